@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QObject>
+
+class Context;
+class QAction;
+class QMenu;
+class QWidget;
+
+// The Help menu of the main window and of the grade sheet: its items and the topics they show.
+class HelpItems : public QObject {
+    Q_OBJECT
+
+public:
+    HelpItems(Context& ctx, QWidget* owner);
+
+    void GettingStartedMenu_Click();
+    void IndexMenu_Click();
+    void FreeCusRepMenu_Click();
+    void TechSupportMenu_Click();
+    void AboutMenu_Click();
+
+    QMenu* menu;
+    QAction* GettingStartedMenu;
+    QAction* IndexMenu;
+    QAction* FreeCusRepMenu;
+    QAction* TechSupportMenu;
+    QAction* AboutMenu;
+
+private:
+    Context& m_ctx;
+};
