@@ -91,6 +91,14 @@ bool CheckName(ProgramState& st, Ui& ui, const QString& name) {
     return true;
 }
 
+QString WhyNotOpenable(const QString& path) {
+    const QFileInfo file(path);
+    if (!file.exists()) return QString("The file %1 does not exist.").arg(path);
+    if (file.isDir()) return QString("%1 is a folder, not a file.").arg(path);
+    if (!file.isReadable()) return QString("The file %1 cannot be read.").arg(path);
+    return {};
+}
+
 void CreateDB(ProgramState& st) {
     st.MainWorkspace = &engine::Workspace::Default();
     engine::Database db = st.MainWorkspace->CreateDatabase(st.FileName, schema::kLocale);

@@ -15,6 +15,10 @@ inline constexpr const char* kDefaultExt = "TLR";
 // "File must have .TLR as extension" and returns false (FileName is left to the caller).
 bool CheckName(ProgramState& st, Ui& ui, const QString& name);
 
+// Why a chosen file cannot be opened at all (it is not there, is a folder, or cannot be read), or
+// an empty text when it can be tried.
+QString WhyNotOpenable(const QString& path);
+
 // Builds a new data file at FileName and closes it; DbError 3204 when the file exists.
 void CreateDB(ProgramState& st);
 

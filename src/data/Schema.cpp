@@ -142,6 +142,12 @@ const Table& TableNamed(const QString& name) {
     throw engine::DbError(engine::ErrObjectNotFound, QString("No table '%1' in the data file's shape.").arg(name));
 }
 
+int TextSize(const QString& table, const QString& field) {
+    for (const Field& f : TableNamed(table).fields)
+        if (f.name == field) return f.size;
+    return 0;
+}
+
 QString QueryText(const QString& name) {
     for (const Query& q : Queries())
         if (q.name == name) return q.sql;

@@ -53,6 +53,9 @@ const QList<Query>& Queries();
 
 const Table& TableNamed(const QString& name);
 QString QueryText(const QString& name);
+// How many characters a Text field holds (0 for fields of other types), so that a box bound to
+// the field takes no more than it can store.
+int TextSize(const QString& table, const QString& field);
 
 // The CREATE TABLE statement of a table, with its field rules and relations.
 QString CreateTableSql(const Table& table);

@@ -1,12 +1,13 @@
 #include "GradeForm.h"
 
-#include "Averages.h"
 #include "classes/NewAssignment.h"
 #include "classes/NewClassForm.h"
 #include "classes/SelClassForm.h"
 #include "classes/SelectOneStudentForm.h"
 #include "classes/SelectStudentForm.h"
+#include "data/Averages.h"
 #include "data/DataFile.h"
+#include "data/Schema.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/GridControl.h"
 #include "platform/ui/Steps.h"
@@ -30,6 +31,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
@@ -79,6 +81,7 @@ GradeForm::GradeForm(Context& ctx) : Form(ctx) {
     GradeText->setAlignment(Qt::AlignCenter);
     GradeText->hide();
     GradeText->installEventFilter(this);
+    m_editorPalette = GradeText->palette();
 
     buildPanels();
     buildMenus();
@@ -88,6 +91,7 @@ GradeForm::GradeForm(Context& ctx) : Form(ctx) {
     CalculateTimer->setSingleShot(true);
     GradeTextTimer = new QTimer(this);
     GradeTextTimer->setInterval(100);
+    GradeTextTimer->setSingleShot(true);
     HousekeepingTimer = new QTimer(this);
     HousekeepingTimer->setInterval(100);
 
@@ -177,6 +181,7 @@ void GradeForm::connectHandlers() {
     connect(GradeTextTimer, &QTimer::timeout, this, &GradeForm::GradeTextTimer_Timer);
     connect(CalculateTimer, &QTimer::timeout, this, &GradeForm::CalculateTimer_Timer);
     connect(HousekeepingTimer, &QTimer::timeout, this, &GradeForm::HousekeepingTimer_Timer);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { focusMoved(now); });
 
     connect(ClassNameBox, &QLineEdit::textChanged, this, &GradeForm::ClassNameBox_Change);
     connect(TermBox, &QLineEdit::textChanged, this, &GradeForm::TermBox_Change);
@@ -187,23 +192,30 @@ void GradeForm::connectHandlers() {
     connect(WeightBox, &QLineEdit::textChanged, this, &GradeForm::WeightBox_Change);
     connect(DateBox, &QLineEdit::textChanged, this, &GradeForm::DateBox_Change);
 
-    connect(ChangePWMenu, &QAction::triggered, this, &GradeForm::ChangePWMenu_Click);
-    connect(CloseTRMenu, &QAction::triggered, this, &GradeForm::CloseTRMenu_Click);
-    connect(HideClassInfoMenu, &QAction::triggered, this, &GradeForm::HideClassInfoMenu_Click);
-    connect(HideAsnInfoMenu, &QAction::triggered, this, &GradeForm::HideAsnInfoMenu_Click);
-    connect(ColWidthMenu, &QAction::triggered, this, &GradeForm::ColWidthMenu_Click);
-    connect(AddClassMenu, &QAction::triggered, this, &GradeForm::AddClassMenu_Click);
-    connect(SelectClassMenu, &QAction::triggered, this, &GradeForm::SelectClassMenu_Click);
-    connect(ChangeClsRstrMenu, &QAction::triggered, this, &GradeForm::ChangeClsRstrMenu_Click);
-    connect(AddAssignmentMenu, &QAction::triggered, this, &GradeForm::AddAssignmentMenu_Click);
-    connect(DeleteClassMenu, &QAction::triggered, this, &GradeForm::DeleteClassMenu_Click);
-    connect(DeleteStudentMenu, &QAction::triggered, this, &GradeForm::DeleteStudentMenu_Click);
-    connect(DeleteAssignmentMenu, &QAction::triggered, this, &GradeForm::DeleteAssignmentMenu_Click);
-    connect(StudentInfoMenu, &QAction::triggered, this, &GradeForm::StudentInfoMenu_Click);
-    connect(StudentReportsMenu, &QAction::triggered, this, &GradeForm::StudentReportsMenu_Click);
-    connect(AsnReportsMenu, &QAction::triggered, this, &GradeForm::AsnReportsMenu_Click);
-    connect(ClassReportsMenu, &QAction::triggered, this, &GradeForm::ClassReportsMenu_Click);
-    connect(AddCusRepMenu, &QAction::triggered, this, &GradeForm::AddCusRepMenu_Click);
+    connectMenu(ChangePWMenu, &GradeForm::ChangePWMenu_Click);
+    connectMenu(CloseTRMenu, &GradeForm::CloseTRMenu_Click);
+    connectMenu(HideClassInfoMenu, &GradeForm::HideClassInfoMenu_Click);
+    connectMenu(HideAsnInfoMenu, &GradeForm::HideAsnInfoMenu_Click);
+    connectMenu(ColWidthMenu, &GradeForm::ColWidthMenu_Click);
+    connectMenu(AddClassMenu, &GradeForm::AddClassMenu_Click);
+    connectMenu(SelectClassMenu, &GradeForm::SelectClassMenu_Click);
+    connectMenu(ChangeClsRstrMenu, &GradeForm::ChangeClsRstrMenu_Click);
+    connectMenu(AddAssignmentMenu, &GradeForm::AddAssignmentMenu_Click);
+    connectMenu(DeleteClassMenu, &GradeForm::DeleteClassMenu_Click);
+    connectMenu(DeleteStudentMenu, &GradeForm::DeleteStudentMenu_Click);
+    connectMenu(DeleteAssignmentMenu, &GradeForm::DeleteAssignmentMenu_Click);
+    connectMenu(StudentInfoMenu, &GradeForm::StudentInfoMenu_Click);
+    connectMenu(StudentReportsMenu, &GradeForm::StudentReportsMenu_Click);
+    connectMenu(AsnReportsMenu, &GradeForm::AsnReportsMenu_Click);
+    connectMenu(ClassReportsMenu, &GradeForm::ClassReportsMenu_Click);
+    connectMenu(AddCusRepMenu, &GradeForm::AddCusRepMenu_Click);
+}
+
+void GradeForm::connectMenu(QAction* item, Handler handler) {
+    connect(item, &QAction::triggered, this, [this, handler] {
+        leaveBoxes();
+        (this->*handler)();
+    });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -220,6 +232,11 @@ void GradeForm::Form_Load() {
     QCoreApplication::processEvents();
     m_ctx.state.Loading = false;
     m_ctx.state.NeedRefresh = true;
+    m_sheetFile = m_ctx.state.CurrentDB.isOpen() ? m_ctx.state.CurrentDB.Name() : QString();
+}
+
+bool GradeForm::onSheetFile() const {
+    return m_ctx.state.CurrentDB.isOpen() && m_ctx.state.CurrentDB.Name() == m_sheetFile;
 }
 
 void GradeForm::Form_Activate() {
@@ -230,14 +247,23 @@ void GradeForm::Form_Activate() {
     HousekeepingTimer->start();
 }
 
-void GradeForm::Form_Deactivate() { HousekeepingTimer->stop(); }
+void GradeForm::Form_Deactivate() {
+    HousekeepingTimer->stop();
+    leaveBoxes();  // the teacher went on in the other window
+}
 
 void GradeForm::Form_Resize() { PositionGradeGrid(); }
 
 void GradeForm::Form_Unload() {
     HousekeepingTimer->stop();
-    CalculateTimer->stop();
     GradeTextTimer->stop();
+    // Leaving the program finishes what was typed; after another file was opened there is
+    // nothing of this sheet's file left to finish it in.
+    if (onSheetFile()) {
+        leaveBoxes();
+        recomputePending();
+    }
+    CalculateTimer->stop();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -287,6 +313,7 @@ void GradeForm::FillGradeGrid() {
 
     StudentIDs = QVector<std::int32_t>(rows + 1, 0);
     AssignmentIDs = QVector<std::int32_t>(cols, 0);
+    m_maxPoints = QVector<QVariant>(cols);
     GradeGrid->beginFill();
     GradeGrid->setRows(rows);
     GradeGrid->setCols(cols);
@@ -339,6 +366,7 @@ void GradeForm::FillGradeGrid() {
             for (int c = fixedCols + 1; c < cols && !st.ClassAssignmentsRS.AtEOF(); ++c) {
                 GradeGrid->setTextMatrix(0, c, st.ClassAssignmentsRS.field("Description").toString());
                 AssignmentIDs[c] = st.ClassAssignmentsRS.field("AssignmentID").toInt();
+                m_maxPoints[c] = st.ClassAssignmentsRS.field("MaximumPoints");
                 colOf.insert(AssignmentIDs[c], c);
                 st.ClassAssignmentsRS.MoveNext();
             }
@@ -371,6 +399,7 @@ void GradeForm::FillGradeGrid() {
                     auto it = shown.find(score);
                     if (it == shown.end()) it = shown.insert(score, runtime::FormatSingle(score));
                     GradeGrid->setTextMatrix(r, c, it.value());
+                    if (score < 0 || score > m_maxPoints[c].toDouble()) GradeGrid->setCellNote(r, c, scoreNote(score, c));
                 });
         });
     }
@@ -492,10 +521,15 @@ void GradeForm::GradeGrid_RowColChange() {
     EditRow = GradeGrid->Row();
     EditCol = GradeGrid->Col();
     ShowGradeText();
+    // A grade is text of a limited size; a score is a number of any length.
+    static const int gradeSize = schema::TextSize("StudentClass", "Grade");
+    GradeText->setMaxLength(EditCol == GradeGrid->FixedCols() ? gradeSize : 32767);
     // Showing the cell's own value in the editor stores nothing.
+    m_entryText = GradeGrid->TextMatrix(EditRow, EditCol);
     m_showingCell = true;
-    GradeText->setText(GradeGrid->TextMatrix(EditRow, EditCol));
+    GradeText->setText(m_entryText);
     m_showingCell = false;
+    showEditorNote();
     GradeText->show();
     GradeTextTimer->start();
 }
@@ -509,9 +543,11 @@ void GradeForm::ShowGradeText() {
 }
 
 void GradeForm::GradeTextTimer_Timer() {
-    if (Calculating) return;  // try again at the next tick
+    if (Calculating) {
+        GradeTextTimer->start();  // try again in a moment
+        return;
+    }
     if (GradeText->isVisible()) {
-        CalcRow = EditRow;
         GradeText->raise();
         GradeText->setFocus();
         GradeText->selectAll();
@@ -526,7 +562,7 @@ void GradeForm::GradeText_Change() {
     const QString text = GradeText->text();
     if (EditCol == GradeGrid->FixedCols()) {
         GradeGrid->setTextMatrix(EditRow, EditCol, runtime::Trim(text));
-        steps::Report(m_ctx.ui, "The grade could not be stored: ", [&] {
+        const bool stored = steps::Report(m_ctx.ui, "The grade could not be stored: ", [&] {
             st.StudentClassRS.setIndex("StudentClassIndex");
             st.StudentClassRS.Seek("=", StudentIDs[EditRow], st.CurrentClassID);
             if (!st.StudentClassRS.NoMatch()) {
@@ -539,11 +575,12 @@ void GradeForm::GradeText_Change() {
             st.StudentClassRS.setField("Grade", text);
             st.StudentClassRS.Update();
         });
+        if (!stored) showStoredGrade();
         return;
     }
     if (runtime::Trim(text).isEmpty() || runtime::IsNumeric(text)) {
         UpdateScore();
-        CalcRow = EditRow;
+        queueAverage(EditRow);
         CalculateTimer->start();
         return;
     }
@@ -554,6 +591,7 @@ void GradeForm::UpdateScore() {
     auto& st = m_ctx.state;
     const QString text = runtime::Trim(GradeText->text());
     GradeGrid->setTextMatrix(EditRow, EditCol, text);
+    markScore(EditRow, EditCol);
     const std::int32_t student = StudentIDs.value(EditRow);
     const std::int32_t assignment = AssignmentIDs.value(EditCol);
     try {
@@ -593,9 +631,51 @@ void GradeForm::showStoredScore() {
         if (!st.ScoresRS.NoMatch()) stored = scoreText(st.ScoresRS.field("Score"));
     });
     GradeGrid->setTextMatrix(EditRow, EditCol, stored);
+    markScore(EditRow, EditCol);
     m_showingCell = true;
     GradeText->setText(stored);
     m_showingCell = false;
+}
+
+void GradeForm::showStoredGrade() {
+    auto& st = m_ctx.state;
+    QString stored;
+    steps::Ignore([&] {
+        st.StudentClassRS.setIndex("StudentClassIndex");
+        st.StudentClassRS.Seek("=", StudentIDs.value(EditRow), st.CurrentClassID);
+        if (!st.StudentClassRS.NoMatch()) stored = st.StudentClassRS.field("Grade").toString();
+    });
+    GradeGrid->setTextMatrix(EditRow, EditCol, runtime::Trim(stored));
+    m_showingCell = true;
+    GradeText->setText(stored);
+    m_showingCell = false;
+}
+
+QString GradeForm::scoreNote(double score, int col) const {
+    if (score < 0) return "Below zero points";
+    const QVariant maximum = m_maxPoints.value(col);
+    if (maximum.isNull() || score <= maximum.toDouble()) return {};
+    const double max = maximum.toDouble();
+    return QString("Above the maximum of %1 %2").arg(runtime::FormatSingle(max), max == 1.0 ? "point" : "points");
+}
+
+void GradeForm::markScore(int row, int col) {
+    const auto score = runtime::ParseNumber(GradeGrid->TextMatrix(row, col));
+    GradeGrid->setCellNote(row, col, score && col > GradeGrid->FixedCols() ? scoreNote(*score, col) : QString());
+    if (row == EditRow && col == EditCol) showEditorNote();
+}
+
+void GradeForm::markColumn(int col) {
+    for (int row = GradeGrid->FixedRows(); row < GradeGrid->Rows(); ++row) markScore(row, col);
+}
+
+void GradeForm::showEditorNote() {
+    // The editor lies over its cell: it carries the cell's mark.
+    const QString note = GradeGrid->CellNote(EditRow, EditCol);
+    QPalette palette = m_editorPalette;
+    if (!note.isEmpty()) palette.setColor(QPalette::Base, GridControl::NoteTint());
+    GradeText->setPalette(palette);
+    GradeText->setToolTip(note);
 }
 
 void GradeForm::HousekeepingTimer_Timer() {
@@ -642,6 +722,11 @@ bool GradeForm::editorKey(QKeyEvent* key) {
             return atStart && moveEditor(EditRow, EditCol - 1);
         case Qt::Key_Right:
             return atEnd && moveEditor(EditRow, EditCol + 1);
+        case Qt::Key_Escape:
+            // Never mind: the cell gets back, and stores again, what it held when it was entered.
+            GradeText->setText(m_entryText);
+            GradeText->selectAll();
+            return true;
         default:
             return false;
     }
@@ -651,45 +736,35 @@ bool GradeForm::editorKey(QKeyEvent* key) {
 // Averages
 
 void GradeForm::CalculateAverage() {
-    auto& st = m_ctx.state;
     if (CalcRow < 1 || CalcRow >= GradeGrid->Rows()) return;
     const std::int32_t student = StudentIDs.value(CalcRow);
     if (student <= 0) return;  // the empty row of a class without students
-
-    st.ClassesRS.setIndex("ClassID");
-    st.ClassesRS.Seek("=", st.CurrentClassID);
-    const bool weighted = !st.ClassesRS.NoMatch() && st.ClassesRS.field("UseWeight").toInt() == 1;
-
-    // The student's scores on the assignments in the grid's columns; an assignment without a score
-    // counts neither as zero nor as full marks.
-    const auto rows = st.CurrentDB.Select(
-        "SELECT Scores.AssignmentID, Scores.Score, Assignments.MaximumPoints, Assignments.Weight FROM Scores INNER JOIN "
-        "Assignments ON Scores.AssignmentID = Assignments.AssignmentID WHERE Scores.StudentID = ? AND Assignments.ClassID = ?",
-        {student, st.CurrentClassID});
-    QList<averages::Scored> scored;
-    for (const QVariantList& r : rows) {
-        if (!AssignmentIDs.contains(r[0].toInt())) continue;
-        QVariant weight = r[3];
-        if (weighted && weight.isNull()) {
-            st.AssignmentsRS.setIndex("AssignmentID");
-            st.AssignmentsRS.Seek("=", r[0]);
-            st.AssignmentsRS.Edit();
-            st.AssignmentsRS.setField("Weight", 1);
-            st.AssignmentsRS.Update();
-            weight = 1;
-        }
-        scored.append({r[1], r[2], weight});
-    }
-    const double average = averages::Compute(scored, weighted);
-
-    st.StudentClassRS.setIndex("StudentClassIndex");
-    st.StudentClassRS.Seek("=", student, st.CurrentClassID);
-    if (!st.StudentClassRS.NoMatch()) {
-        st.StudentClassRS.Edit();
-        st.StudentClassRS.setField("Average", average);
-        st.StudentClassRS.Update();
-    }
+    const double average = averages::Recompute(m_ctx.state, student, m_ctx.state.CurrentClassID);
     GradeGrid->setTextMatrix(CalcRow, GradeGrid->FixedCols() - 1, runtime::FormatPercent(runtime::ToSingle(average)));
+}
+
+void GradeForm::queueAverage(int row) {
+    const PendingAverage entry{StudentIDs.value(row), m_ctx.state.CurrentClassID};
+    for (const PendingAverage& p : m_pendingAverages)
+        if (p.student == entry.student && p.classId == entry.classId) return;
+    m_pendingAverages.append(entry);
+}
+
+void GradeForm::recomputePending() {
+    const QList<PendingAverage> pending = std::exchange(m_pendingAverages, {});
+    if (!onSheetFile()) return;
+    for (const PendingAverage& p : pending) {
+        // A failure leaves that student's average as it was and goes on with the next.
+        steps::Ignore([&] {
+            const int row = p.classId == m_ctx.state.CurrentClassID ? int(StudentIDs.indexOf(p.student)) : -1;
+            if (row >= GradeGrid->FixedRows()) {
+                CalcRow = row;
+                CalculateAverage();
+            } else {
+                averages::Recompute(m_ctx.state, p.student, p.classId);  // a class no longer shown
+            }
+        });
+    }
 }
 
 void GradeForm::CalculateTimer_Timer() {
@@ -697,7 +772,7 @@ void GradeForm::CalculateTimer_Timer() {
     const int row = GradeGrid->Row();
     const int col = GradeGrid->Col();
     Calculating = true;
-    steps::Ignore([&] { CalculateAverage(); });
+    recomputePending();
     CalculateTimer->setInterval(10);
     CalculateTimer->stop();
     GradeGrid->setCurrentCell(row, col);
@@ -714,8 +789,6 @@ void GradeForm::RecalculateAll() {
         steps::Ignore([&] { CalculateAverage(); });
     }
     if (grouped) steps::Report(m_ctx.ui, "The averages could not be stored: ", [&] { db.CommitTrans(); });
-    // Typing goes on in the cell being edited: its row is the one to recompute next.
-    CalcRow = EditRow;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -814,7 +887,7 @@ void GradeForm::FillAssignment() {
     step([&] { MaxPointsBox->setText(scoreText(rs.field("MaximumPoints"))); });
     step([&] {
         const QDate date = rs.field("Date").toDate();
-        DateBox->setText(date.isValid() ? date.toString("MM/dd/yyyy") : QString());
+        DateBox->setText(date.isValid() ? runtime::FormatShortDate(date) : QString());
     });
     step([&] {
         if (rs.field("Weight").isNull()) {
@@ -832,10 +905,10 @@ bool GradeForm::moveToShownAssignment() {
     return steps::Ignore([&] { m_ctx.state.AssignmentsRS.setBookmark(AsnBookmark); });
 }
 
-void GradeForm::storeAssignmentField(const QString& field, const QVariant& value) {
-    if (FillingAssignment || !moveToShownAssignment()) return;  // showing an assignment stores nothing
+bool GradeForm::storeAssignmentField(const QString& field, const QVariant& value) {
+    if (FillingAssignment || !moveToShownAssignment()) return false;  // showing an assignment stores nothing
     auto& rs = m_ctx.state.AssignmentsRS;
-    steps::Report(m_ctx.ui, "The assignment could not be changed: ", [&] {
+    return steps::Report(m_ctx.ui, "The assignment could not be changed: ", [&] {
         rs.Edit();
         rs.setField(field, value);
         rs.Update();
@@ -850,7 +923,15 @@ void GradeForm::DescriptionBox_Change() {
 
 void GradeForm::MaxPointsBox_Change() {
     const auto value = runtime::ParseNumber(MaxPointsBox->text());
-    if (value && runtime::FitsSingle(*value)) storeAssignmentField("MaximumPoints", *value);
+    if (value && runtime::FitsSingle(*value) && storeAssignmentField("MaximumPoints", *value)) {
+        // The marks of the column follow its new maximum.
+        int col = -1;
+        steps::Ignore([&] { col = int(AssignmentIDs.indexOf(m_ctx.state.AssignmentsRS.field("AssignmentID").toInt())); });
+        if (col > GradeGrid->FixedCols()) {
+            m_maxPoints[col] = runtime::ToSingle(*value);
+            markColumn(col);
+        }
+    }
     if (!FillingAssignment) MaxPointsChanged = true;
 }
 
@@ -923,12 +1004,15 @@ bool GradeForm::eventFilter(QObject* watched, QEvent* event) {
     if (watched == GradeText && event->type() == QEvent::KeyPress) {
         if (editorKey(static_cast<QKeyEvent*>(event))) return true;
     }
-    if (event->type() == QEvent::FocusOut) {
-        if (watched == ClassNameBox) ClassNameBox_LostFocus();
-        if (watched == DescriptionBox) DescriptionBox_LostFocus();
-        if (watched == MaxPointsBox) MaxPointsBox_LostFocus();
-        if (watched == WeightBox) WeightBox_LostFocus();
-        if (watched == DateBox) DateBox_LostFocus();
+    // A menu opening over the box, the menu bar taking the keyboard (Alt, or Escape out of a menu)
+    // or another program taking it is no leaving the box: the box is left only when the keyboard
+    // goes on to another control (or a menu command runs: see connectMenu).
+    if (event->type() == QEvent::FocusOut && lostFocusOf(watched)) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason || reason == Qt::ActiveWindowFocusReason)
+            m_boxAway = static_cast<QWidget*>(watched);
+        else
+            (this->*lostFocusOf(watched))();
     }
     return Form::eventFilter(watched, event);
 }
@@ -960,8 +1044,41 @@ void GradeForm::ChangePWMenu_Click() {
     m_ctx.forms.showModal(dialog);
 }
 
+GradeForm::Handler GradeForm::lostFocusOf(QObject* box) const {
+    if (box == ClassNameBox) return &GradeForm::ClassNameBox_LostFocus;
+    if (box == DescriptionBox) return &GradeForm::DescriptionBox_LostFocus;
+    if (box == MaxPointsBox) return &GradeForm::MaxPointsBox_LostFocus;
+    if (box == WeightBox) return &GradeForm::WeightBox_LostFocus;
+    if (box == DateBox) return &GradeForm::DateBox_LostFocus;
+    return nullptr;
+}
+
+void GradeForm::focusMoved(QWidget* now) {
+    // Back from a menu or another program to the box: it was never left.
+    if (!m_boxAway || !now || now == m_boxAway || qobject_cast<QMenuBar*>(now) || qobject_cast<QMenu*>(now)) {
+        if (now == m_boxAway) m_boxAway = nullptr;
+        return;
+    }
+    // From the menu bar on to another control: now the box is left.
+    QWidget* box = std::exchange(m_boxAway, nullptr);
+    (this->*lostFocusOf(box))();
+}
+
+void GradeForm::leaveBoxes() {
+    m_boxAway = nullptr;
+    ClassNameBox_LostFocus();
+    DescriptionBox_LostFocus();
+    MaxPointsBox_LostFocus();
+    WeightBox_LostFocus();
+    DateBox_LostFocus();
+}
+
 void GradeForm::CloseTRMenu_Click() {
     HousekeepingTimer->stop();
+    leaveBoxes();
+    recomputePending();
+    // No window stays open on a closed file.
+    m_ctx.forms.unload<StudentInfo>();
     datafile::CloseDataFile(m_ctx.state);
     m_ctx.forms.unload<GradeForm>();
 }

@@ -2,6 +2,7 @@
 
 #include "platform/ui/Form.h"
 
+#include <QPalette>
 #include <QPointer>
 #include <QVector>
 #include <cstdint>
@@ -163,18 +164,47 @@ private:
     void buildPanels();
     void buildMenus();
     void connectHandlers();
+    using Handler = void (GradeForm::*)();
+    // A menu command first finishes the edit of a box, as leaving the box would.
+    void connectMenu(QAction* item, Handler handler);
+    void leaveBoxes();
+    // The LostFocus handler of a panel box (null for other widgets).
+    Handler lostFocusOf(QObject* box) const;
+    void focusMoved(QWidget* now);
+    // Whether the data file this sheet shows is still the open one.
+    bool onSheetFile() const;
+    // The students whose averages wait for the recompute timer, by student and class, so that
+    // neither a move to another cell nor a refill can make one be skipped or computed for another.
+    void queueAverage(int row);
+    void recomputePending();
+    // Scores below zero or above the assignment's maximum are stored, and marked for a second look.
+    QString scoreNote(double score, int col) const;
+    void markScore(int row, int col);
+    void markColumn(int col);
+    void showEditorNote();
+    void showStoredGrade();
     // Moves the cell editor by keyboard; the new cell is edited as if it had been clicked.
     bool moveEditor(int row, int col);
     bool editorKey(QKeyEvent* key);
     // The assignment record the panel shows, or false when it shows none.
     bool moveToShownAssignment();
-    void storeAssignmentField(const QString& field, const QVariant& value);
+    bool storeAssignmentField(const QString& field, const QVariant& value);
     void storeClassField(const QString& field, const QVariant& value, const QString& what);
     // Leaving the maximum points or the weight: a bad number is put back, a good one recomputes all.
     void showReportCatalog(const QString& category);
     void numberBoxLostFocus(QLineEdit* box, bool& changed, const QString& field, const QString& message);
     void showStoredScore();
 
+    struct PendingAverage {
+        std::int32_t student;
+        std::int32_t classId;
+    };
+    QList<PendingAverage> m_pendingAverages;
+    QString m_sheetFile;             // the data file the sheet was loaded on
+    QVector<QVariant> m_maxPoints;   // each grid column's maximum points (null outside assignments)
+    QString m_entryText;             // what the edit cell held when the teacher entered it
+    QPalette m_editorPalette;
+    QPointer<QWidget> m_boxAway;     // a panel box the keyboard went from to a menu, not yet left
     bool m_assignmentShown = false;
     bool m_showingCell = false;  // the editor is being filled from its cell: nothing to store
 };

@@ -190,6 +190,12 @@ void MDITallyroll::OpenTR() {
         keepOpenFileName(previous, previousLock);
         return;
     }
+    // A file that cannot be opened at all is said so at once: no password is asked for it.
+    if (const QString problem = datafile::WhyNotOpenable(st.FileName); !problem.isEmpty()) {
+        ui.MsgBox("OpenTR " + problem);
+        keepOpenFileName(previous, previousLock);
+        return;
+    }
     m_ctx.forms.showModal(m_ctx.forms.get<EnterPassword>());
     const auto result = datafile::OpenDB(st, ui);
     if (result != datafile::OpenResult::Failed) unloadChildren();

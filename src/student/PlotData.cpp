@@ -1,5 +1,6 @@
 #include "PlotData.h"
 
+#include "data/Averages.h"
 #include "platform/runtime/Runtime.h"
 
 #include <cmath>
@@ -46,34 +47,30 @@ DataSets FillDataSets(ProgramState& st, int studentId, QStringList* errors) {
             engine::Recordset a = st.CurrentDB.OpenDynaset("SELECT *  FROM Assignments ORDER BY Assignments.Date, Assignments.AssignmentID ",
                                                            QString("Assignments.ClassID = %1").arg(classId));
             if (a.RecordCount() > 0) a.MoveFirst();
-            double earned = 0, possible = 0;
+            averages::Running running(weighted);
             st.ScoresRS.setIndex("ScoreIndex");
             for (; !a.AtEOF(); a.MoveNext()) {
                 st.ScoresRS.Seek("=", studentId, a.field("AssignmentID"));
                 if (st.ScoresRS.NoMatch()) continue;
                 const QVariant score = st.ScoresRS.field("Score");
                 const QVariant maximum = a.field("MaximumPoints");
-                // No usable maximum: the score gives no percentage and cannot count.
-                if (score.isNull() || maximum.isNull() || maximum.toDouble() == 0.0) continue;
-                double weight = a.field("Weight").isNull() ? 1.0 : a.field("Weight").toDouble();
-                if (weighted) {
-                    if (a.field("Weight").isNull()) {
-                        st.AssignmentsRS.setIndex("AssignmentID");
-                        st.AssignmentsRS.Seek("=", a.field("AssignmentID"));
-                        st.AssignmentsRS.Edit();
-                        st.AssignmentsRS.setField("Weight", 1);
-                        st.AssignmentsRS.Update();
-                    }
-                    earned += score.toDouble() * weight / maximum.toDouble();
-                    possible += weight;
-                } else {
-                    earned += score.toDouble();
-                    possible += maximum.toDouble();
+                QVariant weight = a.field("Weight");
+                if (weighted && weight.isNull() && !score.isNull()) {
+                    st.AssignmentsRS.setIndex("AssignmentID");
+                    st.AssignmentsRS.Seek("=", a.field("AssignmentID"));
+                    st.AssignmentsRS.Edit();
+                    st.AssignmentsRS.setField("Weight", 1);
+                    st.AssignmentsRS.Update();
+                    weight = 1;
                 }
+                // A point for every assignment that counts in the average, as the grade sheet counts it.
+                if (!running.add(score, maximum, weight)) continue;
                 const QDate date = a.field("Date").typeId() == QMetaType::QDateTime ? a.field("Date").toDateTime().date()
                                                                                    : a.field("Date").toDate();
-                points.append({DayNumber(date), 100.0 * score.toDouble() / maximum.toDouble(),
-                               possible > 0 ? 100.0 * earned / possible : 0.0});
+                // Extra credit (0 points) has no percentage of its own, but raises the average.
+                const double max = maximum.toDouble();
+                points.append({DayNumber(date), max != 0.0 ? std::optional(100.0 * score.toDouble() / max) : std::nullopt,
+                               100.0 * running.value()});
             }
         } catch (const DbError& e) {
             report(e);

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 // The series of a student's plot: per class, one point per scored assignment in date order, with
 // the score as a percentage of the maximum points and the cumulative average so far. As much as
@@ -13,9 +14,9 @@
 namespace plot {
 
 struct Point {
-    double date;        // day number: days since 30 December 1899
-    double percent;     // 100 x score / maximum points
-    double cumulative;  // the class's average after this assignment, in percent
+    double date;                    // day number: days since 30 December 1899
+    std::optional<double> percent;  // 100 x score / maximum points; none for extra credit (0 points)
+    double cumulative;              // the class's average after this assignment, in percent
 };
 
 struct DataSets {
@@ -25,7 +26,8 @@ struct DataSets {
 };
 
 // Reads the student's classes, assignments and scores. In a weighted class an assignment without a
-// weight gets weight 1 stored. An assignment whose maximum points are 0 or empty gives no point.
+// weight gets weight 1 stored. Every assignment that counts in the student's average gives a point,
+// and the running average is the grade sheet's.
 // Engine errors other than "no current record" are added to `errors`.
 DataSets FillDataSets(ProgramState& st, int studentId, QStringList* errors);
 

@@ -243,7 +243,7 @@ void StudentInfo::DrawSeries() {
         for (int p = 0; p < points.size(); ++p) {
             const double x = points[p].date - first + c / 6.0;
             if (scores) {
-                Picture1->Line(x, 0, x, points[p].percent, SeriesColors[k], 2);
+                if (points[p].percent) Picture1->Line(x, 0, x, *points[p].percent, SeriesColors[k], 2);
             } else {
                 const double y = points[p].cumulative;
                 if (p > 0) Picture1->Line(previous.x(), previous.y(), x, y, SeriesColors[k], 2);

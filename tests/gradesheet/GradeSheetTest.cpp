@@ -1,4 +1,4 @@
-#include "gradesheet/Averages.h"
+#include "data/Averages.h"
 #include "gradesheet/GradeForm.h"
 #include "platform/ui/GridControl.h"
 #include "shell/ChangePassword.h"
@@ -84,7 +84,10 @@ protected:
         for (int c = 0; c < f.GradeGrid->Cols(); ++c) out << f.GradeGrid->TextMatrix(r, c);
         return out;
     }
-    void leave(QLineEdit* box) { QCoreApplication::sendEvent(box, new QFocusEvent(QEvent::FocusOut)); }
+    void leave(QLineEdit* box) {
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(box, &out);
+    }
 
     MDITallyroll* mdi = nullptr;
     int bio = 0, ann = 0, bob = 0, zed = 0, q1 = 0, q2 = 0, q3 = 0;
@@ -113,7 +116,7 @@ TEST_F(GradeSheetTest, FillShowsStudentsByNameAndAssignmentsByDate) {
     EXPECT_EQ(f.DescriptionBox->text(), "Q3");
     EXPECT_EQ(f.MaxPointsBox->text(), "10");
     EXPECT_EQ(f.WeightBox->text(), "1");
-    EXPECT_EQ(f.DateBox->text(), "09/10/2026");
+    EXPECT_EQ(f.DateBox->text(), "9/10/2026");
     EXPECT_FALSE(f.GradeText->isVisible());
     EXPECT_TRUE(f.GradeGrid->isVisible());
     EXPECT_TRUE(ui.messages.isEmpty());
@@ -401,7 +404,7 @@ TEST_F(GradeSheetTest, ShowingAnAssignmentNeverChangesItsDate) {
     EXPECT_EQ(stored(q1), "2031-01-05");
     EXPECT_EQ(stored(q2), "1925-03-04 10:30:00");
     select(f, 1, 3);
-    EXPECT_EQ(f.DateBox->text(), "03/04/1925");
+    EXPECT_EQ(f.DateBox->text(), "3/4/1925");
     // A date typed with a two-digit year is the one closest to today.
     f.DateBox->setText("3/4/25");
     EXPECT_EQ(stored(q2), "2025-03-04");

@@ -75,7 +75,30 @@ TEST(Runtime, ShownDatesReadBackUnchanged) {
         EXPECT_EQ(ParseDate(FormatShortDate(d)).value_or(QDate()), d) << FormatShortDate(d).toStdString();
         EXPECT_EQ(DateFromStorage(DateToStorage(d.startOfDay())).toDate(), d);
     }
-    EXPECT_EQ(FormatMmDdYy(QDate(2031, 1, 5)), "01/05/31");
     EXPECT_EQ(DateSerial(QDate(1899, 12, 31).startOfDay()), 1.0);
     EXPECT_EQ(DateSerial(QDateTime(QDate(2000, 1, 1), QTime(12, 0))), 36526.5);
+}
+
+TEST(Runtime, EveryLocaleReadsBackTheDatesAndNumbersItShows) {
+    const QLocale before;
+    const QDate dates[] = {QDate(1925, 3, 4), QDate(2026, 9, 1), QDate(2026, 1, 9), QDate(2031, 12, 31)};
+    for (const char* name : {"en_US", "en_GB", "de_DE", "fr_FR", "nl_NL", "ja_JP", "ko_KR", "zh_CN", "hu_HU", "C"}) {
+        QLocale::setDefault(QLocale(name));
+        for (const QDate d : dates) {
+            const QString shown = FormatShortDate(d);
+            EXPECT_TRUE(shown.contains(QString::number(d.year()))) << name << ": " << shown.toStdString();
+            EXPECT_EQ(ParseDate(shown).value_or(QDate()), d) << name << ": " << shown.toStdString();
+        }
+        // Numbers are shown with the locale's decimal separator, and read back.
+        const QString score = FormatSingle(8.5);
+        EXPECT_EQ(ParseNumber(score).value_or(0), 8.5) << name << ": " << score.toStdString();
+    }
+    QLocale::setDefault(QLocale("de_DE"));
+    EXPECT_EQ(FormatSingle(8.5), "8,5");
+    EXPECT_EQ(FormatPercent(0.875), "87,50%");
+    EXPECT_EQ(FormatShortDate(QDate(2026, 9, 2)), "02.09.2026");
+    QLocale::setDefault(QLocale("en_GB"));
+    EXPECT_EQ(FormatSingle(8.5), "8.5");
+    EXPECT_EQ(ParseDate("02/09/2026"), QDate(2026, 9, 2));
+    QLocale::setDefault(before);
 }

@@ -7,6 +7,7 @@
 #include "shell/MDITallyroll.h"
 #include "support/Fixtures.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -172,6 +173,30 @@ TEST_F(ShellTest, OpeningANonDataFileKeepsTheOpenOne) {
     EXPECT_TRUE(ctx->state.isFileOpen());
     EXPECT_TRUE(gradeSheetShown());
     EXPECT_EQ(fileBytes("junk.TLR"), "not a grade book");
+}
+
+TEST_F(ShellTest, AFileThatCannotBeOpenedIsSaidSoWithoutAPasswordPrompt) {
+    newFile("good.TLR");
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir("folder.TLR"));
+    struct Case {
+        QString chosen;
+        QString message;
+    };
+    const Case cases[] = {
+        {path("missing.TLR"), "OpenTR The file " + path("missing.TLR") + " does not exist."},
+        {path("folder.TLR"), "OpenTR " + path("folder.TLR") + " is a folder, not a file."},
+    };
+    for (const Case& c : cases) {
+        ui.messages.clear();
+        ui.answerFile(c.chosen);
+        mdi->OpenMenu->trigger();
+        EXPECT_EQ(ui.messages, QStringList{c.message});
+        EXPECT_TRUE(ui.allAnswersUsed()) << "no password prompt";
+        EXPECT_EQ(ctx->state.FileName, path("good.TLR"));
+        EXPECT_TRUE(ctx->state.isFileOpen());
+        EXPECT_TRUE(gradeSheetShown());
+    }
+    EXPECT_FALSE(QFile::exists(path("missing.TLR")));
 }
 
 TEST_F(ShellTest, AboutIsOneWindowShownAgain) {

@@ -1,4 +1,5 @@
 #include "classes/SelectClassesForm.h"
+#include "data/Averages.h"
 #include "classes/SelectOneStudentForm.h"
 #include "gradesheet/GradeForm.h"
 #include "platform/ui/GridControl.h"
@@ -79,6 +80,8 @@ TEST_F(StudentTest, SeriesAndCumulativeAverages) {
          {{DayNumber(mar1), 80, 80}, {DayNumber(mar8), 75, 76.25}}},
         {"maximum 0 or empty gives no point", true, {{0, mar1, 1, 8}, {QVariant(), mar5, 1, 3}, {20, mar8, 1, 15}},
          {{DayNumber(mar8), 75, 75}}},
+        {"extra credit of 0 points raises the plain average", false, {{10, mar1, 1, 8}, {0, mar5, 1, 2}, {QVariant(), mar8, 1, 3}},
+         {{DayNumber(mar1), 80, 80}, {DayNumber(mar5), std::nullopt, 100}}},
     };
     for (const Case& c : cases) {
         db().Execute("DELETE FROM Classes");
@@ -89,10 +92,37 @@ TEST_F(StudentTest, SeriesAndCumulativeAverages) {
         ASSERT_EQ(d.points[0].size(), c.expected.size()) << c.what;
         for (int p = 0; p < c.expected.size(); ++p) {
             EXPECT_DOUBLE_EQ(d.points[0][p].date, c.expected[p].date) << c.what;
-            EXPECT_NEAR(d.points[0][p].percent, c.expected[p].percent, 1e-4) << c.what;
+            ASSERT_EQ(d.points[0][p].percent.has_value(), c.expected[p].percent.has_value()) << c.what;
+            if (c.expected[p].percent) {
+                EXPECT_NEAR(*d.points[0][p].percent, *c.expected[p].percent, 1e-4) << c.what;
+            }
             EXPECT_NEAR(d.points[0][p].cumulative, c.expected[p].cumulative, 1e-4) << c.what;
         }
         EXPECT_TRUE(errors.isEmpty()) << c.what;
+    }
+}
+
+TEST_F(StudentTest, ThePlotEndsAtTheAverageTheGradeSheetStores) {
+    const QDate d1(2026, 3, 1), d2(2026, 3, 5), d3(2026, 3, 8);
+    struct Case {
+        const char* what;
+        bool weighted;
+        QList<Work> work;
+    };
+    const QList<Case> cases{
+        {"plain, with extra credit", false, {{10, d1, 1, 8}, {0, d2, 1, 2}, {20, d3, 1, 15}}},
+        {"weighted, with extra credit", true, {{10, d1, 1, 8}, {0, d2, 1, 2}, {20, d3, 3, 15}}},
+        {"weighted, a missing weight", true, {{10, d1, QVariant(), 8}, {20, d3, 3, 15}}},
+        {"plain, above the maximum and an empty maximum", false, {{10, d1, 1, 18}, {QVariant(), d2, 1, 4}, {20, d3, 1, 5}}},
+    };
+    for (const Case& c : cases) {
+        db().Execute("DELETE FROM Classes");
+        const int classId = classWith("Biology", c.weighted, c.work);
+        const double stored = averages::Recompute(ctx->state, ann, classId);
+        EXPECT_DOUBLE_EQ(scalar(db(), "SELECT Average FROM StudentClass").toDouble(), stored) << c.what;
+        const auto d = data();
+        ASSERT_FALSE(d.points.value(0).isEmpty()) << c.what;
+        EXPECT_DOUBLE_EQ(d.points[0].last().cumulative, 100.0 * stored) << c.what;
     }
 }
 

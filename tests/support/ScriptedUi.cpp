@@ -2,8 +2,11 @@
 
 #include "platform/ui/Form.h"
 
+#include <QApplication>
 #include <QFileInfo>
 #include <QPointer>
+#include <QScopeGuard>
+#include <QTest>
 #include <gtest/gtest.h>
 
 Ui::Answer ScriptedUi::MsgBox(const QString& text, Buttons buttons) {
@@ -69,7 +72,28 @@ void ScriptedUi::ShowHelp(const QString& helpFile, HelpCommand command, int cont
 
 void ScriptedUi::ShowModal(Form& form) {
     QPointer<Form> guard(&form);
+    // As the window manager does when a modal window closes, the main window gets the keyboard back.
+    auto giveBack = qScopeGuard([] {
+        const QWidget* active = QApplication::activeWindow();
+        if (active && active->isVisible()) return;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->isVisible() && w->windowType() == Qt::Window) {
+                w->activateWindow();
+                if (!QTest::qWaitForWindowActive(w)) ADD_FAILURE() << "the main window did not get the keyboard back";
+                return;
+            }
+        }
+    });
     form.show();
+    // A modal window runs the event loop: the window system makes it the active window.
+    // (Without a window manager a window shown again may stay the focus window without being told.)
+    const auto active = [&] {
+        return !guard || !guard->isVisible() || QApplication::activeWindow() == guard ||
+               QGuiApplication::focusWindow() == guard->windowHandle();
+    };
+    if (!QTest::qWaitFor(active, 2000))
+        ADD_FAILURE() << "the modal window did not become active";
+    if (!guard) return;
     form.Activate();
     if (m_modals.empty()) {
         ADD_FAILURE() << "unexpected modal window: " << form.windowTitle().toStdString();

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QLocale>
 #include <gtest/gtest.h>
 
 // Windows are tested without a display.
@@ -6,6 +7,9 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setApplicationName("Tallyroll");
+    // Expected dates and numbers are written for one locale, whatever the machine's; tests of
+    // other locales set theirs.
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

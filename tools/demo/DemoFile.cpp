@@ -2,7 +2,7 @@
 
 #include "data/Crypt.h"
 #include "data/DataFile.h"
-#include "gradesheet/Averages.h"
+#include "data/Averages.h"
 #include "platform/engine/Engine.h"
 #include "platform/runtime/Runtime.h"
 

@@ -44,9 +44,15 @@ double ToSingle(double value) { return static_cast<double>(static_cast<float>(va
 
 namespace {
 
-// The decimal separator of the user's locale, looked up once: the grid formats thousands of numbers.
+// The decimal separator of the user's locale, looked up again only when the locale changes: the
+// grid formats thousands of numbers.
 const QString& decimalPoint() {
-    static const QString point = QLocale().decimalPoint();
+    static QLocale locale;
+    static QString point = locale.decimalPoint();
+    if (const QLocale now; now != locale) {
+        locale = now;
+        point = now.decimalPoint();
+    }
     return point;
 }
 
@@ -116,9 +122,25 @@ QString localeOrder() {
 
 }  // namespace
 
+namespace {
+
+// The form dates are shown in: the locale's short date with a four-digit year.
+QString shortDateFormat() {
+    QString fmt = QLocale().dateFormat(QLocale::ShortFormat);
+    if (QLocale().language() == QLocale::C || !fmt.contains('d') || !fmt.contains('M')) fmt = "M/d/yyyy";
+    if (!fmt.contains("yyyy")) fmt.replace("yy", "yyyy");
+    return fmt;
+}
+
+}  // namespace
+
 std::optional<QDate> ParseDate(const QString& text, QDate today) {
     const QString s = text.trimmed();
     if (s.isEmpty()) return std::nullopt;
+
+    // A date exactly as dates are shown always reads back as that date, whatever the locale's form.
+    const QString shown = shortDateFormat();
+    if (const QDate d = QLocale().toDate(s, shown); d.isValid() && QLocale().toString(d, shown) == s) return d;
 
     static const QRegularExpression numeric(R"(^(\d{1,4})\s*[/.-]\s*(\d{1,2})\s*[/.-]\s*(\d{1,4})$)");
     if (auto m = numeric.match(s); m.hasMatch()) {
@@ -173,14 +195,7 @@ std::optional<QDate> ParseDate(const QString& text, QDate today) {
 
 bool IsDate(const QString& text) { return ParseDate(text).has_value(); }
 
-QString FormatMmDdYy(QDate date) { return date.toString("MM/dd/yy"); }
-
-QString FormatShortDate(QDate date) {
-    QString fmt = QLocale().dateFormat(QLocale::ShortFormat);
-    if (QLocale().language() == QLocale::C || !fmt.contains('d') || !fmt.contains('M')) fmt = "M/d/yyyy";
-    if (!fmt.contains("yyyy")) fmt.replace("yy", "yyyy");
-    return QLocale().toString(date, fmt);
-}
+QString FormatShortDate(QDate date) { return QLocale().toString(date, shortDateFormat()); }
 
 QString DateToStorage(const QDateTime& value) {
     if (!value.isValid()) return {};

@@ -36,8 +36,8 @@ QString FormatPercent(double value);
 std::optional<QDate> ParseDate(const QString& text, QDate today = QDate::currentDate());
 bool IsDate(const QString& text);
 
-// "mm/dd/yy" and the locale's short date with a four-digit year (so that it reads back unchanged).
-QString FormatMmDdYy(QDate date);
+// The locale's short date with a four-digit year: the one form dates are shown in, and read back
+// unchanged by ParseDate.
 QString FormatShortDate(QDate date);
 
 // Dates as the data file stores them: ISO-8601 text, with a time only when there is one.

@@ -110,6 +110,9 @@ QString GridControl::TextMatrix(int row, int col) const { return m_model->text(r
 
 void GridControl::setTextMatrix(int row, int col, const QString& text) { m_model->setText(row, col, text); }
 
+QString GridControl::CellNote(int row, int col) const { return m_model->note(row, col); }
+void GridControl::setCellNote(int row, int col, const QString& note) { m_model->setNote(row, col, note); }
+
 void GridControl::scrollToTop() {
     m_table->scrollToTop();
     m_table->horizontalScrollBar()->setValue(0);

@@ -30,6 +30,12 @@ public:
     void Clear();
     QString TextMatrix(int row, int col) const;
     void setTextMatrix(int row, int col, const QString& text);
+    // A note marks a cell that wants a second look: the cell is tinted and the note is its tool
+    // tip. Filling or clearing the grid removes every note.
+    QString CellNote(int row, int col) const;
+    void setCellNote(int row, int col, const QString& note);
+    // The tint of a cell with a note: light enough for dark text, plain to see beside white.
+    static QColor NoteTint() { return QColor(255, 224, 140); }
 
     int Row() const { return m_row; }
     int Col() const { return m_col; }

@@ -8,6 +8,7 @@ void GridModel::resize(int gridRows, int gridCols) {
     for (int r = 0; r < std::min(gridRows, m_rows); ++r)
         for (int c = 0; c < std::min(gridCols, m_cols); ++c) cells[r * gridCols + c] = m_cells[r * m_cols + c];
     m_cells = std::move(cells);
+    m_notes.clear();
     m_rows = gridRows;
     m_cols = gridCols;
     m_align.resize(gridCols, -1);
@@ -17,6 +18,7 @@ void GridModel::resize(int gridRows, int gridCols) {
 
 void GridModel::clearAll() {
     for (QString& c : m_cells) c.clear();
+    m_notes.clear();
     if (!m_batch && m_rows > 1 && m_cols > 0) {
         emit dataChanged(index(0, 0), index(m_rows - 2, m_cols - 1));
         emit headerDataChanged(Qt::Horizontal, 0, m_cols - 1);
@@ -38,6 +40,17 @@ void GridModel::setText(int gridRow, int col, const QString& text) {
         const QModelIndex i = index(gridRow - 1, col);
         emit dataChanged(i, i, {Qt::DisplayRole});
     }
+}
+
+void GridModel::setNote(int gridRow, int col, const QString& note) {
+    if (gridRow < 1 || gridRow >= m_rows || col < 0 || col >= m_cols) return;
+    const int key = gridRow * m_cols + col;
+    if (m_notes.value(key) == note) return;
+    if (note.isEmpty()) m_notes.remove(key);
+    else m_notes.insert(key, note);
+    if (m_batch) return;
+    const QModelIndex i = index(gridRow - 1, col);
+    emit dataChanged(i, i, {Qt::BackgroundRole, Qt::ToolTipRole});
 }
 
 void GridModel::setFixedCols(int cols) {
@@ -89,12 +102,17 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
     const int gridRow = index.row() + 1;
     switch (role) {
         case Qt::DisplayRole:
-        case Qt::ToolTipRole:
             return text(gridRow, index.column());
+        case Qt::ToolTipRole: {
+            const QString n = note(gridRow, index.column());
+            return n.isEmpty() ? text(gridRow, index.column()) : n;
+        }
         case Qt::TextAlignmentRole:
             return QVariant::fromValue(qtAlignment(gridRow, index.column()));
         case Qt::BackgroundRole:
-            return index.column() < m_fixedCols ? QVariant(m_heading) : QVariant();
+            if (index.column() < m_fixedCols) return m_heading;
+            if (m_notes.contains(gridRow * m_cols + index.column())) return QBrush(GridControl::NoteTint());
+            return {};
         default:
             return {};
     }

@@ -2,6 +2,7 @@
 
 #include <QAbstractTableModel>
 #include <QBrush>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QVector>
@@ -21,6 +22,9 @@ public:
 
     QString text(int gridRow, int col) const;
     void setText(int gridRow, int col, const QString& text);
+    // A cell with a note is tinted and shows the note as its tool tip.
+    QString note(int gridRow, int col) const { return m_notes.value(gridRow * m_cols + col); }
+    void setNote(int gridRow, int col, const QString& note);
 
     int fixedCols() const { return m_fixedCols; }
     void setFixedCols(int cols);
@@ -44,6 +48,7 @@ private:
     int m_cols = 0;
     int m_fixedCols = 2;
     QVector<QString> m_cells;  // m_rows x m_cols, row 0 the headings
+    QHash<int, QString> m_notes;  // by cell, as m_cells; few cells have one
     QVector<int> m_align;
     QVector<int> m_fixedAlign;
     QBrush m_heading;

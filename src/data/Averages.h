@@ -1,0 +1,46 @@
+#pragma once
+
+#include "ProgramState.h"
+
+#include <QList>
+#include <QVariant>
+
+// A student's average in a class: the one routine behind the grade sheet's Average column, the
+// stored StudentClass.Average the reports print, and the plot's running average. Sums are kept in
+// single precision, as the average is stored.
+namespace averages {
+
+// Plain: total points over the total maximum points of the scored assignments (an assignment of
+// 0 points is extra credit). Weighted: the weighted mean of the fractions score / maximum points;
+// an assignment of 0 points gives no fraction there. Assignments without a score or without
+// maximum points are left out; with nothing counted the average is 0.
+class Running {
+public:
+    explicit Running(bool weighted) : m_weighted(weighted) {}
+
+    // Adds one assignment the student has a score on (a null weight counts as 1). Returns whether
+    // it counts in the average.
+    bool add(const QVariant& score, const QVariant& maximumPoints, const QVariant& weight);
+    // The average so far, as a fraction (1 = 100 %).
+    double value() const;
+
+private:
+    bool m_weighted;
+    float m_points = 0.0f;
+    float m_maximum = 0.0f;
+};
+
+struct Scored {
+    QVariant score;          // null: no score
+    QVariant maximumPoints;  // may be null or 0
+    QVariant weight;         // null counts as 1
+};
+
+double Compute(const QList<Scored>& scored, bool weighted);
+
+// Computes the student's average in the class from the file's scores, stores it in the
+// enrolment record when there is one, and returns it. In a weighted class a scored assignment
+// without a weight gets weight 1 stored. Engine errors are thrown.
+double Recompute(ProgramState& st, std::int32_t studentId, std::int32_t classId);
+
+}  // namespace averages
