@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/runtime/Runtime.h"
+
+#include <QString>
+#include <QVariant>
+
+// What the parts of the grade sheet share. The captions of the two Format items are state: they
+// tell the layout which panels are shown.
+namespace gradesheet {
+
+inline constexpr const char* kHideClass = "Hide Class Information";
+inline constexpr const char* kShowClass = "Show Class Information";
+inline constexpr const char* kHideAsn = "Hide Assignment Information";
+inline constexpr const char* kShowAsn = "Show Assignment Information";
+
+// The panels' sizes and the class panel's top, in twips.
+inline constexpr int kClassFrameWidth = 8715, kClassFrameHeight = 1035, kClassFrameTop = 60;
+inline constexpr int kAsnFrameWidth = 8715, kAsnFrameHeight = 675;
+
+// A score or a maximum as the grid and the panel show it; empty when there is none.
+inline QString scoreText(const QVariant& v) { return v.isNull() ? QString() : runtime::FormatSingle(v.toDouble()); }
+
+}  // namespace gradesheet

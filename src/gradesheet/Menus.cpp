@@ -1,0 +1,207 @@
+#include "GradeForm.h"
+#include "GradeFormShared.h"
+
+#include "classes/NewAssignment.h"
+#include "classes/NewClassForm.h"
+#include "classes/SelClassForm.h"
+#include "classes/SelectOneStudentForm.h"
+#include "classes/SelectStudentForm.h"
+#include "data/DataFile.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/ui/GridControl.h"
+#include "platform/ui/Steps.h"
+#include "platform/ui/Ui.h"
+#include "reports/CustomRepForm.h"
+#include "reports/ReportTypeForm.h"
+#include "shell/ChangePassword.h"
+#include "shell/Context.h"
+#include "shell/MDITallyroll.h"
+#include "student/StudentInfo.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QTimer>
+#include <cmath>
+
+using namespace gradesheet;
+
+using engine::DbError;
+
+
+// The menus: what each command does, and which commands the file has something for.
+
+void GradeForm::UpdateMenus() {
+    auto& st = m_ctx.state;
+    auto hasRows = [](engine::Recordset& rs) {
+        int count = 0;
+        steps::Ignore([&] { count = rs.RecordCount(); });
+        return count >= 1;
+    };
+    const bool students = hasRows(st.StudentsRS);
+    DeleteStudentMenu->setEnabled(students);
+    StudentInfoMenu->setEnabled(students);
+    StudentReportsMenu->setEnabled(students);
+    const bool classes = hasRows(st.ClassesRS);
+    SelectClassMenu->setEnabled(classes);
+    DeleteClassMenu->setEnabled(classes);
+    ClassReportsMenu->setEnabled(classes);
+    AsnReportsMenu->setEnabled(hasRows(st.AssignmentsRS));
+}
+
+void GradeForm::ChangePWMenu_Click() {
+    auto& dialog = m_ctx.forms.get<ChangePassword>();
+    dialog.setNewFileMode(false);
+    m_ctx.forms.showModal(dialog);
+}
+
+void GradeForm::CloseTRMenu_Click() {
+    HousekeepingTimer->stop();
+    leaveBoxes();
+    recomputePending();
+    // No window stays open on a closed file.
+    m_ctx.forms.unload<StudentInfo>();
+    datafile::CloseDataFile(m_ctx.state);
+    m_ctx.forms.unload<GradeForm>();
+}
+
+void GradeForm::HideClassInfoMenu_Click() {
+    const bool shown = HideClassInfoMenu->text() == kHideClass;
+    HideClassInfoMenu->setText(shown ? kShowClass : kHideClass);
+    ClassInfoFrame->setVisible(!shown);
+    PositionGradeGrid();
+}
+
+void GradeForm::HideAsnInfoMenu_Click() {
+    const bool shown = HideAsnInfoMenu->text() == kHideAsn;
+    HideAsnInfoMenu->setText(shown ? kShowAsn : kHideAsn);
+    AsnInfoFrame->setVisible(!shown);
+    PositionGradeGrid();
+}
+
+void GradeForm::ColWidthMenu_Click() {
+    auto& st = m_ctx.state;
+    const auto answer = m_ctx.ui.InputBox("Enter new column width", "Column Width", QString::number(st.ColumnWidth));
+    if (!answer) return;
+    const auto value = runtime::ParseNumber(*answer);
+    if (!value) return;
+    const double rounded = std::nearbyint(*value);
+    if (rounded <= 0 || rounded > 32767) return;  // no usable width
+    st.ColumnWidth = std::int16_t(rounded);
+    for (int c = GradeGrid->FixedCols(); c < GradeGrid->Cols(); ++c) {
+        GradeGrid->setColAlignment(c, GridControl::AlignCenter);
+        GradeGrid->setColWidth(c, st.ColumnWidth);
+    }
+}
+
+void GradeForm::AddClassMenu_Click() {
+    m_ctx.forms.showModal(m_ctx.forms.get<NewClassForm>());
+    UpdateForm();
+}
+
+void GradeForm::SelectClassMenu_Click() {
+    m_ctx.forms.showModal(m_ctx.forms.get<SelClassForm>());
+    UpdateForm();
+}
+
+void GradeForm::ChangeClsRstrMenu_Click() {
+    m_ctx.forms.showModal(m_ctx.forms.get<SelectStudentForm>());
+    // The flag stays set: the next activation refreshes once more.
+    if (m_ctx.state.NeedRefresh) UpdateForm();
+}
+
+void GradeForm::AddAssignmentMenu_Click() {
+    m_ctx.forms.showModal(m_ctx.forms.get<NewAssignment>());
+    UpdateForm();
+}
+
+void GradeForm::DeleteClassMenu_Click() {
+    auto& st = m_ctx.state;
+    auto& rs = st.ClassesRS;
+    bool found = false;
+    steps::Ignore([&] {
+        rs.setIndex("ClassID");
+        rs.Seek("=", st.CurrentClassID);
+        found = !rs.NoMatch();
+    });
+    if (!found) return;
+    QString name;
+    steps::Ignore([&] { name = rs.field("ClassName").toString(); });
+    if (m_ctx.ui.MsgBox("Are you sure you want to delete the class " + name, Ui::Buttons::YesNo) != Ui::Answer::Yes) return;
+    steps::Ignore([&] { rs.Delete(); });
+    steps::Ignore([&] {
+        rs.MoveLast();
+        st.CurrentClassID = rs.field("ClassID").toInt();
+    });
+    UpdateForm();
+}
+
+void GradeForm::DeleteStudentMenu_Click() {
+    auto& st = m_ctx.state;
+    auto& rs = st.StudentsRS;
+    try {
+        const std::int32_t id = StudentIDs.value(GradeGrid->Row());
+        rs.setIndex("StudentID");
+        rs.Seek("=", id);
+        if (id < 1 || rs.NoMatch()) {
+            // No student on the row: the teacher picks one.
+            m_ctx.forms.showModal(m_ctx.forms.get<SelectOneStudentForm>());
+            if (st.SelectedStudentID <= 0) return;
+            rs.Seek("=", st.SelectedStudentID);
+            if (rs.NoMatch()) return;
+        }
+        const QString question = "Are you sure you want to delete the student " + rs.field("FirstName").toString() + " " +
+                                 rs.field("LastName").toString();
+        if (m_ctx.ui.MsgBox(question, Ui::Buttons::YesNo) != Ui::Answer::Yes) return;
+        rs.Delete();
+        FillGradeGrid();
+    } catch (const DbError&) {
+        // The command ends quietly, as it always has.
+    }
+}
+
+void GradeForm::StudentInfoMenu_Click() {
+    auto& st = m_ctx.state;
+    st.SelectedStudentID = StudentIDs.value(GradeGrid->Row());
+    if (st.SelectedStudentID == 0) {
+        m_ctx.forms.showModal(m_ctx.forms.get<SelectOneStudentForm>());
+        if (st.SelectedStudentID == -1) return;
+    }
+    m_ctx.forms.get<MDITallyroll>().ShowChild(m_ctx.forms.get<StudentInfo>());
+}
+
+void GradeForm::showReportCatalog(const QString& category) {
+    auto& catalog = m_ctx.forms.get<ReportTypeForm>();
+    catalog.Tag = category;
+    m_ctx.forms.showModal(catalog);
+    m_ctx.forms.unload<ReportTypeForm>();
+}
+
+void GradeForm::StudentReportsMenu_Click() { showReportCatalog("Student"); }
+void GradeForm::AsnReportsMenu_Click() { showReportCatalog("Assignment"); }
+void GradeForm::ClassReportsMenu_Click() { showReportCatalog("Class"); }
+
+void GradeForm::AddCusRepMenu_Click() { m_ctx.forms.showModal(m_ctx.forms.get<CustomRepForm>()); }
+
+void GradeForm::DeleteAssignmentMenu_Click() {
+    auto& st = m_ctx.state;
+    auto& rs = st.AssignmentsRS;
+    bool found = false;
+    steps::Ignore([&] {
+        rs.setIndex("AssignmentID");
+        rs.Seek("=", AssignmentIDs.value(GradeGrid->Col()));
+        found = !rs.NoMatch();
+    });
+    if (!found) return;
+    QString description;
+    steps::Ignore([&] { description = rs.field("Description").toString(); });
+    if (m_ctx.ui.MsgBox("Are you sure you want to delete the assignment " + description, Ui::Buttons::YesNo) !=
+        Ui::Answer::Yes)
+        return;
+    if (!steps::Report(m_ctx.ui, "The assignment could not be deleted: ", [&] { rs.Delete(); })) return;
+    FillGradeGrid();
+    QCoreApplication::processEvents();
+    Calculating = true;
+    RecalculateAll();
+    Calculating = false;
+}

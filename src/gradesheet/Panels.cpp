@@ -1,0 +1,275 @@
+#include "GradeForm.h"
+#include "GradeFormShared.h"
+
+#include "platform/runtime/Runtime.h"
+#include "platform/ui/GridControl.h"
+#include "platform/ui/Steps.h"
+#include "platform/ui/Ui.h"
+#include "shell/Context.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <utility>
+
+using namespace gradesheet;
+
+using engine::DbError;
+
+
+// The class and assignment panels: written through as typed, checked when a box is left.
+
+void GradeForm::FillClassInfo() {
+    auto& rs = m_ctx.state.ClassesRS;
+    steps::Ignore([&] { ClassNameBox->setText(rs.field("ClassName").toString()); });
+    steps::Ignore([&] { TermBox->setText(rs.field("Term").toString()); });
+    steps::Ignore([&] { NotesBox->setText(rs.field("Notes").toString()); });
+    steps::Ignore([&] {
+        if (rs.field("UseWeight").isNull()) {
+            rs.Edit();
+            rs.setField("UseWeight", 0);
+            rs.Update();
+        }
+    });
+    steps::Ignore([&] { UseWeightsBox->setChecked(rs.field("UseWeight").toInt() == 1); });
+}
+
+void GradeForm::storeClassField(const QString& field, const QVariant& value, const QString& what) {
+    auto& rs = m_ctx.state.ClassesRS;
+    steps::Report(m_ctx.ui, "The " + what + " could not be stored: ", [&] {
+        rs.setIndex("ClassID");
+        rs.Seek("=", m_ctx.state.CurrentClassID);
+        rs.Edit();
+        rs.setField(field, value);
+        rs.Update();
+    });
+}
+
+void GradeForm::ClassNameBox_Change() {
+    if (m_ctx.state.Loading || Updating) return;  // filling the panel stores nothing
+    const QString name = runtime::Trim(ClassNameBox->text());
+    if (!name.isEmpty()) storeClassField("ClassName", name, "class name");
+}
+
+void GradeForm::ClassNameBox_LostFocus() {
+    if (!ClassInfoFrame->isVisible() || !ClassNameBox->text().isEmpty()) return;
+    m_ctx.ui.MsgBox("Class name must be at least 1 character.");
+    auto& rs = m_ctx.state.ClassesRS;
+    steps::Ignore([&] {
+        rs.setIndex("ClassID");
+        rs.Seek("=", m_ctx.state.CurrentClassID);
+        const bool updating = Updating;
+        Updating = true;
+        ClassNameBox->setText(rs.field("ClassName").toString());
+        Updating = updating;
+    });
+}
+
+void GradeForm::TermBox_Change() {
+    if (m_ctx.state.Loading || Updating) return;
+    storeClassField("Term", TermBox->text(), "term");
+}
+
+void GradeForm::NotesBox_Change() {
+    if (m_ctx.state.Loading || Updating) return;
+    storeClassField("Notes", NotesBox->text(), "notes");
+}
+
+void GradeForm::UseWeightsBox_Click() {
+    if (m_ctx.state.Loading || Updating) return;
+    m_ctx.ui.SetBusy(true);
+    storeClassField("UseWeight", UseWeightsBox->isChecked() ? 1 : 0, "choice of weights");
+    Filling = true;
+    Calculating = true;
+    RecalculateAll();
+    Filling = false;
+    Calculating = false;
+    m_ctx.ui.SetBusy(false);
+}
+
+
+void GradeForm::FillAssignment() {
+    auto& rs = m_ctx.state.AssignmentsRS;
+    FillingAssignment = true;
+    try {
+        AsnBookmark = rs.Bookmark();
+    } catch (const DbError& e) {
+        if (e.number() == engine::ErrNoCurrentRecord || e.number() == engine::ErrObjectInvalid) {
+            // No assignment to show: the boxes are emptied, and edits in them change nothing.
+            m_assignmentShown = false;
+            for (QLineEdit* b : {DescriptionBox, MaxPointsBox, WeightBox, DateBox}) b->clear();
+            return;
+        }
+        if (e.number() != engine::ErrRecordDeleted) m_ctx.ui.MsgBox("FillAssignment " + e.description());
+    }
+    m_assignmentShown = true;
+    auto step = [&](auto&& action) {
+        steps::Report(m_ctx.ui, "FillAssignment ", action, {engine::ErrRecordDeleted});
+    };
+    step([&] { DescriptionBox->setText(rs.field("Description").toString()); });
+    step([&] { MaxPointsBox->setText(scoreText(rs.field("MaximumPoints"))); });
+    step([&] {
+        const QDate date = rs.field("Date").toDate();
+        DateBox->setText(date.isValid() ? runtime::FormatShortDate(date) : QString());
+    });
+    step([&] {
+        if (rs.field("Weight").isNull()) {
+            rs.Edit();
+            rs.setField("Weight", 1);
+            rs.Update();
+        }
+    });
+    step([&] { WeightBox->setText(scoreText(rs.field("Weight"))); });
+    FillingAssignment = false;
+}
+
+bool GradeForm::moveToShownAssignment() {
+    if (!m_assignmentShown) return false;
+    return steps::Ignore([&] { m_ctx.state.AssignmentsRS.setBookmark(AsnBookmark); });
+}
+
+bool GradeForm::storeAssignmentField(const QString& field, const QVariant& value) {
+    if (FillingAssignment || !moveToShownAssignment()) return false;  // showing an assignment stores nothing
+    auto& rs = m_ctx.state.AssignmentsRS;
+    return steps::Report(m_ctx.ui, "The assignment could not be changed: ", [&] {
+        rs.Edit();
+        rs.setField(field, value);
+        rs.Update();
+    });
+}
+
+void GradeForm::DescriptionBox_Change() {
+    const QString text = DescriptionBox->text();
+    if (!runtime::Trim(text).isEmpty()) storeAssignmentField("Description", runtime::Trim(text));
+    if (!FillingAssignment) DescriptionChanged = true;
+}
+
+void GradeForm::MaxPointsBox_Change() {
+    const auto value = runtime::ParseNumber(MaxPointsBox->text());
+    if (value && runtime::FitsSingle(*value) && storeAssignmentField("MaximumPoints", *value)) {
+        // The marks of the column follow its new maximum.
+        int col = -1;
+        steps::Ignore([&] { col = int(AssignmentIDs.indexOf(m_ctx.state.AssignmentsRS.field("AssignmentID").toInt())); });
+        if (col > GradeGrid->FixedCols()) {
+            m_maxPoints[col] = runtime::ToSingle(*value);
+            markColumn(col);
+        }
+    }
+    if (!FillingAssignment) MaxPointsChanged = true;
+}
+
+void GradeForm::WeightBox_Change() {
+    const auto value = runtime::ParseNumber(WeightBox->text());
+    if (value && runtime::FitsSingle(*value)) storeAssignmentField("Weight", *value);
+    if (!FillingAssignment) WeightChanged = true;
+}
+
+void GradeForm::DateBox_Change() {
+    if (const auto date = runtime::ParseDate(DateBox->text())) storeAssignmentField("Date", *date);
+    if (!FillingAssignment) DateChanged = true;
+}
+
+void GradeForm::DescriptionBox_LostFocus() {
+    if (!DescriptionChanged) return;
+    auto& st = m_ctx.state;
+    Filling = true;
+    steps::Ignore([&] {
+        st.ClassAssignmentsRS.Requery();
+        if (st.ClassAssignmentsRS.RecordCount() == 0) return;
+        st.ClassAssignmentsRS.MoveFirst();
+        for (int c = GradeGrid->FixedCols() + 1; c < GradeGrid->Cols() && !st.ClassAssignmentsRS.AtEOF(); ++c) {
+            GradeGrid->setTextMatrix(0, c, st.ClassAssignmentsRS.field("Description").toString());
+            AssignmentIDs[c] = st.ClassAssignmentsRS.field("AssignmentID").toInt();
+            st.ClassAssignmentsRS.MoveNext();
+        }
+    });
+    Filling = false;
+    DescriptionChanged = false;
+}
+
+void GradeForm::numberBoxLostFocus(QLineEdit* box, bool& changed, const QString& field, const QString& message) {
+    if (!changed) return;
+    const auto value = runtime::ParseNumber(box->text());
+    if (!value || !runtime::FitsSingle(*value)) {
+        m_ctx.ui.MsgBox(message);
+        if (moveToShownAssignment()) steps::Ignore([&] { box->setText(scoreText(m_ctx.state.AssignmentsRS.field(field))); });
+    } else {
+        Filling = true;
+        Calculating = true;
+        RecalculateAll();
+        Filling = false;
+        Calculating = false;
+    }
+    changed = false;
+}
+
+void GradeForm::MaxPointsBox_LostFocus() {
+    numberBoxLostFocus(MaxPointsBox, MaxPointsChanged, "MaximumPoints",
+                       "Please enter a valid number for the maximum number of points.");
+}
+
+void GradeForm::WeightBox_LostFocus() {
+    numberBoxLostFocus(WeightBox, WeightChanged, "Weight", "Please enter a valid number for the weight.");
+}
+
+void GradeForm::DateBox_LostFocus() {
+    if (!DateChanged) return;
+    if (!runtime::IsDate(DateBox->text())) {
+        m_ctx.ui.MsgBox("Please enter a valid date.");
+        if (moveToShownAssignment())
+            steps::Ignore([&] { DateBox->setText(runtime::FormatShortDate(m_ctx.state.AssignmentsRS.field("Date").toDate())); });
+    }
+    DateChanged = false;
+    FillGradeGrid();
+}
+
+bool GradeForm::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == GradeText && event->type() == QEvent::KeyPress) {
+        if (editorKey(static_cast<QKeyEvent*>(event))) return true;
+    }
+    // A menu opening over the box, the menu bar taking the keyboard (Alt, or Escape out of a menu)
+    // or another program taking it is no leaving the box: the box is left only when the keyboard
+    // goes on to another control (or a menu command runs: see connectMenu).
+    if (event->type() == QEvent::FocusOut && lostFocusOf(watched)) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason || reason == Qt::ActiveWindowFocusReason)
+            m_boxAway = static_cast<QWidget*>(watched);
+        else
+            (this->*lostFocusOf(watched))();
+    }
+    return Form::eventFilter(watched, event);
+}
+
+GradeForm::Handler GradeForm::lostFocusOf(QObject* box) const {
+    if (box == ClassNameBox) return &GradeForm::ClassNameBox_LostFocus;
+    if (box == DescriptionBox) return &GradeForm::DescriptionBox_LostFocus;
+    if (box == MaxPointsBox) return &GradeForm::MaxPointsBox_LostFocus;
+    if (box == WeightBox) return &GradeForm::WeightBox_LostFocus;
+    if (box == DateBox) return &GradeForm::DateBox_LostFocus;
+    return nullptr;
+}
+
+void GradeForm::focusMoved(QWidget* now) {
+    // Back from a menu or another program to the box: it was never left.
+    if (!m_boxAway || !now || now == m_boxAway || qobject_cast<QMenuBar*>(now) || qobject_cast<QMenu*>(now)) {
+        if (now == m_boxAway) m_boxAway = nullptr;
+        return;
+    }
+    // From the menu bar on to another control: now the box is left.
+    QWidget* box = std::exchange(m_boxAway, nullptr);
+    (this->*lostFocusOf(box))();
+}
+
+void GradeForm::leaveBoxes() {
+    m_boxAway = nullptr;
+    ClassNameBox_LostFocus();
+    DescriptionBox_LostFocus();
+    MaxPointsBox_LostFocus();
+    WeightBox_LostFocus();
+    DateBox_LostFocus();
+}

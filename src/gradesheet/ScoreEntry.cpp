@@ -1,0 +1,303 @@
+#include "GradeForm.h"
+#include "GradeFormShared.h"
+
+#include "data/Averages.h"
+#include "data/Schema.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/ui/GridControl.h"
+#include "platform/ui/Steps.h"
+#include "platform/ui/Twips.h"
+#include "platform/ui/Ui.h"
+#include "shell/Context.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTimer>
+#include <utility>
+
+using namespace gradesheet;
+
+using engine::DbError;
+
+
+// Score entry: the cell editor, storing every keystroke, marking scores, and the averages that follow.
+
+void GradeForm::GradeGrid_RowColChange() {
+    if (Calculating || Filling) return;
+    auto& st = m_ctx.state;
+    steps::Ignore([&] {
+        st.AssignmentsRS.setIndex("AssignmentID");
+        st.AssignmentsRS.Seek("=", AssignmentIDs.value(GradeGrid->Col()));
+    });
+    FillAssignment();
+    GradeText->hide();
+    EditRow = GradeGrid->Row();
+    EditCol = GradeGrid->Col();
+    ShowGradeText();
+    // A grade is text of a limited size; a score is a number of any length.
+    static const int gradeSize = schema::TextSize("StudentClass", "Grade");
+    GradeText->setMaxLength(EditCol == GradeGrid->FixedCols() ? gradeSize : 32767);
+    // Showing the cell's own value in the editor stores nothing.
+    m_entryText = GradeGrid->TextMatrix(EditRow, EditCol);
+    m_showingCell = true;
+    GradeText->setText(m_entryText);
+    m_showingCell = false;
+    showEditorNote();
+    GradeText->show();
+    GradeTextTimer->start();
+}
+
+void GradeForm::ShowGradeText() {
+    const int top = GradeGrid->RowPos(EditRow) + twips::fromPixels(GradeGrid->y()) + 15;
+    const int left = GradeGrid->ColPos(EditCol) + twips::fromPixels(GradeGrid->x()) + 15;
+    const int w = GradeGrid->ColWidth(EditCol) - 15;
+    const int h = GradeGrid->RowHeight(EditRow) - 15;
+    GradeText->setGeometry(twips::toPixels(left), twips::toPixels(top), twips::toPixels(w), twips::toPixels(h));
+}
+
+void GradeForm::GradeTextTimer_Timer() {
+    if (Calculating) {
+        GradeTextTimer->start();  // try again in a moment
+        return;
+    }
+    if (GradeText->isVisible()) {
+        GradeText->raise();
+        GradeText->setFocus();
+        GradeText->selectAll();
+    }
+    GradeTextTimer->stop();
+}
+
+void GradeForm::GradeText_Change() {
+    if (m_showingCell) return;
+    if (EditRow < 0 || EditRow >= StudentIDs.size() || StudentIDs[EditRow] <= 0) return;
+    auto& st = m_ctx.state;
+    const QString text = GradeText->text();
+    if (EditCol == GradeGrid->FixedCols()) {
+        GradeGrid->setTextMatrix(EditRow, EditCol, runtime::Trim(text));
+        const bool stored = steps::Report(m_ctx.ui, "The grade could not be stored: ", [&] {
+            st.StudentClassRS.setIndex("StudentClassIndex");
+            st.StudentClassRS.Seek("=", StudentIDs[EditRow], st.CurrentClassID);
+            if (!st.StudentClassRS.NoMatch()) {
+                st.StudentClassRS.Edit();
+            } else {
+                st.StudentClassRS.AddNew();
+                st.StudentClassRS.setField("StudentID", StudentIDs[EditRow]);
+                st.StudentClassRS.setField("ClassID", st.CurrentClassID);
+            }
+            st.StudentClassRS.setField("Grade", text);
+            st.StudentClassRS.Update();
+        });
+        if (!stored) showStoredGrade();
+        return;
+    }
+    if (runtime::Trim(text).isEmpty() || runtime::IsNumeric(text)) {
+        UpdateScore();
+        queueAverage(EditRow);
+        CalculateTimer->start();
+        return;
+    }
+    m_ctx.ui.MsgBox("Please enter a number.");
+}
+
+void GradeForm::UpdateScore() {
+    auto& st = m_ctx.state;
+    const QString text = runtime::Trim(GradeText->text());
+    GradeGrid->setTextMatrix(EditRow, EditCol, text);
+    markScore(EditRow, EditCol);
+    const std::int32_t student = StudentIDs.value(EditRow);
+    const std::int32_t assignment = AssignmentIDs.value(EditCol);
+    try {
+        st.ScoresRS.setIndex("ScoreIndex");
+        st.ScoresRS.Seek("=", student, assignment);
+        if (text.isEmpty()) {
+            if (!st.ScoresRS.NoMatch()) st.ScoresRS.Delete();
+            return;
+        }
+        const QVariant value = runtime::ParseNumber(text).value_or(0.0);
+        if (st.ScoresRS.NoMatch()) {
+            st.ScoresRS.AddNew();
+            st.ScoresRS.setField("Score", value);
+            st.ScoresRS.setField("StudentID", student);
+            st.ScoresRS.setField("AssignmentID", assignment);
+            st.ScoresRS.setField("Late", false);
+            st.ScoresRS.setField("Drop", false);
+        } else {
+            st.ScoresRS.Edit();
+            st.ScoresRS.setField("Score", value);
+        }
+        st.ScoresRS.Update();
+    } catch (const DbError& e) {
+        if (e.number() == engine::ErrRelatedRecordRequired) return;
+        // Reported once; the cell and the editor show what the file holds, so nothing typed
+        // looks stored when it is not.
+        m_ctx.ui.MsgBox("The score could not be stored: " + e.description());
+        showStoredScore();
+    }
+}
+
+void GradeForm::showStoredScore() {
+    auto& st = m_ctx.state;
+    QString stored;
+    steps::Ignore([&] {
+        st.ScoresRS.Seek("=", StudentIDs.value(EditRow), AssignmentIDs.value(EditCol));
+        if (!st.ScoresRS.NoMatch()) stored = scoreText(st.ScoresRS.field("Score"));
+    });
+    GradeGrid->setTextMatrix(EditRow, EditCol, stored);
+    markScore(EditRow, EditCol);
+    m_showingCell = true;
+    GradeText->setText(stored);
+    m_showingCell = false;
+}
+
+void GradeForm::showStoredGrade() {
+    auto& st = m_ctx.state;
+    QString stored;
+    steps::Ignore([&] {
+        st.StudentClassRS.setIndex("StudentClassIndex");
+        st.StudentClassRS.Seek("=", StudentIDs.value(EditRow), st.CurrentClassID);
+        if (!st.StudentClassRS.NoMatch()) stored = st.StudentClassRS.field("Grade").toString();
+    });
+    GradeGrid->setTextMatrix(EditRow, EditCol, runtime::Trim(stored));
+    m_showingCell = true;
+    GradeText->setText(stored);
+    m_showingCell = false;
+}
+
+QString GradeForm::scoreNote(double score, int col) const {
+    if (score < 0) return "Below zero points";
+    const QVariant maximum = m_maxPoints.value(col);
+    if (maximum.isNull() || score <= maximum.toDouble()) return {};
+    const double max = maximum.toDouble();
+    return QString("Above the maximum of %1 %2").arg(runtime::FormatSingle(max), max == 1.0 ? "point" : "points");
+}
+
+void GradeForm::markScore(int row, int col) {
+    const auto score = runtime::ParseNumber(GradeGrid->TextMatrix(row, col));
+    GradeGrid->setCellNote(row, col, score && col > GradeGrid->FixedCols() ? scoreNote(*score, col) : QString());
+    if (row == EditRow && col == EditCol) showEditorNote();
+}
+
+void GradeForm::markColumn(int col) {
+    for (int row = GradeGrid->FixedRows(); row < GradeGrid->Rows(); ++row) markScore(row, col);
+}
+
+void GradeForm::showEditorNote() {
+    // The editor lies over its cell: it carries the cell's mark.
+    const QString note = GradeGrid->CellNote(EditRow, EditCol);
+    QPalette palette = m_editorPalette;
+    if (!note.isEmpty()) palette.setColor(QPalette::Base, GridControl::NoteTint());
+    GradeText->setPalette(palette);
+    GradeText->setToolTip(note);
+}
+
+void GradeForm::HousekeepingTimer_Timer() {
+    if (EditRow < GradeGrid->Rows() && EditCol < GradeGrid->Cols()) {
+        if (GradeGrid->RowIsVisible(EditRow) && GradeGrid->ColIsVisible(EditCol)) {
+            if (GradeText->isVisible()) ShowGradeText();
+        } else {
+            GradeText->hide();
+        }
+    }
+    UpdateMenus();
+}
+
+bool GradeForm::moveEditor(int row, int col) {
+    if (row < GradeGrid->FixedRows() || row >= GradeGrid->Rows() || col < GradeGrid->FixedCols() || col >= GradeGrid->Cols())
+        return false;
+    GradeGrid->setCurrentCell(row, col);
+    GradeTextTimer->stop();
+    GradeTextTimer_Timer();  // the editor keeps the keyboard: the new cell is ready for typing at once
+    return true;
+}
+
+bool GradeForm::editorKey(QKeyEvent* key) {
+    const bool wholeSelected = !GradeText->text().isEmpty() && GradeText->selectedText() == GradeText->text();
+    const bool atStart = wholeSelected || (!GradeText->hasSelectedText() && GradeText->cursorPosition() == 0);
+    const bool atEnd =
+        wholeSelected || (!GradeText->hasSelectedText() && GradeText->cursorPosition() == GradeText->text().size());
+    switch (key->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Down:
+            moveEditor(EditRow + 1, EditCol);
+            return true;
+        case Qt::Key_Up:
+            moveEditor(EditRow - 1, EditCol);
+            return true;
+        case Qt::Key_Tab:
+            moveEditor(EditRow, EditCol + 1);
+            return true;
+        case Qt::Key_Backtab:
+            moveEditor(EditRow, EditCol - 1);
+            return true;
+        case Qt::Key_Left:
+            return atStart && moveEditor(EditRow, EditCol - 1);
+        case Qt::Key_Right:
+            return atEnd && moveEditor(EditRow, EditCol + 1);
+        case Qt::Key_Escape:
+            // Never mind: the cell gets back, and stores again, what it held when it was entered.
+            GradeText->setText(m_entryText);
+            GradeText->selectAll();
+            return true;
+        default:
+            return false;
+    }
+}
+
+void GradeForm::CalculateAverage() {
+    if (CalcRow < 1 || CalcRow >= GradeGrid->Rows()) return;
+    const std::int32_t student = StudentIDs.value(CalcRow);
+    if (student <= 0) return;  // the empty row of a class without students
+    const double average = averages::Recompute(m_ctx.state, student, m_ctx.state.CurrentClassID);
+    GradeGrid->setTextMatrix(CalcRow, GradeGrid->FixedCols() - 1, runtime::FormatPercent(runtime::ToSingle(average)));
+}
+
+void GradeForm::queueAverage(int row) {
+    const PendingAverage entry{StudentIDs.value(row), m_ctx.state.CurrentClassID};
+    for (const PendingAverage& p : m_pendingAverages)
+        if (p.student == entry.student && p.classId == entry.classId) return;
+    m_pendingAverages.append(entry);
+}
+
+void GradeForm::recomputePending() {
+    const QList<PendingAverage> pending = std::exchange(m_pendingAverages, {});
+    if (!onSheetFile()) return;
+    for (const PendingAverage& p : pending) {
+        // A failure leaves that student's average as it was and goes on with the next.
+        steps::Ignore([&] {
+            const int row = p.classId == m_ctx.state.CurrentClassID ? int(StudentIDs.indexOf(p.student)) : -1;
+            if (row >= GradeGrid->FixedRows()) {
+                CalcRow = row;
+                CalculateAverage();
+            } else {
+                averages::Recompute(m_ctx.state, p.student, p.classId);  // a class no longer shown
+            }
+        });
+    }
+}
+
+void GradeForm::CalculateTimer_Timer() {
+    FocusControl = QApplication::focusWidget();
+    const int row = GradeGrid->Row();
+    const int col = GradeGrid->Col();
+    Calculating = true;
+    recomputePending();
+    CalculateTimer->setInterval(10);
+    CalculateTimer->stop();
+    GradeGrid->setCurrentCell(row, col);
+    if (FocusControl) FocusControl->setFocus();
+    Calculating = false;
+}
+
+void GradeForm::RecalculateAll() {
+    auto& db = m_ctx.state.CurrentDB;
+    // One transaction for the whole class: every row's average lands together, and quickly.
+    const bool grouped = steps::Ignore([&] { db.BeginTrans(); });
+    for (int row = 1; row < GradeGrid->Rows(); ++row) {
+        CalcRow = row;
+        steps::Ignore([&] { CalculateAverage(); });
+    }
+    if (grouped) steps::Report(m_ctx.ui, "The averages could not be stored: ", [&] { db.CommitTrans(); });
+}

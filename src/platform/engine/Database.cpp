@@ -1,0 +1,146 @@
+#include "DatabaseImpl.h"
+#include "Dialect.h"
+#include "Engine.h"
+
+#include <cstring>
+
+namespace engine {
+
+bool Database::isOpen() const { return m_impl && m_impl->db; }
+bool Database::isReadOnly() const { return isOpen() && m_impl->readOnly; }
+QString Database::Name() const { return m_impl ? m_impl->path : QString(); }
+
+DatabaseImpl& Database::impl() const {
+    if (!m_impl) throw DbError(ErrObjectInvalid, "Object invalid or no longer set.");
+    m_impl->ensureOpen();
+    return *m_impl;
+}
+
+void Database::Close() {
+    if (m_impl) m_impl->close();
+}
+
+void Database::Execute(const QString& sql) {
+    impl().exec(sql);
+    impl().invalidateStatements();
+}
+
+sqlite3* Database::handle() const { return impl().db; }
+
+QList<QVariantList> Database::Select(const QString& sql, const QVariantList& params) const {
+    auto& d = impl();
+    DatabaseImpl::Statement st(d, d.prepare(sql));
+    for (int i = 0; i < params.size(); ++i) bindValue(st.get(), i + 1, params[i], Kind::Any);
+    const int n = sqlite3_column_count(st.get());
+    QList<Kind> kinds;
+    for (int i = 0; i < n; ++i) kinds << kindOf(sqlite3_column_decltype(st.get(), i));
+    QList<QVariantList> rows;
+    while (st.step()) {
+        QVariantList row;
+        row.reserve(n);
+        for (int i = 0; i < n; ++i) row << readValue(st.get(), i, kinds[i]);
+        rows << row;
+    }
+    return rows;
+}
+
+void Database::ForEach(const QString& sql, const QVariantList& params, const std::function<void(const Row&)>& each) const {
+    auto& d = impl();
+    DatabaseImpl::Statement st(d, d.prepare(sql));
+    for (int i = 0; i < params.size(); ++i) bindValue(st.get(), i + 1, params[i], Kind::Any);
+    const Row row(st.get());
+    while (st.step()) each(row);
+}
+
+bool Database::Row::isNull(int column) const {
+    return sqlite3_column_type(static_cast<sqlite3_stmt*>(m_st), column) == SQLITE_NULL;
+}
+int Database::Row::toInt(int column) const { return sqlite3_column_int(static_cast<sqlite3_stmt*>(m_st), column); }
+double Database::Row::toDouble(int column) const {
+    return sqlite3_column_double(static_cast<sqlite3_stmt*>(m_st), column);
+}
+QString Database::Row::toString(int column) const {
+    auto* st = static_cast<sqlite3_stmt*>(m_st);
+    return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, column)), sqlite3_column_bytes(st, column));
+}
+
+bool Database::TableExists(const QString& table) const { return impl().objectExists("table", table); }
+
+QStringList Database::TableNames() const {
+    QStringList names;
+    DatabaseImpl::Statement st(impl(), impl().prepare(
+        "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%' ORDER BY name"));
+    while (st.step()) names << readValue(st.get(), 0, Kind::Text).toString();
+    return names;
+}
+
+QStringList Database::FieldNames(const QString& table) const {
+    QStringList names;
+    DatabaseImpl::Statement st(impl(), impl().prepare("SELECT name FROM pragma_table_info(?)"));
+    bindValue(st.get(), 1, table, Kind::Text);
+    while (st.step()) names << readValue(st.get(), 0, Kind::Text).toString();
+    return names;
+}
+
+namespace {
+// The original text of a stored query rides in the view's definition as a leading comment, so the
+// file keeps it character for character and any SQLite tool shows it beside the translation.
+const char* kQueryTextMark = "/* query text: ";
+}
+
+void Database::CreateQueryDef(const QString& name, const QString& sql) {
+    if (sql.contains("*/")) throw DbError(ErrSyntax, "A stored query's text cannot contain '*/'.");
+    impl().exec(QString("CREATE VIEW %1 AS %2%3 */ %4")
+                    .arg(quoteName(name), kQueryTextMark, sql, dialect::translate(sql)));
+    impl().invalidateStatements();
+}
+
+void Database::DeleteQueryDef(const QString& name) {
+    if (!impl().objectExists("view", name))
+        throw DbError(ErrObjectNotFound, QString("The database engine could not find the object '%1'.").arg(name));
+    impl().exec("DROP VIEW " + quoteName(name));
+    impl().invalidateStatements();
+}
+
+QString Database::QueryDefSql(const QString& name) const {
+    DatabaseImpl::Statement st(impl(), impl().prepare(
+        "SELECT sql FROM sqlite_master WHERE type = 'view' AND name = ? COLLATE NOCASE"));
+    bindValue(st.get(), 1, name, Kind::Text);
+    if (!st.step())
+        throw DbError(ErrObjectNotFound, QString("The database engine could not find the object '%1'.").arg(name));
+    const QString def = readValue(st.get(), 0, Kind::Text).toString();
+    const int start = def.indexOf(kQueryTextMark);
+    if (start < 0) return def.section(" AS ", 1);
+    const int from = start + int(strlen(kQueryTextMark));
+    return def.mid(from, def.indexOf(" */", from) - from);
+}
+
+QStringList Database::QueryDefNames() const {
+    QStringList names;
+    DatabaseImpl::Statement st(impl(), impl().prepare("SELECT name FROM sqlite_master WHERE type = 'view' ORDER BY name"));
+    while (st.step()) names << readValue(st.get(), 0, Kind::Text).toString();
+    return names;
+}
+
+void Database::BeginTrans() {
+    auto& d = impl();
+    if (d.inTransaction) throw DbError(ErrGeneral, "A transaction is already in progress.");
+    d.exec("BEGIN IMMEDIATE");
+    d.inTransaction = true;
+}
+
+void Database::CommitTrans() {
+    auto& d = impl();
+    d.exec("COMMIT");
+    d.inTransaction = false;
+}
+
+void Database::Rollback() {
+    auto& d = impl();
+    if (!d.inTransaction) return;
+    d.inTransaction = false;
+    d.exec("ROLLBACK");
+    d.invalidateStatements();
+}
+
+}  // namespace engine

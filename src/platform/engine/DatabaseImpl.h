@@ -1,0 +1,167 @@
+#pragma once
+
+#include "DbError.h"
+#include "Values.h"
+
+#include <QFile>
+#include <QHash>
+#include <QString>
+
+// Inside the engine: one connection to a data file, its cache of prepared statements and the
+// translation of SQLite's errors into the engine's numbers.
+namespace engine {
+
+class DatabaseImpl {
+public:
+    sqlite3* db = nullptr;
+    QString path;
+    QString lockPath;
+    bool readOnly = false;
+    bool inTransaction = false;
+    QHash<QString, sqlite3_stmt*> statements;
+
+    ~DatabaseImpl() { close(); }
+
+    void ensureOpen() const {
+        if (!db) throw DbError(ErrObjectInvalid, "Object invalid or no longer set.");
+    }
+
+    void close() {
+        if (!db) return;
+        for (sqlite3_stmt* st : std::as_const(statements)) sqlite3_finalize(st);
+        statements.clear();
+        if (inTransaction) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        inTransaction = false;
+        sqlite3_close_v2(db);
+        db = nullptr;
+        if (!lockPath.isEmpty() && --lockUsers()[lockPath] <= 0) {
+            lockUsers().remove(lockPath);
+            QFile::remove(lockPath);
+        }
+        lockPath.clear();
+    }
+
+    [[noreturn]] void fail(int rc, const QString& context = {}) const {
+        const int primary = rc & 0xff;
+        const QString message = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
+        if (primary == SQLITE_CONSTRAINT) failConstraint(rc, message, context);
+        if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT)
+            throw DbError(ErrUnrecognizedFormat, QString("Unrecognized database format '%1'.").arg(path));
+        if (primary == SQLITE_READONLY)
+            throw DbError(ErrReadOnly, "Cannot update. Database or object is read-only.");
+        if (message.startsWith("no such table"))
+            throw DbError(ErrObjectNotFound,
+                          QString("The database engine could not find the object '%1'.").arg(message.section(':', 1).trimmed()));
+        if (primary == SQLITE_ERROR) throw DbError(ErrSyntax, message);
+        throw DbError(ErrGeneral, message);
+    }
+
+    [[noreturn]] void failConstraint(int rc, const QString& message, const QString& table) const {
+        if (rc == SQLITE_CONSTRAINT_FOREIGNKEY) {
+            const QString related = table.isEmpty() ? QString() : QString(" in table '%1'").arg(table);
+            throw DbError(ErrRelatedRecordRequired,
+                          QString("You cannot add or change a record because a related record is required%1.").arg(related));
+        }
+        if (rc == SQLITE_CONSTRAINT_UNIQUE || rc == SQLITE_CONSTRAINT_PRIMARYKEY)
+            throw DbError(ErrDuplicateKey,
+                          "The changes you requested to the table were not successful because they would create "
+                          "duplicate values in the index, primary key, or relationship.");
+        if (rc == SQLITE_CONSTRAINT_CHECK) {
+            // Check constraints are named <Field>_<rule> so that the refusal can name the field.
+            const QString name = message.section(':', 1).trimmed();
+            const QString field = name.section('_', 0, -2);
+            const QString rule = name.section('_', -1);
+            const QString qualified = table.isEmpty() ? field : table + "." + field;
+            if (rule == "empty")
+                throw DbError(ErrZeroLengthString, QString("Field '%1' can't be a zero-length string.").arg(qualified),
+                              qualified);
+            if (rule == "size")
+                throw DbError(ErrFieldTooSmall,
+                              QString("The field '%1' is too small to accept the amount of data you attempted to add.")
+                                  .arg(qualified),
+                              qualified);
+            if (rule == "range")
+                throw DbError(ErrNumericOverflow, QString("Numeric field overflow in field '%1'.").arg(qualified), qualified);
+            throw DbError(ErrConversion, QString("Data type conversion error in field '%1'.").arg(qualified), qualified);
+        }
+        throw DbError(ErrGeneral, message);
+    }
+
+    // A cached prepared statement, reset and cleared for its next use when the guard ends.
+    class Statement {
+    public:
+        Statement(const DatabaseImpl& owner, sqlite3_stmt* st, bool owned = false)
+            : m_owner(owner), m_st(st), m_owned(owned) {}
+        ~Statement() {
+            if (m_owned) {
+                sqlite3_finalize(m_st);
+                return;
+            }
+            sqlite3_reset(m_st);
+            sqlite3_clear_bindings(m_st);
+        }
+        Statement(const Statement&) = delete;
+        Statement& operator=(const Statement&) = delete;
+        sqlite3_stmt* get() const { return m_st; }
+        bool step(const QString& context = {}) {
+            const int rc = sqlite3_step(m_st);
+            if (rc == SQLITE_ROW) return true;
+            if (rc == SQLITE_DONE) return false;
+            const int ext = sqlite3_extended_errcode(m_owner.db);
+            sqlite3_reset(m_st);
+            m_owner.fail(ext, context);
+        }
+
+    private:
+        const DatabaseImpl& m_owner;
+        sqlite3_stmt* m_st;
+        bool m_owned;
+    };
+
+    sqlite3_stmt* prepare(const QString& sql) {
+        ensureOpen();
+        if (auto it = statements.find(sql); it != statements.end()) return it.value();
+        sqlite3_stmt* st = nullptr;
+        const QByteArray utf8 = sql.toUtf8();
+        const int rc = sqlite3_prepare_v3(db, utf8.constData(), int(utf8.size()), SQLITE_PREPARE_PERSISTENT, &st, nullptr);
+        if (rc != SQLITE_OK) fail(sqlite3_extended_errcode(db));
+        statements.insert(sql, st);
+        return st;
+    }
+
+    // A statement used once (query record sets, whose text changes with every class).
+    sqlite3_stmt* prepareOnce(const QString& sql) {
+        ensureOpen();
+        sqlite3_stmt* st = nullptr;
+        const QByteArray utf8 = sql.toUtf8();
+        if (sqlite3_prepare_v2(db, utf8.constData(), int(utf8.size()), &st, nullptr) != SQLITE_OK) {
+            sqlite3_finalize(st);
+            fail(sqlite3_extended_errcode(db));
+        }
+        return st;
+    }
+
+    void exec(const QString& sql) {
+        ensureOpen();
+        char* err = nullptr;
+        const int rc = sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &err);
+        sqlite3_free(err);
+        if (rc != SQLITE_OK) fail(sqlite3_extended_errcode(db));
+    }
+
+    bool objectExists(const QString& type, const QString& name) {
+        Statement st(*this, prepare("SELECT 1 FROM sqlite_master WHERE type = ? AND name = ? COLLATE NOCASE"));
+        bindValue(st.get(), 1, type, Kind::Text);
+        bindValue(st.get(), 2, name, Kind::Text);
+        return st.step();
+    }
+
+    void invalidateStatements() {
+        // Schema changes make cached statements re-prepare themselves; dropping them keeps the
+        // cache small after a format upgrade.
+        for (sqlite3_stmt* st : std::as_const(statements)) sqlite3_finalize(st);
+        statements.clear();
+    }
+};
+
+}  // namespace engine

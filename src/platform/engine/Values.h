@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QVariant>
+#include <sqlite3.h>
+
+// Inside the engine: how program values and SQLite values meet.
+namespace engine {
+
+// Lock files in use by this process, so that two connections to one file share its lock file and
+// the first to close does not remove it under the other.
+QHash<QString, int>& lockUsers();
+
+QString quoteName(const QString& name);
+
+// What the declared type of a column says about its values.
+enum class Kind { Any, Text, Long, Integer, Single, Date, Boolean };
+Kind kindOf(const char* declared);
+
+[[noreturn]] void conversionError();
+
+// Binds a program value to a statement parameter, converted the way the field's type asks.
+void bindValue(sqlite3_stmt* st, int index, const QVariant& value, Kind kind);
+QVariant readValue(sqlite3_stmt* st, int col, Kind kind);
+
+}  // namespace engine

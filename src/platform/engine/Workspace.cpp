@@ -1,0 +1,78 @@
+#include "DatabaseImpl.h"
+#include "Engine.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QSysInfo>
+
+namespace engine {
+
+Workspace& Workspace::Default() {
+    static Workspace workspace;
+    return workspace;
+}
+
+QString Workspace::LockFilePath(const QString& path) {
+    const int slash = int(path.lastIndexOf('/'));
+    const int dot = int(path.lastIndexOf('.'));
+    const QString stem = dot > slash ? path.left(dot) : path;
+    return stem + ".LDB";
+}
+
+namespace {
+
+std::shared_ptr<DatabaseImpl> connect(const QString& path, int flags) {
+    auto impl = std::make_shared<DatabaseImpl>();
+    impl->path = path;
+    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &impl->db, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        sqlite3_close_v2(impl->db);
+        impl->db = nullptr;
+        throw DbError(ErrCannotOpen, QString("Cannot open the file '%1': %2.").arg(path, QString::fromUtf8(sqlite3_errstr(rc))));
+    }
+    sqlite3_extended_result_codes(impl->db, 1);
+    sqlite3_busy_timeout(impl->db, 2000);
+    return impl;
+}
+
+void writeLockFile(DatabaseImpl& impl) {
+    impl.lockPath = Workspace::LockFilePath(impl.path);
+    ++lockUsers()[impl.lockPath];
+    QFile lock(impl.lockPath);
+    if (lock.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        lock.write(QString("%1 %2\n").arg(QSysInfo::machineHostName()).arg(QCoreApplication::applicationPid()).toUtf8());
+    }
+}
+
+}  // namespace
+
+Database Workspace::CreateDatabase(const QString& path, const QString& locale) {
+    Q_UNUSED(locale);  // SQLite text is Unicode; names sort without case through NOCASE collations.
+    if (QFileInfo::exists(path)) throw DbError(ErrDatabaseExists, "Database already exists.");
+    auto impl = connect(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    impl->exec("PRAGMA foreign_keys = ON");
+    impl->exec("PRAGMA journal_mode = DELETE");
+    impl->exec("PRAGMA synchronous = FULL");
+    writeLockFile(*impl);
+    return Database(impl);
+}
+
+Database Workspace::OpenDatabase(const QString& path, Mode mode) {
+    if (!QFileInfo(path).isFile()) throw DbError(ErrFileNotFound, QString("Could not find file '%1'.").arg(path));
+    const bool readOnly = mode == Mode::ReadOnly;
+    auto impl = connect(path, readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE);
+    impl->readOnly = readOnly;
+    // Reading the catalogue tells a database from any other file before anything is written.
+    impl->exec("SELECT COUNT(*) FROM sqlite_master");
+    if (!readOnly && sqlite3_db_readonly(impl->db, "main") == 1)
+        throw DbError(ErrReadOnly, QString("The file '%1' can only be read, not changed.").arg(path));
+    impl->exec("PRAGMA foreign_keys = ON");
+    if (!readOnly) {
+        impl->exec("PRAGMA journal_mode = DELETE");
+        impl->exec("PRAGMA synchronous = FULL");
+        writeLockFile(*impl);
+    }
+    return Database(impl);
+}
+
+}  // namespace engine
