@@ -3,6 +3,7 @@
 // faster than the number of rows.
 
 #include "demo/DemoFile.h"
+#include "platform/ui/Printing.h"
 #include "reportengine/Painter.h"
 #include "reportengine/ReportEngine.h"
 
@@ -43,7 +44,7 @@ void BM_ReportToPdf(benchmark::State& state) {
         QString error;
         const auto doc = report::Run(report, files().files[state.range(0)], {}, &error);
         if (!doc) state.SkipWithError(error.toStdString().c_str());
-        report::WritePdf(*doc, out, &error);
+        printing::WritePdf(report::PrintableReport(*doc), out, &error);
         pages = int(doc->pages.size());
     }
     state.counters["pages"] = pages;

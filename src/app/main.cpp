@@ -1,3 +1,4 @@
+#include "Windows.h"
 #include "platform/ui/QtUi.h"
 #include "shell/Context.h"
 #include "shell/TRTitlePage.h"
@@ -12,6 +13,7 @@ int main(int argc, char* argv[]) {
 
     QtUi ui;
     Context ctx(ui);
+    ConnectWindows(ctx);
     auto& title = ctx.forms.get<TRTitlePage>();
     title.show();
     return QApplication::exec();

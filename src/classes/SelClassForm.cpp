@@ -1,25 +1,18 @@
 #include "SelClassForm.h"
 
+#include "Picker.h"
 #include "platform/ui/ListBox.h"
 #include "shell/Context.h"
 
-#include <QGridLayout>
 #include <QPushButton>
 #include <QShortcut>
 
 SelClassForm::SelClassForm(Context& ctx) : Form(ctx, nullptr, Qt::Dialog | Qt::WindowCloseButtonHint) {
     setWindowTitle("Select a Class");
-    ClassList = new ListBox;
-    ClassList->setObjectName("ClassList");
-    ClassList->setSelectionMode(QAbstractItemView::SingleSelection);
-    OKCommand = new QPushButton("OK");
-    OKCommand->setDefault(true);
-    CancelCommand = new QPushButton("Cancel");
-    auto* layout = new QGridLayout(this);
-    layout->addWidget(ClassList, 0, 0, 3, 1);
-    layout->addWidget(OKCommand, 0, 1);
-    layout->addWidget(CancelCommand, 1, 1);
-    resize(380, 240);
+    const Picker picker = Picker::Build(this, "ClassList", QAbstractItemView::SingleSelection, nullptr, {380, 240});
+    ClassList = picker.list;
+    OKCommand = picker.ok;
+    CancelCommand = picker.cancel;
     connect(ClassList, &QListWidget::itemClicked, this, &SelClassForm::ClassList_Click);
     connect(ClassList, &QListWidget::currentRowChanged, this, &SelClassForm::ClassList_Click);
     connect(ClassList, &QListWidget::itemDoubleClicked, this, &SelClassForm::ClassList_DblClick);

@@ -1,10 +1,10 @@
 #include "SelectClassesForm.h"
 
+#include "Picker.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/Ui.h"
 #include "shell/Context.h"
 
-#include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QShortcut>
@@ -16,18 +16,10 @@ constexpr int kMostClasses = 6;
 SelectClassesForm::SelectClassesForm(Context& ctx) : Form(ctx, nullptr, Qt::Dialog | Qt::WindowCloseButtonHint) {
     setWindowTitle("Select Classes");
     Label1 = new QLabel("Select up to 6 classes to plot:");
-    ClassList = new ListBox;
-    ClassList->setObjectName("ClassList");
-    ClassList->setSelectionMode(QAbstractItemView::MultiSelection);
-    OKCommand = new QPushButton("OK");
-    OKCommand->setDefault(true);
-    CancelCommand = new QPushButton("Cancel");
-    auto* layout = new QGridLayout(this);
-    layout->addWidget(Label1, 0, 0);
-    layout->addWidget(ClassList, 1, 0, 3, 1);
-    layout->addWidget(OKCommand, 1, 1);
-    layout->addWidget(CancelCommand, 2, 1);
-    resize(380, 260);
+    const Picker picker = Picker::Build(this, "ClassList", QAbstractItemView::MultiSelection, Label1, {380, 260});
+    ClassList = picker.list;
+    OKCommand = picker.ok;
+    CancelCommand = picker.cancel;
     connect(ClassList, &QListWidget::itemClicked, this, &SelectClassesForm::ClassList_Click);
     connect(OKCommand, &QPushButton::clicked, this, &SelectClassesForm::OKCommand_Click);
     connect(CancelCommand, &QPushButton::clicked, this, &SelectClassesForm::CancelCommand_Click);

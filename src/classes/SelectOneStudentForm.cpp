@@ -1,25 +1,18 @@
 #include "SelectOneStudentForm.h"
 
+#include "Picker.h"
 #include "platform/ui/ListBox.h"
 #include "shell/Context.h"
 
-#include <QGridLayout>
 #include <QPushButton>
 #include <QShortcut>
 
 SelectOneStudentForm::SelectOneStudentForm(Context& ctx) : Form(ctx, nullptr, Qt::Dialog | Qt::WindowCloseButtonHint) {
     setWindowTitle("Select A Student");
-    StudentList = new ListBox;
-    StudentList->setObjectName("StudentList");
-    StudentList->setSelectionMode(QAbstractItemView::SingleSelection);
-    OKCommand = new QPushButton("OK");
-    OKCommand->setDefault(true);
-    CancelCommand = new QPushButton("Cancel");
-    auto* layout = new QGridLayout(this);
-    layout->addWidget(StudentList, 0, 0, 3, 1);
-    layout->addWidget(OKCommand, 0, 1);
-    layout->addWidget(CancelCommand, 1, 1);
-    resize(380, 320);
+    const Picker picker = Picker::Build(this, "StudentList", QAbstractItemView::SingleSelection, nullptr, {380, 320});
+    StudentList = picker.list;
+    OKCommand = picker.ok;
+    CancelCommand = picker.cancel;
     connect(StudentList, &QListWidget::itemClicked, this, &SelectOneStudentForm::StudentList_Click);
     connect(StudentList, &QListWidget::itemDoubleClicked, this, &SelectOneStudentForm::StudentList_DblClick);
     connect(OKCommand, &QPushButton::clicked, this, &SelectOneStudentForm::OKCommand_Click);

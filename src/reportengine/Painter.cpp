@@ -1,11 +1,7 @@
 #include "Painter.h"
 
-#include <QFile>
 #include <QFont>
-#include <QPageSize>
 #include <QPainter>
-#include <QPdfWriter>
-#include <QPrinter>
 
 namespace report {
 namespace {
@@ -16,14 +12,6 @@ QFont fontOf(const FontSpec& spec) {
     f.setBold(spec.bold);
     f.setItalic(spec.italic);
     return f;
-}
-
-// Paints with the painter scaled so that one unit is one point.
-void paintScaled(QPainter& painter, const Page& page, double unitsPerPoint) {
-    painter.save();
-    painter.scale(unitsPerPoint, unitsPerPoint);
-    PaintPage(painter, page);
-    painter.restore();
 }
 
 }  // namespace
@@ -60,53 +48,11 @@ void PaintPage(QPainter& painter, const Page& page) {
     }
 }
 
-QImage RenderPage(const Document& doc, int pageIndex, double dotsPerPoint) {
-    QImage image((doc.pageSize * dotsPerPoint).toSize(), QImage::Format_RGB32);
-    image.fill(Qt::white);
-    if (pageIndex < 0 || pageIndex >= doc.pages.size()) return image;
-    QPainter p(&image);
-    paintScaled(p, doc.pages[pageIndex], dotsPerPoint);
-    return image;
-}
-
-bool WritePdf(const Document& doc, const QString& path, QString* error) {
-    QPdfWriter writer(path);
-    if (!writer.setPageSize(QPageSize(doc.pageSize, QPageSize::Point))) {
-        if (error) *error = "the page size cannot be used";
-        return false;
-    }
-    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    writer.setResolution(288);
-    writer.setTitle(doc.title);
-    writer.setCreator("Tallyroll");
-    QPainter painter;
-    if (!painter.begin(&writer)) {
-        if (error) *error = QString("%1 cannot be written").arg(path);
-        return false;
-    }
-    const double unitsPerPoint = writer.resolution() / 72.0;
-    for (int i = 0; i < doc.pages.size(); ++i) {
-        if (i > 0) writer.newPage();
-        paintScaled(painter, doc.pages[i], unitsPerPoint);
-    }
-    painter.end();
-    if (!QFile::exists(path)) {
-        if (error) *error = QString("%1 cannot be written").arg(path);
-        return false;
-    }
-    return true;
-}
-
-void PrintDocument(const Document& doc, QPrinter& printer) {
-    printer.setPageSize(QPageSize(doc.pageSize, QPageSize::Point));
-    printer.setFullPage(true);
-    QPainter painter;
-    if (!painter.begin(&printer)) return;
-    const double unitsPerPoint = printer.resolution() / 72.0;
-    for (int i = 0; i < doc.pages.size(); ++i) {
-        if (i > 0) printer.newPage();
-        paintScaled(painter, doc.pages[i], unitsPerPoint);
-    }
+QString PrintableReport::title() const { return m_doc.title; }
+int PrintableReport::pageCount() const { return int(m_doc.pages.size()); }
+QSizeF PrintableReport::pageSize() const { return m_doc.pageSize; }
+void PrintableReport::paintPage(QPainter& painter, int page) const {
+    if (page >= 0 && page < m_doc.pages.size()) PaintPage(painter, m_doc.pages[page]);
 }
 
 }  // namespace report

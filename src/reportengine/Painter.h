@@ -1,12 +1,9 @@
 #pragma once
 
 #include "PageModel.h"
-
-#include <QImage>
-#include <QString>
+#include "platform/ui/Printable.h"
 
 class QPainter;
-class QPrinter;
 
 // Draws the page model: one painter for the preview, the printer and PDF.
 namespace report {
@@ -14,13 +11,19 @@ namespace report {
 // Paints one page with the painter's coordinates in points.
 void PaintPage(QPainter& painter, const Page& page);
 
-// The page as an image, `dotsPerPoint` pixels to a point (1 = 72 dpi).
-QImage RenderPage(const Document& doc, int pageIndex, double dotsPerPoint);
+// A laid-out report as pages to preview, print or keep as PDF.
+class PrintableReport final : public Printable {
+public:
+    explicit PrintableReport(Document doc) : m_doc(std::move(doc)) {}
+    const Document& document() const { return m_doc; }
 
-// Writes the whole report as a PDF file; false with the reason when it cannot be written.
-bool WritePdf(const Document& doc, const QString& path, QString* error);
+    QString title() const override;
+    int pageCount() const override;
+    QSizeF pageSize() const override;
+    void paintPage(QPainter& painter, int page) const override;
 
-// Sends every page to a printer set up by the caller.
-void PrintDocument(const Document& doc, QPrinter& printer);
+private:
+    Document m_doc;
+};
 
 }  // namespace report

@@ -2,13 +2,14 @@
 
 #include "FormulaBuilder.h"
 #include "data/DataFile.h"
-#include "gradesheet/GradeForm.h"
 #include "platform/profile/Profile.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/Ui.h"
+#include "reportengine/Painter.h"
 #include "reportengine/ReportEngine.h"
 #include "shell/Context.h"
+#include "shell/MDITallyroll.h"
 
 #include <QButtonGroup>
 #include <QFile>
@@ -179,7 +180,7 @@ void ReportInfo::OKCommand_Click() {
         ui.MsgBox(error);
         return;
     }
-    ui.ShowReport(*document);
+    ui.ShowReport(report::PrintableReport(*document));
 }
 
 void ReportInfo::PrinterCommand_Click() { m_ctx.ui.PrinterSetup(); }
@@ -195,7 +196,7 @@ void ReportInfo::CancelCommand_Click() {
         // Typing into a grade sheet whose file is closed would lose every score: it goes.
         m_ctx.ui.MsgBox("The data file could not be opened again, so the grade sheet has been closed. Nothing "
                         "typed before was lost; open the file again with File > Open.");
-        m_ctx.forms.unload<GradeForm>();
+        m_ctx.forms.get<MDITallyroll>().UnloadChildren();
     }
     hide();
 }

@@ -16,6 +16,16 @@ Forms::~Forms() {
     }
 }
 
+void Forms::unload(Form& form) {
+    for (auto it = m_forms.begin(); it != m_forms.end(); ++it) {
+        if (it->second == &form) {
+            m_forms.erase(it);
+            destroy(&form);
+            return;
+        }
+    }
+}
+
 void Forms::destroy(Form* form) {
     if (m_activeChild == form) m_activeChild = nullptr;
     QWidget* victim = form;

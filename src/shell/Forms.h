@@ -3,6 +3,7 @@
 #include "platform/ui/Form.h"
 
 #include <QPointer>
+#include <functional>
 #include <map>
 #include <typeindex>
 #include <vector>
@@ -41,11 +42,14 @@ public:
 
     template <class F>
     void unload() {
-        if (Form* f = find<F>()) {
-            m_forms.erase(typeid(F));
-            destroy(f);
-        }
+        if (Form* f = find<F>()) unload(*f);
     }
+    void unload(Form& form);
+
+    // The window a data file is shown in once it is open. The registry knows windows only as
+    // forms: the program's wiring (src/app) names this one.
+    void setFileWindow(std::function<Form&()> make) { m_fileWindow = std::move(make); }
+    Form* fileWindow() { return m_fileWindow ? &m_fileWindow() : nullptr; }
 
     // Shows a window modally; when it closes, the window that was active before is activated again.
     void showModal(Form& form);
@@ -61,4 +65,5 @@ private:
     std::map<std::type_index, QPointer<Form>> m_forms;
     std::vector<QPointer<Form>> m_created;
     QPointer<Form> m_activeChild;
+    std::function<Form&()> m_fileWindow;
 };

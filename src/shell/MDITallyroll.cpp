@@ -5,8 +5,6 @@
 #include "EnterPassword.h"
 #include "HelpItems.h"
 #include "data/DataFile.h"
-#include "gradesheet/GradeForm.h"
-#include "student/StudentInfo.h"
 #include "platform/ui/Ui.h"
 
 #include <QAction>
@@ -111,10 +109,16 @@ void MDITallyroll::ShowChild(Form& child) {
     m_ctx.forms.setActiveChild(&child);
 }
 
-void MDITallyroll::unloadChildren() {
-    m_ctx.forms.unload<StudentInfo>();
-    m_ctx.forms.unload<GradeForm>();
+void MDITallyroll::UnloadChildren() {
+    // Newest first: the student window before the grade sheet it was opened from.
+    const QList<QMdiSubWindow*> windows = m_mdi->subWindowList(QMdiArea::CreationOrder);
+    for (auto it = windows.rbegin(); it != windows.rend(); ++it)
+        if (auto* child = qobject_cast<Form*>((*it)->widget())) m_ctx.forms.unload(*child);
     showMenusOf(nullptr);
+}
+
+void MDITallyroll::showFileWindow() {
+    if (Form* window = m_ctx.forms.fileWindow()) ShowChild(*window);
 }
 
 void MDITallyroll::keepOpenFileName(const QString& previous, const QString& previousLock) {
@@ -145,14 +149,14 @@ void MDITallyroll::CreateTR() {
             return;
         }
         if (ui.MsgBox(st.FileName + " already exists. Do you want to overwrite it?", Ui::Buttons::YesNo) != Ui::Answer::Yes) {
-            unloadChildren();
+            UnloadChildren();
             datafile::ForgetDataFile(st);
             return;
         }
         // The open file itself is being replaced: let go of it before it is deleted.
         const QString target = st.FileName;
         if (st.CurrentDB.isOpen() && datafile::SameFile(st.CurrentDB.Name(), target)) {
-            unloadChildren();
+            UnloadChildren();
             datafile::CloseDataFile(st);
             datafile::ForgetDataFile(st);
             st.FileName = target;
@@ -175,7 +179,7 @@ void MDITallyroll::CreateTR() {
     password.setNewFileMode(true);
     m_ctx.forms.showModal(password);
     const auto result = datafile::OpenDB(st, ui);
-    if (result != datafile::OpenResult::Failed) unloadChildren();
+    if (result != datafile::OpenResult::Failed) UnloadChildren();
 }
 
 void MDITallyroll::OpenTR() {
@@ -198,7 +202,7 @@ void MDITallyroll::OpenTR() {
     }
     m_ctx.forms.showModal(m_ctx.forms.get<EnterPassword>());
     const auto result = datafile::OpenDB(st, ui);
-    if (result != datafile::OpenResult::Failed) unloadChildren();
+    if (result != datafile::OpenResult::Failed) UnloadChildren();
 }
 
 void MDITallyroll::NewMenu_Click() {
@@ -206,7 +210,7 @@ void MDITallyroll::NewMenu_Click() {
     CreateTR();
     if (!m_ctx.state.FileName.isEmpty() && m_ctx.state.CurrentDB.isOpen()) {
         m_ctx.state.Loading = true;
-        ShowChild(m_ctx.forms.get<GradeForm>());
+        showFileWindow();
         m_ctx.state.Loading = false;
     }
     m_ctx.ui.SetBusy(false);
@@ -217,14 +221,14 @@ void MDITallyroll::OpenMenu_Click() {
     if (!m_ctx.state.FileName.isEmpty() && m_ctx.state.CurrentDB.isOpen()) {
         m_ctx.ui.SetBusy(true);
         m_ctx.state.Loading = true;
-        ShowChild(m_ctx.forms.get<GradeForm>());
+        showFileWindow();
         m_ctx.state.Loading = false;
         m_ctx.ui.SetBusy(false);
     }
 }
 
 void MDITallyroll::ExitMenu_Click() {
-    unloadChildren();
+    UnloadChildren();
     m_ctx.forms.unload<MDITallyroll>();
 }
 

@@ -29,6 +29,9 @@ public:
     // size (the student window) opens at that size, the others fill the main window.
     void ShowChild(Form& child);
 
+    // The child windows work on the open file; a newly opened (or lost) file ends them.
+    void UnloadChildren();
+
     QMenuBar* menuBar() const { return m_menuBar; }
     QMdiArea* mdiArea() const { return m_mdi; }
 
@@ -48,8 +51,8 @@ private:
     // When a child goes or hides, the menus and the activation pass to a child still shown.
     void activateRemainingChild();
     void showMenusOf(Form* child);
-    // The child windows work on the open file; a newly opened file starts them afresh.
-    void unloadChildren();
+    // The window a newly opened file is shown in (the grade sheet).
+    void showFileWindow();
     // After a refused choice: FileName names the file that is still open, if any.
     void keepOpenFileName(const QString& previous, const QString& previousLock);
 

@@ -1,4 +1,5 @@
 #include "platform/help/HelpFile.h"
+#include "platform/ui/Printing.h"
 #include "reportengine/Painter.h"
 #include "reportengine/ReportEngine.h"
 #include "support/Fixtures.h"
@@ -295,7 +296,7 @@ TEST_F(ReportTest, PdfCarriesTheReportsText) {
     ASSERT_FALSE(pdftotext.isEmpty()) << "poppler-utils is part of the set-up";
     const report::Document doc = run("RPT_S.RPT");
     QString error;
-    ASSERT_TRUE(report::WritePdf(doc, path("out.pdf"), &error)) << error.toStdString();
+    ASSERT_TRUE(printing::WritePdf(report::PrintableReport(doc), path("out.pdf"), &error)) << error.toStdString();
     QProcess p;
     p.start(pdftotext, {"-layout", path("out.pdf"), "-"});
     ASSERT_TRUE(p.waitForFinished(20000));

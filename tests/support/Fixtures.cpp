@@ -1,5 +1,6 @@
 #include "Fixtures.h"
 
+#include "app/Windows.h"
 #include "data/DataFile.h"
 #include "data/Schema.h"
 
@@ -20,6 +21,7 @@ QByteArray TempFolderTest::fileBytes(const QString& name) const {
 void AppTest::SetUp() {
     TempFolderTest::SetUp();
     ctx = std::make_unique<Context>(ui);
+    ConnectWindows(*ctx);
 }
 
 void AppTest::TearDown() {

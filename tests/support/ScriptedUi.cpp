@@ -1,6 +1,7 @@
 #include "ScriptedUi.h"
 
 #include "platform/ui/Form.h"
+#include "reportengine/Painter.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -55,7 +56,10 @@ std::optional<Ui::FileChoice> ScriptedUi::SaveFile(const QString&, const QString
     return FileChoice{*a, QFileInfo(*a).fileName()};
 }
 
-void ScriptedUi::ShowReport(const report::Document& document) { reports << document; }
+void ScriptedUi::ShowReport(const Printable& report) {
+    if (const auto* r = dynamic_cast<const report::PrintableReport*>(&report)) reports << r->document();
+    else ADD_FAILURE() << "a preview of something other than a report";
+}
 
 bool ScriptedUi::PrinterSetup() {
     ++printerDialogs;

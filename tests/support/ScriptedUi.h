@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/Ui.h"
+#include "reportengine/PageModel.h"
 
 #include <QStringList>
 #include <deque>
@@ -42,7 +43,7 @@ public:
                                        const QString& initialDir = {}) override;
     std::optional<FileChoice> SaveFile(const QString& filter, const QString& defaultExt) override;
     bool PrinterSetup() override;
-    void ShowReport(const report::Document& document) override;
+    void ShowReport(const Printable& report) override;
     void ShowHelp(const QString& helpFile, HelpCommand command, int context) override;
     void ShowModal(Form& form) override;
     void SetBusy(bool busy) override;

@@ -1,3 +1,4 @@
+#include "platform/ui/Printing.h"
 #include "reportengine/Painter.h"
 #include "reportengine/ReportEngine.h"
 
@@ -22,7 +23,7 @@ int main(int argc, char* argv[]) {
         err << error << "\n";
         return 1;
     }
-    if (!report::WritePdf(*doc, args[2], &error)) {
+    if (!printing::WritePdf(report::PrintableReport(*doc), args[2], &error)) {
         err << "cannot write " << args[2] << ": " << error << "\n";
         return 1;
     }

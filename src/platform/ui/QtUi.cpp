@@ -2,7 +2,7 @@
 
 #include "Form.h"
 #include "platform/help/HelpViewer.h"
-#include "reportengine/PreviewWindow.h"
+#include "PreviewWindow.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -102,10 +102,10 @@ std::optional<Ui::FileChoice> QtUi::SaveFile(const QString& filter, const QStrin
     return FileChoice{path, QFileInfo(path).fileName()};
 }
 
-void QtUi::ShowReport(const report::Document& document) {
+void QtUi::ShowReport(const Printable& report) {
     const bool busy = m_busy;
     if (busy) QApplication::restoreOverrideCursor();
-    PreviewWindow preview(document, *this, activeWindow());
+    PreviewWindow preview(report, *this, activeWindow());
     preview.exec();
     if (busy) QApplication::setOverrideCursor(Qt::WaitCursor);
 }

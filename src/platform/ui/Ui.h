@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reportengine/PageModel.h"
+#include "Printable.h"
 
 #include <QString>
 #include <optional>
@@ -36,8 +36,8 @@ public:
     virtual std::optional<FileChoice> SaveFile(const QString& filter, const QString& defaultExt) = 0;
     // false when cancelled.
     virtual bool PrinterSetup() = 0;
-    // The report engine's preview of a laid-out report, from which it can be printed or saved.
-    virtual void ShowReport(const report::Document& document) = 0;
+    // The preview of a laid-out report, from which it can be printed or saved.
+    virtual void ShowReport(const Printable& report) = 0;
     virtual void ShowHelp(const QString& helpFile, HelpCommand command, int context) = 0;
     // Shows the form modally and returns when it has hidden itself (or been unloaded).
     virtual void ShowModal(Form& form) = 0;

@@ -1,7 +1,7 @@
 #include "PreviewWindow.h"
 
-#include "Painter.h"
-#include "platform/ui/Ui.h"
+#include "Printing.h"
+#include "Ui.h"
 
 #include <QComboBox>
 #include <QGuiApplication>
@@ -14,9 +14,9 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-PreviewWindow::PreviewWindow(const report::Document& doc, Ui& ui, QWidget* parent)
-    : QDialog(parent), m_doc(doc), m_ui(ui) {
-    setWindowTitle(doc.title.isEmpty() ? "Report" : doc.title);
+PreviewWindow::PreviewWindow(const Printable& pages, Ui& ui, QWidget* parent)
+    : QDialog(parent), m_pages(pages), m_ui(ui) {
+    setWindowTitle(pages.title().isEmpty() ? "Report" : pages.title());
     // As large as a page at the chosen zoom, but never larger than the screen.
     const QRect screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry()
                                                           : QRect(0, 0, 1024, 768);
@@ -54,11 +54,11 @@ PreviewWindow::PreviewWindow(const report::Document& doc, Ui& ui, QWidget* paren
 }
 
 void PreviewWindow::showPage(int index) {
-    const int count = int(m_doc.pages.size());
+    const int count = m_pages.pageCount();
     m_page = std::clamp(index, 0, std::max(0, count - 1));
     const double zoom = ZoomBox->currentData().toInt() / 100.0;
     const double dotsPerPoint = zoom * logicalDpiX() / 72.0;
-    m_image->setPixmap(QPixmap::fromImage(report::RenderPage(m_doc, m_page, dotsPerPoint)));
+    m_image->setPixmap(QPixmap::fromImage(printing::RenderPage(m_pages, m_page, dotsPerPoint)));
     PageLabel->setText(QString("Page %1 of %2").arg(count ? m_page + 1 : 0).arg(count));
     PreviousCommand->setEnabled(m_page > 0);
     NextCommand->setEnabled(m_page + 1 < count);
@@ -68,12 +68,12 @@ void PreviewWindow::printReport() {
     QPrinter printer;
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() != QDialog::Accepted) return;
-    report::PrintDocument(m_doc, printer);
+    printing::Print(m_pages, printer);
 }
 
 void PreviewWindow::exportPdf() {
     const auto choice = m_ui.SaveFile("PDF Files|*.pdf", "pdf");
     if (!choice) return;
     QString error;
-    if (!report::WritePdf(m_doc, choice->path, &error)) m_ui.MsgBox("The report could not be saved: " + error + ".");
+    if (!printing::WritePdf(m_pages, choice->path, &error)) m_ui.MsgBox("The report could not be saved: " + error + ".");
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PageModel.h"
+#include "Printable.h"
 
 #include <QDialog>
 
@@ -10,12 +10,13 @@ class QPushButton;
 class QScrollArea;
 class Ui;
 
-// The report's preview: page through it, zoom, print it or keep it as a PDF file.
+// The preview of a report: page through it, zoom, print it or keep it as a PDF file.
 class PreviewWindow : public QDialog {
     Q_OBJECT
 
 public:
-    PreviewWindow(const report::Document& doc, Ui& ui, QWidget* parent = nullptr);
+    // The pages must outlive the window.
+    PreviewWindow(const Printable& pages, Ui& ui, QWidget* parent = nullptr);
 
     void showPage(int index);
     int currentPage() const { return m_page; }
@@ -31,7 +32,7 @@ public:
     QPushButton* CloseCommand;
 
 private:
-    report::Document m_doc;
+    const Printable& m_pages;
     Ui& m_ui;
     int m_page = 0;
     QScrollArea* m_scroll;

@@ -1,0 +1,71 @@
+#include "Printing.h"
+
+#include <QFile>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+
+namespace printing {
+namespace {
+
+// Paints with the painter scaled so that one unit is one point.
+void paintScaled(const Printable& pages, QPainter& painter, int page, double unitsPerPoint) {
+    painter.save();
+    painter.scale(unitsPerPoint, unitsPerPoint);
+    pages.paintPage(painter, page);
+    painter.restore();
+}
+
+}  // namespace
+
+QImage RenderPage(const Printable& pages, int page, double dotsPerPoint) {
+    QImage image((pages.pageSize() * dotsPerPoint).toSize(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    if (page < 0 || page >= pages.pageCount()) return image;
+    QPainter painter(&image);
+    paintScaled(pages, painter, page, dotsPerPoint);
+    return image;
+}
+
+bool WritePdf(const Printable& pages, const QString& path, QString* error) {
+    QPdfWriter writer(path);
+    if (!writer.setPageSize(QPageSize(pages.pageSize(), QPageSize::Point))) {
+        if (error) *error = "the page size cannot be used";
+        return false;
+    }
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    writer.setResolution(288);
+    writer.setTitle(pages.title());
+    writer.setCreator("Tallyroll");
+    QPainter painter;
+    if (!painter.begin(&writer)) {
+        if (error) *error = QString("%1 cannot be written").arg(path);
+        return false;
+    }
+    const double unitsPerPoint = writer.resolution() / 72.0;
+    for (int i = 0; i < pages.pageCount(); ++i) {
+        if (i > 0) writer.newPage();
+        paintScaled(pages, painter, i, unitsPerPoint);
+    }
+    painter.end();
+    if (!QFile::exists(path)) {
+        if (error) *error = QString("%1 cannot be written").arg(path);
+        return false;
+    }
+    return true;
+}
+
+void Print(const Printable& pages, QPrinter& printer) {
+    printer.setPageSize(QPageSize(pages.pageSize(), QPageSize::Point));
+    printer.setFullPage(true);
+    QPainter painter;
+    if (!painter.begin(&printer)) return;
+    const double unitsPerPoint = printer.resolution() / 72.0;
+    for (int i = 0; i < pages.pageCount(); ++i) {
+        if (i > 0) printer.newPage();
+        paintScaled(pages, painter, i, unitsPerPoint);
+    }
+}
+
+}  // namespace printing
