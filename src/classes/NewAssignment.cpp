@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShortcut>
 
 NewAssignment::NewAssignment(Context& ctx) : Form(ctx, nullptr, Qt::Dialog | Qt::WindowCloseButtonHint) {
     setWindowTitle("New Assignment");
@@ -54,8 +53,6 @@ NewAssignment::NewAssignment(Context& ctx) : Form(ctx, nullptr, Qt::Dialog | Qt:
     connect(AddCommand, &QPushButton::clicked, this, &NewAssignment::AddCommand_Click);
     connect(CancelCommand, &QPushButton::clicked, this, &NewAssignment::CancelCommand_Click);
     connect(Command1, &QPushButton::clicked, this, &NewAssignment::Command1_Click);
-    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
-            &NewAssignment::CancelCommand_Click);
 }
 
 void NewAssignment::Form_Activate() {

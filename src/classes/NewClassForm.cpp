@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShortcut>
 
 NewClassForm::NewClassForm(Context& ctx) : Form(ctx, nullptr, Qt::Dialog | Qt::WindowCloseButtonHint) {
     setWindowTitle("Add a Class");
@@ -42,8 +41,6 @@ NewClassForm::NewClassForm(Context& ctx) : Form(ctx, nullptr, Qt::Dialog | Qt::W
     connect(AddCommand, &QPushButton::clicked, this, &NewClassForm::AddCommand_Click);
     connect(CancelCommand, &QPushButton::clicked, this, &NewClassForm::CancelCommand_Click);
     connect(HelpCommand, &QPushButton::clicked, this, &NewClassForm::HelpCommand_Click);
-    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
-            &NewClassForm::CancelCommand_Click);
 }
 
 void NewClassForm::AddCommand_Click() {

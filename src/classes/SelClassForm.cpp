@@ -5,7 +5,6 @@
 #include "shell/Context.h"
 
 #include <QPushButton>
-#include <QShortcut>
 
 SelClassForm::SelClassForm(Context& ctx) : Form(ctx, nullptr, Qt::Dialog | Qt::WindowCloseButtonHint) {
     setWindowTitle("Select a Class");
@@ -18,8 +17,6 @@ SelClassForm::SelClassForm(Context& ctx) : Form(ctx, nullptr, Qt::Dialog | Qt::W
     connect(ClassList, &QListWidget::itemDoubleClicked, this, &SelClassForm::ClassList_DblClick);
     connect(OKCommand, &QPushButton::clicked, this, &SelClassForm::OKCommand_Click);
     connect(CancelCommand, &QPushButton::clicked, this, &SelClassForm::CancelCommand_Click);
-    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
-            &SelClassForm::CancelCommand_Click);
 }
 
 void SelClassForm::Form_Activate() { FillClassList(); }

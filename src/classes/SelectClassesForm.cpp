@@ -7,7 +7,6 @@
 
 #include <QLabel>
 #include <QPushButton>
-#include <QShortcut>
 
 namespace {
 constexpr int kMostClasses = 6;
@@ -23,8 +22,6 @@ SelectClassesForm::SelectClassesForm(Context& ctx) : Form(ctx, nullptr, Qt::Dial
     connect(ClassList, &QListWidget::itemClicked, this, &SelectClassesForm::ClassList_Click);
     connect(OKCommand, &QPushButton::clicked, this, &SelectClassesForm::OKCommand_Click);
     connect(CancelCommand, &QPushButton::clicked, this, &SelectClassesForm::CancelCommand_Click);
-    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
-            &SelectClassesForm::CancelCommand_Click);
 }
 
 void SelectClassesForm::FillClassList() {

@@ -5,7 +5,6 @@
 #include "shell/Context.h"
 
 #include <QPushButton>
-#include <QShortcut>
 
 SelectOneStudentForm::SelectOneStudentForm(Context& ctx) : Form(ctx, nullptr, Qt::Dialog | Qt::WindowCloseButtonHint) {
     setWindowTitle("Select A Student");
@@ -14,11 +13,10 @@ SelectOneStudentForm::SelectOneStudentForm(Context& ctx) : Form(ctx, nullptr, Qt
     OKCommand = picker.ok;
     CancelCommand = picker.cancel;
     connect(StudentList, &QListWidget::itemClicked, this, &SelectOneStudentForm::StudentList_Click);
+    connect(StudentList, &QListWidget::currentRowChanged, this, &SelectOneStudentForm::StudentList_Click);
     connect(StudentList, &QListWidget::itemDoubleClicked, this, &SelectOneStudentForm::StudentList_DblClick);
     connect(OKCommand, &QPushButton::clicked, this, &SelectOneStudentForm::OKCommand_Click);
     connect(CancelCommand, &QPushButton::clicked, this, &SelectOneStudentForm::CancelCommand_Click);
-    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
-            &SelectOneStudentForm::CancelCommand_Click);
 }
 
 void SelectOneStudentForm::FillAllStudentsList() {

@@ -13,7 +13,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShortcut>
 
 using engine::DbError;
 
@@ -92,8 +91,6 @@ SelectStudentForm::SelectStudentForm(Context& ctx) : Form(ctx, nullptr, Qt::Dial
     connect(BrowseCommand, &QPushButton::clicked, this, &SelectStudentForm::BrowseCommand_Click);
     connect(FileText, &QLineEdit::textChanged, this, &SelectStudentForm::FileText_Change);
     connect(TransferCommand, &QPushButton::clicked, this, &SelectStudentForm::TransferCommand_Click);
-    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
-            &SelectStudentForm::CancelCommand_Click);
 }
 
 void SelectStudentForm::Form_Activate() {

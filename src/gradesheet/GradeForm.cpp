@@ -37,7 +37,7 @@ QLabel* label(QWidget* parent, const QString& text, QRect geometry) {
 
 }  // namespace
 
-GradeForm::GradeForm(Context& ctx) : Form(ctx) {
+GradeForm::GradeForm(Context& ctx) : Form(ctx, nullptr, Qt::SubWindow) {
     setWindowTitle("Grades");
     setMinimumSize(320, 240);
     resize(twips::toPixels(9500), twips::toPixels(7000));

@@ -15,7 +15,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QShortcut>
 
 namespace {
 
@@ -59,8 +58,6 @@ CustomRepForm::CustomRepForm(Context& ctx) : Form(ctx, nullptr, Qt::Dialog | Qt:
     connect(OKCommand, &QPushButton::clicked, this, &CustomRepForm::OKCommand_Click);
     connect(CancelCommand, &QPushButton::clicked, this, &CustomRepForm::CancelCommand_Click);
     connect(HelpCommand, &QPushButton::clicked, this, &CustomRepForm::HelpCommand_Click);
-    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
-            &CustomRepForm::CancelCommand_Click);
     // The settings file holds a description on one line: line breaks are refused, also when pasted.
     connect(DescriptionText, &QPlainTextEdit::textChanged, this, [this] {
         const QString text = DescriptionText->toPlainText();

@@ -9,7 +9,6 @@
 #include <QFileInfo>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QShortcut>
 
 namespace {
 constexpr int kRows = 12;
@@ -35,8 +34,6 @@ ReportTypeForm::ReportTypeForm(Context& ctx) : Form(ctx, nullptr, Qt::Dialog | Q
     setFixedWidth(twips::toPixels(8220));
     connect(OKCommand, &QPushButton::clicked, this, &ReportTypeForm::OKCommand_Click);
     connect(CancelCommand, &QPushButton::clicked, this, &ReportTypeForm::CancelCommand_Click);
-    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
-            &ReportTypeForm::CancelCommand_Click);
 }
 
 void ReportTypeForm::Form_Activate() {

@@ -5,11 +5,15 @@
 #include "platform/ui/Ui.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QVBoxLayout>
 
 AboutForm::AboutForm(Context& ctx) : Form(ctx, nullptr, Qt::Dialog | Qt::WindowCloseButtonHint) {
-    setWindowTitle(QString());
+    // No caption. An empty title would be filled in with the program's name by the window system,
+    // so the title is a blank; screen readers still hear what the window is.
+    setWindowTitle(" ");
+    setAccessibleName("About Tallyroll");
     setFixedSize(twips::toPixels(3990), twips::toPixels(3360));
     Image1 = new QLabel;
     Image1->setObjectName("Image1");
@@ -33,6 +37,15 @@ AboutForm::AboutForm(Context& ctx) : Form(ctx, nullptr, Qt::Dialog | Qt::WindowC
     layout->addWidget(ProductName);
     layout->addWidget(VersionLabel);
     layout->addStretch();
+}
+
+void AboutForm::keyPressEvent(QKeyEvent* e) {
+    // There is no button: Enter closes the box as Escape does.
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        CloseBox();
+        return;
+    }
+    Form::keyPressEvent(e);
 }
 
 void AboutForm::Form_Load() { VersionLabel->setText("Version 2.1 for Windows 32-bit"); }

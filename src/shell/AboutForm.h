@@ -4,7 +4,7 @@
 
 class QLabel;
 
-// Names the program and its version; closed with its close box.
+// Names the program and its version; closed with its close box, Enter or Escape.
 class AboutForm : public Form {
     Q_OBJECT
 
@@ -20,4 +20,5 @@ public:
 protected:
     void Form_Load() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* e) override;
 };

@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShortcut>
 #include <functional>
 
 ChangePassword::ChangePassword(Context& ctx) : Form(ctx, nullptr, Qt::Dialog | Qt::WindowCloseButtonHint) {
@@ -37,10 +36,6 @@ ChangePassword::ChangePassword(Context& ctx) : Form(ctx, nullptr, Qt::Dialog | Q
     setMinimumWidth(340);
     connect(OKCommand, &QPushButton::clicked, this, &ChangePassword::OKCommand_Click);
     connect(CancelCommand, &QPushButton::clicked, this, &ChangePassword::CancelCommand_Click);
-    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(esc, &QShortcut::activated, this, [this] {
-        if (CancelCommand->isVisible()) CancelCommand_Click();
-    });
 }
 
 void ChangePassword::setNewFileMode(bool newFile) {

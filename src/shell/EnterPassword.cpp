@@ -28,7 +28,11 @@ EnterPassword::EnterPassword(Context& ctx) : Form(ctx, nullptr, Qt::Dialog | Qt:
     connect(PWText, &QLineEdit::returnPressed, this, &EnterPassword::Command1_Click);
 }
 
-void EnterPassword::Form_Activate() { PWText->setFocus(); }
+void EnterPassword::Form_Activate() {
+    // What was typed last time stays, selected, so that typing replaces it.
+    PWText->setFocus();
+    PWText->selectAll();
+}
 
 void EnterPassword::Command1_Click() {
     m_ctx.state.FilePassword = PWText->text();

@@ -48,7 +48,7 @@ QLabel* label(QWidget* parent, const QString& text, int right, int top) {
 
 }  // namespace
 
-StudentInfo::StudentInfo(Context& ctx) : Form(ctx) {
+StudentInfo::StudentInfo(Context& ctx) : Form(ctx, nullptr, Qt::SubWindow) {
     setWindowTitle("Student Information");
     setFixedSize(twips::toPixels(8805), twips::toPixels(6240));
 

@@ -1,9 +1,28 @@
 #include "Form.h"
 
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QEvent>
+#include <QKeyEvent>
 
-Form::Form(Context& ctx, QWidget* parent, Qt::WindowFlags flags) : QWidget(parent, flags), m_ctx(ctx) {}
+namespace {
+
+// Screen readers learn what kind of window a form is from its role.
+QAccessibleInterface* accessibleForm(const QString&, QObject* object) {
+    auto* form = qobject_cast<Form*>(object);
+    if (!form) return nullptr;
+    return new QAccessibleWidget(form, form->isDialog() ? QAccessible::Dialog : QAccessible::Window);
+}
+
+}  // namespace
+
+Form::Form(Context& ctx, QWidget* parent, Qt::WindowFlags flags) : QDialog(parent, flags), m_ctx(ctx) {
+    static const bool installed = [] {
+        QAccessible::installFactory(accessibleForm);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
 
 void Form::Load() {
     if (m_loaded) return;
@@ -26,16 +45,24 @@ bool Form::event(QEvent* e) {
         if (e->type() == QEvent::WindowActivate) Activate();
         if (e->type() == QEvent::WindowDeactivate) Deactivate();
     }
-    return QWidget::event(e);
+    return QDialog::event(e);
+}
+
+void Form::keyPressEvent(QKeyEvent* e) {
+    if (isDialog()) {
+        QDialog::keyPressEvent(e);
+    } else {
+        QWidget::keyPressEvent(e);
+    }
 }
 
 void Form::resizeEvent(QResizeEvent* e) {
-    QWidget::resizeEvent(e);
+    QDialog::resizeEvent(e);
     Form_Resize();
 }
 
 void Form::hideEvent(QHideEvent* e) {
-    QWidget::hideEvent(e);
+    QDialog::hideEvent(e);
     if (!e->spontaneous()) emit hidden();
 }
 

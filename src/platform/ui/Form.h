@@ -1,7 +1,7 @@
 #pragma once
 
+#include <QDialog>
 #include <QList>
-#include <QWidget>
 
 class QAction;
 
@@ -9,8 +9,11 @@ class Context;
 
 // A window of the program. Its life follows the events the windows are written in: Load once when
 // created, Activate each time it becomes the active window (and each time it is shown modally),
-// Deactivate, Resize, and Unload when it is destroyed.
-class Form : public QWidget {
+// Deactivate, Resize, and Unload when it is destroyed. A window of the dialog kind (Qt::Dialog)
+// behaves as dialogs do on the desktop: Enter presses its default button, Escape does what its
+// close box does, and the accessibility bus calls it a dialog. The others (the main window, the
+// grade sheet and the student window) keep Enter and Escape for their own controls.
+class Form : public QDialog {
     Q_OBJECT
 
 public:
@@ -24,6 +27,8 @@ public:
     // The menu bar entries (menus, or plain commands) a child window puts in the main window's
     // menu bar while it is the active child.
     virtual QList<QAction*> ChildMenus() const { return {}; }
+
+    bool isDialog() const { return windowType() == Qt::Dialog; }
 
 signals:
     void hidden();
@@ -42,6 +47,9 @@ protected:
     virtual bool followsWindowActivation() const { return false; }
 
     bool event(QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    // Escape in a dialog.
+    void reject() override { CloseBox(); }
     void resizeEvent(QResizeEvent* e) override;
     void hideEvent(QHideEvent* e) override;
     void closeEvent(QCloseEvent* e) override;

@@ -1,0 +1,155 @@
+// Every dialog as the keyboard meets it: Enter presses the default button and Escape does what the
+// close box does, from wherever the keyboard is in the window. Keys go through the window system.
+
+#include "WindowsFixture.h"
+#include "classes/NewAssignment.h"
+#include "classes/NewClassForm.h"
+#include "classes/SelClassForm.h"
+#include "classes/SelectClassesForm.h"
+#include "classes/SelectOneStudentForm.h"
+#include "classes/SelectStudentForm.h"
+#include "data/Crypt.h"
+#include "reports/CustomRepForm.h"
+#include "reports/ReportInfo.h"
+#include "reports/ReportTypeForm.h"
+#include "shell/AboutForm.h"
+#include "shell/ChangePassword.h"
+#include "shell/EnterPassword.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QLineEdit>
+#include <functional>
+
+namespace {
+
+class KeysTest : public WindowsTest {};
+
+struct KeyCase {
+    const char* what;
+    std::function<Form&(Context&)> window;
+    QString keys;                   // pressed once the dialog is up, in xdotool's names
+    std::function<void()> nested;   // answers a window the keys open (none: no window may open)
+    std::function<void()> outcome;
+};
+
+TEST_F(KeysTest, EnterPressesTheDefaultButtonAndEscapeCancelsInEveryDialog) {
+    auto openWith = [](auto make) { return std::function<Form&(Context&)>(make); };
+    const QList<KeyCase> cases{
+        {"password prompt, Enter", openWith([](Context& c) -> Form& { return c.forms.get<EnterPassword>(); }), "s e c Return", {},
+         [this] { EXPECT_EQ(ctx->state.FilePassword, "sec"); }},
+        {"password prompt, typing replaces what was there", openWith([](Context& c) -> Form& { return c.forms.get<EnterPassword>(); }),
+         "o k Return", {}, [this] { EXPECT_EQ(ctx->state.FilePassword, "ok"); }},
+        {"change password, Escape", openWith([](Context& c) -> Form& {
+             auto& d = c.forms.get<ChangePassword>();
+             d.setNewFileMode(false);
+             return d;
+         }),
+         "n e w Tab n e w Escape", {}, [this] {
+             EXPECT_EQ(secret::Crypt(scalar(ctx->state.CurrentDB, "SELECT Password FROM Security").toString()), "");
+         }},
+        {"change password, Enter", openWith([](Context& c) -> Form& {
+             auto& d = c.forms.get<ChangePassword>();
+             d.setNewFileMode(false);
+             return d;
+         }),
+         "n e w Tab n e w Return", {}, [this] {
+             EXPECT_EQ(secret::Crypt(scalar(ctx->state.CurrentDB, "SELECT Password FROM Security").toString()), "new");
+         }},
+        {"add class, Escape", openWith([](Context& c) -> Form& { return c.forms.get<NewClassForm>(); }), "P h y s Escape", {},
+         [this] { EXPECT_EQ(count("SELECT COUNT(*) FROM Classes"), 2); }},
+        {"add class, Enter", openWith([](Context& c) -> Form& { return c.forms.get<NewClassForm>(); }), "P h y s Return",
+         [] { user::keys("Escape"); },  // the new class's roster opens; nobody is put on it
+         [this] { EXPECT_EQ(count("SELECT COUNT(*) FROM Classes WHERE ClassName = 'Phys'"), 1); }},
+        {"select a class, Escape", openWith([this](Context& c) -> Form& {
+             ctx->state.CurrentClassID = bio;
+             return c.forms.get<SelClassForm>();
+         }),
+         "Down Escape", {},
+         [this] { EXPECT_EQ(ctx->state.CurrentClassID, bio); }},
+        {"select a class, Enter", openWith([this](Context& c) -> Form& {
+             ctx->state.CurrentClassID = bio;
+             return c.forms.get<SelClassForm>();
+         }),
+         "Down Return", {},
+         [this] { EXPECT_EQ(ctx->state.CurrentClassID, chem); }},
+        {"select a student, Escape", openWith([](Context& c) -> Form& { return c.forms.get<SelectOneStudentForm>(); }), "Escape",
+         {}, [this] { EXPECT_EQ(ctx->state.SelectedStudentID, -1); }},
+        {"select a student, Enter", openWith([](Context& c) -> Form& { return c.forms.get<SelectOneStudentForm>(); }),
+         "Down Return", {}, [this] { EXPECT_GT(ctx->state.SelectedStudentID, 0); }},
+        {"roster, Escape", openWith([](Context& c) -> Form& { return c.forms.get<SelectStudentForm>(); }), "Escape", {},
+         [this] { EXPECT_EQ(count("SELECT COUNT(*) FROM StudentClass"), 4); }},
+        {"roster, Enter", openWith([](Context& c) -> Form& { return c.forms.get<SelectStudentForm>(); }), "Return", {},
+         [this] { EXPECT_EQ(count("SELECT COUNT(*) FROM StudentClass"), 4); }},
+        {"new assignment, Escape", openWith([](Context& c) -> Form& { return c.forms.get<NewAssignment>(); }),
+         "Q Tab 1 0 Tab 9 slash 9 slash 2 0 2 6 Escape", {},
+         [this] { EXPECT_EQ(count("SELECT COUNT(*) FROM Assignments"), 2); }},
+        {"new assignment, Enter", openWith([](Context& c) -> Form& { return c.forms.get<NewAssignment>(); }),
+         "Q Tab 1 0 Tab 9 slash 9 slash 2 0 2 6 Return", {},
+         [this] { EXPECT_EQ(count("SELECT COUNT(*) FROM Assignments WHERE Description = 'Q'"), 1); }},
+        {"report type, Escape", openWith([](Context& c) -> Form& {
+             auto& d = c.forms.get<ReportTypeForm>();
+             d.Tag = "Class";
+             return d;
+         }),
+         "Escape", {}, [this] { EXPECT_TRUE(ui.reports.isEmpty()); }},
+        {"report type, Enter opens the criteria; there Enter views the report and Escape closes",
+         openWith([](Context& c) -> Form& {
+             auto& d = c.forms.get<ReportTypeForm>();
+             d.Tag = "Class";
+             return d;
+         }),
+         "Return", [] { user::keys("Return Escape"); },
+         [this] {
+             EXPECT_EQ(ui.reports.size(), 1);
+             EXPECT_TRUE(ctx->state.isFileOpen()) << "closing the criteria opens the file again";
+         }},
+        {"custom report, Escape", openWith([](Context& c) -> Form& { return c.forms.get<CustomRepForm>(); }), "M y Escape", {},
+         [this] { EXPECT_TRUE(ui.messages.isEmpty()); }},
+    };
+    for (const KeyCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        ui.messages.clear();
+        Form& form = c.window(*ctx);
+        bool shown = false;
+        ui.onModal([&](Form& f) {
+            shown = true;
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(&f);
+            ASSERT_NE(a, nullptr);
+            EXPECT_EQ(a->role(), QAccessible::Dialog) << "a modal window is a dialog";
+            if (c.nested) ui.onModal([&](Form&) { c.nested(); });
+            user::keys(c.keys);
+            EXPECT_FALSE(f.isVisible()) << "the keys closed the window";
+        });
+        ctx->forms.showModal(form);
+        EXPECT_TRUE(shown);
+        EXPECT_TRUE(ui.allAnswersUsed());
+        c.outcome();
+        user::waitUntilIdle();
+    }
+}
+
+TEST_F(KeysTest, TheAboutBoxClosesWithEnterOrEscape) {
+    for (const char* key : {"Return", "Escape"}) {
+        auto& about = ctx->forms.get<AboutForm>();
+        user::activate(&about);
+        user::keys(key);
+        EXPECT_FALSE(about.isVisible()) << key;
+    }
+    EXPECT_EQ(ctx->forms.get<AboutForm>().windowTitle().trimmed(), "") << "no caption";
+}
+
+TEST_F(KeysTest, EscapeInTheNewFilePasswordDialogDoesNotSkipThePassword) {
+    auto& d = ctx->forms.get<ChangePassword>();
+    d.setNewFileMode(true);
+    ui.onModal([&](Form& f) {
+        user::keys("Escape");
+        EXPECT_TRUE(f.isVisible()) << "a new file must get its password";
+        user::keys("p w Tab p w Return");
+        EXPECT_FALSE(f.isVisible());
+    });
+    ctx->forms.showModal(d);
+    EXPECT_EQ(ctx->state.FilePassword, "pw");
+}
+
+}  // namespace
