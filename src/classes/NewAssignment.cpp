@@ -4,6 +4,7 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/Ui.h"
 #include "shell/Context.h"
+#include "platform/ui/Labels.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -29,6 +30,10 @@ NewAssignment::NewAssignment(Context& ctx) : Form(ctx, nullptr, Qt::Dialog | Qt:
     WeightLabel = new QLabel("Weight: (Optional)");
     WeightBox = new QLineEdit;
     WeightBox->setObjectName("WeightBox");
+    NameByLabel(DescriptionLabel, DescriptionBox);
+    NameByLabel(MaximumPointsLabel, MaximumPointsBox);
+    NameByLabel(DateLabel, DateBox);
+    NameByLabel(WeightLabel, WeightBox);
     AddCommand = new QPushButton("Add");
     AddCommand->setDefault(true);
     CancelCommand = new QPushButton("Cancel");

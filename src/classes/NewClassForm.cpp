@@ -5,6 +5,7 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/Ui.h"
 #include "shell/Context.h"
+#include "platform/ui/Labels.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -22,6 +23,8 @@ NewClassForm::NewClassForm(Context& ctx) : Form(ctx, nullptr, Qt::Dialog | Qt::W
     TermBox = new QLineEdit;
     TermBox->setObjectName("TermBox");
     UseWeights = new QCheckBox("Use weights");
+    NameByLabel(InstructionsLabel, NameBox);
+    NameByLabel(Label1, TermBox);
     AddCommand = new QPushButton("OK");
     AddCommand->setDefault(true);
     CancelCommand = new QPushButton("Cancel");

@@ -16,6 +16,7 @@ struct Picker {
     QPushButton* ok;
     QPushButton* cancel;
 
+    // The list is named by its caption, or else by `spokenName`.
     static Picker Build(QWidget* form, const QString& listName, QAbstractItemView::SelectionMode mode, QLabel* caption,
-                        QSize size);
+                        const QString& spokenName, QSize size);
 };

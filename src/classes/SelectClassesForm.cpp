@@ -15,7 +15,7 @@ constexpr int kMostClasses = 6;
 SelectClassesForm::SelectClassesForm(Context& ctx) : Form(ctx, nullptr, Qt::Dialog | Qt::WindowCloseButtonHint) {
     setWindowTitle("Select Classes");
     Label1 = new QLabel("Select up to 6 classes to plot:");
-    const Picker picker = Picker::Build(this, "ClassList", QAbstractItemView::MultiSelection, Label1, {380, 260});
+    const Picker picker = Picker::Build(this, "ClassList", QAbstractItemView::MultiSelection, Label1, {}, {380, 260});
     ClassList = picker.list;
     OKCommand = picker.ok;
     CancelCommand = picker.cancel;

@@ -8,7 +8,7 @@
 
 SelectOneStudentForm::SelectOneStudentForm(Context& ctx) : Form(ctx, nullptr, Qt::Dialog | Qt::WindowCloseButtonHint) {
     setWindowTitle("Select A Student");
-    const Picker picker = Picker::Build(this, "StudentList", QAbstractItemView::SingleSelection, nullptr, {380, 320});
+    const Picker picker = Picker::Build(this, "StudentList", QAbstractItemView::SingleSelection, nullptr, "Students", {380, 320});
     StudentList = picker.list;
     OKCommand = picker.ok;
     CancelCommand = picker.cancel;

@@ -7,6 +7,7 @@
 #include "platform/ui/Steps.h"
 #include "platform/ui/Ui.h"
 #include "shell/Context.h"
+#include "platform/ui/Labels.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -25,6 +26,7 @@ SelectStudentForm::SelectStudentForm(Context& ctx) : Form(ctx, nullptr, Qt::Dial
     StudentList = new ListBox;
     StudentList->setObjectName("StudentList");
     StudentList->setSelectionMode(QAbstractItemView::MultiSelection);
+    StudentList->setAccessibleName("Students");
     SelectAllCommand = new QPushButton("Select All");
     SelectAllCommand->setEnabled(false);
     DeselectAllCommand = new QPushButton("Deselect All");
@@ -47,6 +49,9 @@ SelectStudentForm::SelectStudentForm(Context& ctx) : Form(ctx, nullptr, Qt::Dial
     IDText = new QLineEdit;
     IDText->setObjectName("IDText");
     AddCommand = new QPushButton("Add");
+    NameByLabel(FirstNameLabel, FirstNameBox);
+    NameByLabel(LastNameLabel, LastNameBox);
+    NameByLabel(IDLabel, IDText);
     auto* add = new QGridLayout(AddFrame);
     add->addWidget(FirstNameLabel, 0, 0);
     add->addWidget(LastNameLabel, 0, 1);
@@ -63,6 +68,7 @@ SelectStudentForm::SelectStudentForm(Context& ctx) : Form(ctx, nullptr, Qt::Dial
     BrowseCommand = new QPushButton("Browse");
     TransferCommand = new QPushButton("Transfer");
     TransferCommand->setEnabled(false);
+    NameByLabel(Label1, FileText);
     auto* transfer = new QGridLayout(TransferFrame);
     transfer->addWidget(Label1, 0, 0);
     transfer->addWidget(FileText, 0, 1);

@@ -1,7 +1,10 @@
 #include "GradeForm.h"
 #include "GradeFormShared.h"
 
+#include "data/Schema.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/ui/GridControl.h"
+#include "platform/ui/Labels.h"
 #include "platform/ui/Twips.h"
 #include "shell/Context.h"
 #include "shell/HelpItems.h"
@@ -10,10 +13,13 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QTableView>
 #include <QTimer>
 
 using namespace gradesheet;
@@ -21,18 +27,23 @@ using namespace gradesheet;
 
 namespace {
 
-QLineEdit* box(QWidget* parent, const char* name, int maxLength, QRect geometry) {
-    auto* b = new QLineEdit(parent);
+QLineEdit* box(const char* name, int maxLength) {
+    auto* b = new QLineEdit;
     b->setObjectName(name);
     if (maxLength > 0) b->setMaxLength(maxLength);
-    b->setGeometry(geometry);
     return b;
 }
 
-QLabel* label(QWidget* parent, const QString& text, QRect geometry) {
-    auto* l = new QLabel(text, parent);
-    l->setGeometry(geometry);
-    return l;
+// A box wide enough for this many average characters of its own font.
+void widthFor(QLineEdit* box, int characters) {
+    const QFontMetrics metrics(box->font());
+    box->setMinimumWidth(metrics.averageCharWidth() * characters + 2 * metrics.horizontalAdvance(' ') + 8);
+}
+
+// A panel at least as large as its arrangement in twips, larger when its texts need it.
+void sizePanel(QGroupBox* frame, int widthTwips, int heightTwips) {
+    const QSize needed = frame->sizeHint();
+    frame->resize(std::max(twips::toPixels(widthTwips), needed.width()), std::max(twips::toPixels(heightTwips), needed.height()));
 }
 
 }  // namespace
@@ -53,6 +64,7 @@ GradeForm::GradeForm(Context& ctx) : Form(ctx, nullptr, Qt::SubWindow) {
     GradeText->hide();
     GradeText->installEventFilter(this);
     m_editorPalette = GradeText->palette();
+    GradeGrid->table()->setAccessibleName("Grades");
 
     buildPanels();
     buildMenus();
@@ -70,33 +82,65 @@ GradeForm::GradeForm(Context& ctx) : Form(ctx, nullptr, Qt::SubWindow) {
 }
 
 void GradeForm::buildPanels() {
+    // Two lines: the name and the term, then the notes and the choice of weights.
     ClassInfoFrame = new QGroupBox("Class Information", this);
     ClassInfoFrame->setObjectName("ClassInfoFrame");
-    ClassInfoFrame->resize(twips::toPixels(kClassFrameWidth), twips::toPixels(kClassFrameHeight));
-    NameLabel = label(ClassInfoFrame, "Name", {8, 20, 40, 22});
-    ClassNameBox = box(ClassInfoFrame, "ClassNameBox", 30, {50, 20, 250, 22});
-    TermLabel = label(ClassInfoFrame, "Term", {314, 20, 36, 22});
-    TermBox = box(ClassInfoFrame, "TermBox", 20, {352, 20, 220, 22});
-    NotesLabel = label(ClassInfoFrame, "Notes", {8, 44, 40, 22});
-    NotesBox = box(ClassInfoFrame, "NotesBox", 50, {50, 44, 400, 22});
-    WeigtLabel = label(ClassInfoFrame, "Use Weights", {466, 44, 80, 22});
-    UseWeightsBox = new QCheckBox(ClassInfoFrame);
+    NameLabel = new QLabel("Name");
+    ClassNameBox = box("ClassNameBox", schema::TextSize("Classes", "ClassName"));
+    TermLabel = new QLabel("Term");
+    TermBox = box("TermBox", schema::TextSize("Classes", "Term"));
+    NotesLabel = new QLabel("Notes");
+    NotesBox = box("NotesBox", schema::TextSize("Classes", "Notes"));
+    WeigtLabel = new QLabel("Use Weights");
+    UseWeightsBox = new QCheckBox;
     UseWeightsBox->setObjectName("UseWeightsBox");
-    UseWeightsBox->setGeometry(550, 46, 20, 20);
+    widthFor(ClassNameBox, 30);
+    widthFor(TermBox, 24);
+    widthFor(NotesBox, 48);
+    auto* classLayout = new QGridLayout(ClassInfoFrame);
+    classLayout->addWidget(NameLabel, 0, 0);
+    classLayout->addWidget(ClassNameBox, 0, 1);
+    classLayout->addWidget(TermLabel, 0, 2);
+    classLayout->addWidget(TermBox, 0, 3, 1, 2);
+    classLayout->addWidget(NotesLabel, 1, 0);
+    classLayout->addWidget(NotesBox, 1, 1, 1, 2);
+    classLayout->addWidget(WeigtLabel, 1, 3, Qt::AlignRight);
+    classLayout->addWidget(UseWeightsBox, 1, 4);
+    classLayout->setColumnStretch(1, 1);
+    classLayout->setColumnStretch(3, 1);
+    sizePanel(ClassInfoFrame, kClassFrameWidth, kClassFrameHeight);
     ClassInfoFrame->move(0, twips::toPixels(kClassFrameTop));
 
+    // One line, left to right.
     AsnInfoFrame = new QGroupBox("Assignment Information", this);
     AsnInfoFrame->setObjectName("AsnInfoFrame");
-    AsnInfoFrame->resize(twips::toPixels(kAsnFrameWidth), twips::toPixels(kAsnFrameHeight));
-    DescriptionLabel = label(AsnInfoFrame, "Description:", {6, 18, 72, 22});
-    DescriptionBox = box(AsnInfoFrame, "DescriptionBox", 50, {78, 18, 170, 22});
-    MaxPointsLabel = label(AsnInfoFrame, "Max Points:", {254, 18, 66, 22});
-    MaxPointsBox = box(AsnInfoFrame, "MaxPointsBox", 0, {320, 18, 50, 22});
-    AsnWeightLabel = label(AsnInfoFrame, "Weight:", {376, 18, 44, 22});
-    WeightBox = box(AsnInfoFrame, "WeightBox", 0, {420, 18, 40, 22});
-    DateLabel = label(AsnInfoFrame, "Date:", {466, 18, 32, 22});
-    DateBox = box(AsnInfoFrame, "DateBox", 0, {498, 18, 78, 22});
+    DescriptionLabel = new QLabel("Description:");
+    DescriptionBox = box("DescriptionBox", schema::TextSize("Assignments", "Description"));
+    MaxPointsLabel = new QLabel("Max Points:");
+    MaxPointsBox = box("MaxPointsBox", 0);
+    AsnWeightLabel = new QLabel("Weight:");
+    WeightBox = box("WeightBox", 0);
+    DateLabel = new QLabel("Date:");
+    DateBox = box("DateBox", 0);
+    widthFor(DescriptionBox, 20);
+    widthFor(MaxPointsBox, 6);
+    widthFor(WeightBox, 5);
+    DateBox->setMinimumWidth(QFontMetrics(DateBox->font()).horizontalAdvance(runtime::FormatShortDate(QDate(2026, 12, 31)) + "00"));
+    auto* asnLayout = new QHBoxLayout(AsnInfoFrame);
+    for (QWidget* w : std::initializer_list<QWidget*>{DescriptionLabel, DescriptionBox, MaxPointsLabel, MaxPointsBox,
+                                                      AsnWeightLabel, WeightBox, DateLabel, DateBox})
+        asnLayout->addWidget(w);
+    asnLayout->setStretchFactor(DescriptionBox, 1);
+    sizePanel(AsnInfoFrame, kAsnFrameWidth, kAsnFrameHeight);
 
+    NameByLabel(NameLabel, ClassNameBox);
+    NameByLabel(TermLabel, TermBox);
+    NameByLabel(NotesLabel, NotesBox);
+    NameByLabel(WeigtLabel, UseWeightsBox);
+    NameByLabel(DescriptionLabel, DescriptionBox);
+    NameByLabel(MaxPointsLabel, MaxPointsBox);
+    NameByLabel(AsnWeightLabel, WeightBox);
+    NameByLabel(DateLabel, DateBox);
     for (QLineEdit* b : {ClassNameBox, DescriptionBox, MaxPointsBox, WeightBox, DateBox}) b->installEventFilter(this);
 }
 

@@ -34,6 +34,7 @@ void GradeForm::GradeGrid_RowColChange() {
     GradeText->hide();
     EditRow = GradeGrid->Row();
     EditCol = GradeGrid->Col();
+    GradeText->setAccessibleName(GradeGrid->TextMatrix(EditRow, 0) + ", " + GradeGrid->TextMatrix(0, EditCol));
     ShowGradeText();
     // A grade is text of a limited size; a score is a number of any length.
     static const int gradeSize = schema::TextSize("StudentClass", "Grade");

@@ -5,6 +5,7 @@
 #include "platform/ui/Ui.h"
 #include "shell/Context.h"
 
+#include <QBoxLayout>
 #include <QButtonGroup>
 #include <QDir>
 #include <QFile>
@@ -16,44 +17,64 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-namespace {
-
-template <typename W>
-W* at(W* w, int left, int top, int width, int height) {
-    w->setGeometry(twips::toPixels(left), twips::toPixels(top), twips::toPixels(width), twips::toPixels(height));
-    return w;
-}
-
-}  // namespace
-
 CustomRepForm::CustomRepForm(Context& ctx) : Form(ctx, nullptr, Qt::Dialog | Qt::WindowCloseButtonHint) {
     setWindowTitle("Custom Report");
-    setFixedSize(twips::toPixels(6690), twips::toPixels(3960));
-    ReportNameFrame = at(new QGroupBox("Enter the name of the report file ", this), 60, 120, 5055, 915);
-    FileText = at(new QLineEdit(ReportNameFrame), 180, 360, 3195, 375);
+    // The file and the description above, the report's type and style side by side below them,
+    // the buttons on the right.
+    ReportNameFrame = new QGroupBox("Enter the name of the report file ");
+    FileText = new QLineEdit;
     FileText->setObjectName("FileText");
-    BrowseCommand = at(new QPushButton("Browse", ReportNameFrame), 3660, 360, 1200, 375);
-    RepCapFrame = at(new QGroupBox("Enter the report description ", this), 60, 1200, 5055, 1095);
-    DescriptionText = at(new QPlainTextEdit(RepCapFrame), 180, 360, 4575, 555);
+    FileText->setAccessibleName("Report file");
+    FileText->setMinimumWidth(twips::toPixels(3195));
+    BrowseCommand = new QPushButton("Browse");
+    auto* nameLayout = new QHBoxLayout(ReportNameFrame);
+    nameLayout->addWidget(FileText, 1);
+    nameLayout->addWidget(BrowseCommand);
+
+    RepCapFrame = new QGroupBox("Enter the report description ");
+    DescriptionText = new QPlainTextEdit;
     DescriptionText->setObjectName("DescriptionText");
+    DescriptionText->setAccessibleName("Report description");
     DescriptionText->setTabChangesFocus(true);
     DescriptionText->installEventFilter(this);
-    RepTypeFrame = at(new QGroupBox("Enter the report type ", this), 120, 2460, 2300, 1275);
-    RepStyleFrame = at(new QGroupBox("Enter the report style", this), 2820, 2460, 2300, 1275);
+    DescriptionText->setFixedHeight(2 * DescriptionText->fontMetrics().lineSpacing() + 12);
+    (new QVBoxLayout(RepCapFrame))->addWidget(DescriptionText);
+
+    RepTypeFrame = new QGroupBox("Enter the report type ");
+    RepStyleFrame = new QGroupBox("Enter the report style");
+    auto* typeLayout = new QVBoxLayout(RepTypeFrame);
+    auto* styleLayout = new QVBoxLayout(RepStyleFrame);
     auto* types = new QButtonGroup(this);
     auto* styles = new QButtonGroup(this);
     const char* typeNames[] = {"Student", "Assignment", "Class"};
     const char* styleNames[] = {"Type 1", "Type 2", "Type 3"};
     for (int i = 0; i < 3; ++i) {
-        TypeOpt << at(new QRadioButton(typeNames[i], RepTypeFrame), 180, 300 + 300 * i, 1900, 255);
+        TypeOpt << new QRadioButton(typeNames[i]);
+        typeLayout->addWidget(TypeOpt.last());
         types->addButton(TypeOpt.last());
-        StyleOpt << at(new QRadioButton(styleNames[i], RepStyleFrame), 180, 300 + 300 * i, 1900, 255);
+        StyleOpt << new QRadioButton(styleNames[i]);
+        styleLayout->addWidget(StyleOpt.last());
         styles->addButton(StyleOpt.last());
     }
-    OKCommand = at(new QPushButton("OK", this), 5400, 240, 1200, 375);
+    OKCommand = new QPushButton("OK");
     OKCommand->setDefault(true);
-    CancelCommand = at(new QPushButton("Cancel", this), 5400, 780, 1200, 375);
-    HelpCommand = at(new QPushButton("Help", this), 5400, 1320, 1200, 375);
+    CancelCommand = new QPushButton("Cancel");
+    HelpCommand = new QPushButton("Help");
+
+    auto* kinds = new QHBoxLayout;
+    kinds->addWidget(RepTypeFrame);
+    kinds->addWidget(RepStyleFrame);
+    auto* left = new QVBoxLayout;
+    left->addWidget(ReportNameFrame);
+    left->addWidget(RepCapFrame);
+    left->addLayout(kinds);
+    auto* buttons = new QVBoxLayout;
+    for (QPushButton* b : {OKCommand, CancelCommand, HelpCommand}) buttons->addWidget(b);
+    buttons->addStretch();
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(left);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     connect(BrowseCommand, &QPushButton::clicked, this, &CustomRepForm::BrowseCommand_Click);
     connect(OKCommand, &QPushButton::clicked, this, &CustomRepForm::OKCommand_Click);
     connect(CancelCommand, &QPushButton::clicked, this, &CustomRepForm::CancelCommand_Click);

@@ -3,6 +3,7 @@
 #include "FormulaBuilder.h"
 #include "data/DataFile.h"
 #include "platform/profile/Profile.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/Ui.h"
@@ -11,8 +12,10 @@
 #include "shell/Context.h"
 #include "shell/MDITallyroll.h"
 
+#include <QBoxLayout>
 #include <QButtonGroup>
 #include <QFile>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,66 +24,105 @@
 
 namespace {
 
-constexpr int kStudentFrameHeight = 1995, kClassFrameHeight = 1695, kAssignmentsFrameHeight = 915;
-
-QGroupBox* frame(QWidget* parent, const QString& caption, int height) {
-    auto* f = new QGroupBox(caption, parent);
-    f->resize(twips::toPixels(5415), twips::toPixels(height));
-    f->move(twips::toPixels(180), 0);
-    return f;
+// A line of controls, left to right.
+QHBoxLayout* row(std::initializer_list<QWidget*> widgets) {
+    auto* r = new QHBoxLayout;
+    for (QWidget* w : widgets) r->addWidget(w);
+    r->addStretch();
+    return r;
 }
 
-template <typename W>
-W* at(W* w, int left, int top, int width, int height) {
-    w->setGeometry(twips::toPixels(left), twips::toPixels(top), twips::toPixels(width), twips::toPixels(height));
-    return w;
+QLineEdit* numberBox(const QString& text, const QString& spokenName) {
+    auto* b = new QLineEdit(text);
+    b->setAccessibleName(spokenName);
+    b->setMaximumWidth(b->fontMetrics().horizontalAdvance("0000") + 16);
+    return b;
+}
+
+QLineEdit* dateBox(const QString& spokenName) {
+    auto* b = new QLineEdit;
+    b->setAccessibleName(spokenName);
+    b->setMinimumWidth(b->fontMetrics().horizontalAdvance(runtime::FormatShortDate(QDate(2026, 12, 31)) + "00"));
+    return b;
 }
 
 }  // namespace
 
 ReportInfo::ReportInfo(Context& ctx) : Form(ctx, nullptr, Qt::Dialog | Qt::WindowCloseButtonHint) {
     setWindowTitle("Report Information");
+    // The frames are stacked on the left, at least as wide as designed; the buttons on the right.
+    const int frameWidth = twips::toPixels(5415);
 
-    StudentFrame = frame(this, "Select Students", kStudentFrameHeight);
-    AllStudentsOption = at(new QRadioButton("All Students", StudentFrame), 120, 300, 3000, 255);
-    SomeStudentsOption = at(new QRadioButton("Students with class averages between", StudentFrame), 120, 600, 3690, 255);
-    LowerAverage = at(new QLineEdit("0", StudentFrame), 3810, 570, 420, 300);
-    Label1 = at(new QLabel("% and ", StudentFrame), 4250, 600, 480, 255);
-    UpperAverage = at(new QLineEdit("60", StudentFrame), 4740, 570, 420, 300);
-    Label2 = at(new QLabel("%", StudentFrame), 5180, 600, 200, 255);
-    SelectedStudentsOption = at(new QRadioButton("Selected students:", StudentFrame), 120, 900, 2000, 255);
-    StudentList = at(new ListBox(StudentFrame), 2160, 900, 3120, 1000);
+    StudentFrame = new QGroupBox("Select Students");
+    AllStudentsOption = new QRadioButton("All Students");
+    SomeStudentsOption = new QRadioButton("Students with class averages between");
+    LowerAverage = numberBox("0", "Lowest class average, in percent");
+    Label1 = new QLabel("% and ");
+    UpperAverage = numberBox("60", "Highest class average, in percent");
+    Label2 = new QLabel("%");
+    SelectedStudentsOption = new QRadioButton("Selected students:");
+    StudentList = new ListBox;
     StudentList->setSelectionMode(QAbstractItemView::MultiSelection);
+    StudentList->setAccessibleName("Students");
+    auto* studentLayout = new QGridLayout(StudentFrame);
+    studentLayout->addWidget(AllStudentsOption, 0, 0, 1, 2);
+    studentLayout->addLayout(row({SomeStudentsOption, LowerAverage, Label1, UpperAverage, Label2}), 1, 0, 1, 2);
+    studentLayout->addWidget(SelectedStudentsOption, 2, 0, Qt::AlignTop);
+    studentLayout->addWidget(StudentList, 2, 1);
+    StudentFrame->setMinimumWidth(frameWidth);
     auto* students = new QButtonGroup(this);
     for (QRadioButton* o : {AllStudentsOption, SomeStudentsOption, SelectedStudentsOption}) students->addButton(o);
 
-    ClassFrame = frame(this, "Select Classes", kClassFrameHeight);
-    AllClassesOption = at(new QRadioButton("All classes", ClassFrame), 120, 300, 2000, 255);
-    SelectedClassesOption = at(new QRadioButton("Selected classes:", ClassFrame), 120, 600, 2000, 255);
-    ClassList = at(new ListBox(ClassFrame), 2160, 300, 3120, 1300);
+    ClassFrame = new QGroupBox("Select Classes");
+    AllClassesOption = new QRadioButton("All classes");
+    SelectedClassesOption = new QRadioButton("Selected classes:");
+    ClassList = new ListBox;
     ClassList->setSelectionMode(QAbstractItemView::MultiSelection);
+    ClassList->setAccessibleName("Classes");
+    auto* classLayout = new QGridLayout(ClassFrame);
+    classLayout->addWidget(AllClassesOption, 0, 0);
+    classLayout->addWidget(SelectedClassesOption, 1, 0, Qt::AlignTop);
+    classLayout->addWidget(ClassList, 0, 1, 3, 1);
+    classLayout->setRowStretch(2, 1);
+    ClassFrame->setMinimumWidth(frameWidth);
     auto* classes = new QButtonGroup(this);
     for (QRadioButton* o : {AllClassesOption, SelectedClassesOption}) classes->addButton(o);
 
-    AssignmentsFrame = frame(this, "Select Assignments", kAssignmentsFrameHeight);
-    AllAssignmentsOption = at(new QRadioButton("All Assignments", AssignmentsFrame), 120, 300, 2400, 255);
-    SomeAssignmentsOption = at(new QRadioButton("Assignments between the dates", AssignmentsFrame), 120, 580, 2800, 255);
-    LowerDate = at(new QLineEdit(AssignmentsFrame), 2940, 550, 1000, 300);
-    Label3 = at(new QLabel("and", AssignmentsFrame), 3990, 580, 300, 255);
-    UpperDate = at(new QLineEdit(AssignmentsFrame), 4320, 550, 1000, 300);
+    AssignmentsFrame = new QGroupBox("Select Assignments");
+    AllAssignmentsOption = new QRadioButton("All Assignments");
+    SomeAssignmentsOption = new QRadioButton("Assignments between the dates");
+    LowerDate = dateBox("First date");
+    Label3 = new QLabel("and");
+    UpperDate = dateBox("Last date");
+    auto* asnLayout = new QVBoxLayout(AssignmentsFrame);
+    asnLayout->addWidget(AllAssignmentsOption);
+    asnLayout->addLayout(row({SomeAssignmentsOption, LowerDate, Label3, UpperDate}));
+    AssignmentsFrame->setMinimumWidth(frameWidth);
     auto* asns = new QButtonGroup(this);
     for (QRadioButton* o : {AllAssignmentsOption, SomeAssignmentsOption}) asns->addButton(o);
 
-    OKCommand = at(new QPushButton("View Report", this), 5880, 240, 1200, 375);
+    OKCommand = new QPushButton("View Report");
     OKCommand->setDefault(true);
-    PrinterCommand = at(new QPushButton("Printer Setup", this), 5880, 840, 1200, 375);
-    CancelCommand = at(new QPushButton("Close", this), 5880, 1440, 1200, 375);
-    setFixedWidth(twips::toPixels(7300));
+    PrinterCommand = new QPushButton("Printer Setup");
+    CancelCommand = new QPushButton("Close");
+
+    auto* frames = new QVBoxLayout;
+    for (QGroupBox* f : {StudentFrame, ClassFrame, AssignmentsFrame}) frames->addWidget(f);
+    frames->addStretch();
+    auto* buttons = new QVBoxLayout;
+    for (QPushButton* b : {OKCommand, PrinterCommand, CancelCommand}) buttons->addWidget(b);
+    buttons->addStretch();
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(frames);
+    layout->addLayout(buttons);
+    // A fixed-size window: as large as what it shows.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(LowerAverage, &QLineEdit::textChanged, this, [this] { SomeStudentsOption->setChecked(true); });
     connect(UpperAverage, &QLineEdit::textChanged, this, [this] { SomeStudentsOption->setChecked(true); });
-    connect(StudentList, &QListWidget::itemClicked, this, [this] { SelectedStudentsOption->setChecked(true); });
-    connect(ClassList, &QListWidget::itemClicked, this, [this] { SelectedClassesOption->setChecked(true); });
+    // Choosing in a list, by mouse or keyboard, chooses the list.
+    connect(StudentList, &QListWidget::itemSelectionChanged, this, [this] { SelectedStudentsOption->setChecked(true); });
+    connect(ClassList, &QListWidget::itemSelectionChanged, this, [this] { SelectedClassesOption->setChecked(true); });
     connect(LowerDate, &QLineEdit::textChanged, this, [this] { SomeAssignmentsOption->setChecked(true); });
     connect(UpperDate, &QLineEdit::textChanged, this, [this] { SomeAssignmentsOption->setChecked(true); });
     connect(OKCommand, &QPushButton::clicked, this, &ReportInfo::OKCommand_Click);
@@ -92,6 +134,7 @@ QString ReportInfo::SnapshotPath() { return profile::WindowsDirectory() + "/PRIN
 QString ReportInfo::SnapshotLockPath() { return profile::WindowsDirectory() + "/PRINTQ.LDB"; }
 
 void ReportInfo::fillList(ListBox* list, const QString& sql, const QString& idField, const QString& nameField) {
+    const QSignalBlocker filling(list);  // filling is no choice of the teacher's
     list->Clear();
     try {
         engine::Recordset rs = m_ctx.state.CurrentDB.OpenDynaset(sql);
@@ -126,25 +169,10 @@ void ReportInfo::Form_Activate() {
     AllClassesOption->setChecked(true);
     AllAssignmentsOption->setChecked(true);
 
-    const bool students = Tag != "NoQuery";
-    const bool assignments = Tag != "ClassSummary";
-    StudentFrame->setVisible(students);
-    AssignmentsFrame->setVisible(assignments);
-    int height = 0;
-    int top = 180;
-    if (students) {
-        StudentFrame->move(StudentFrame->x(), twips::toPixels(top));
-        top += kStudentFrameHeight + 100;
-        height += kStudentFrameHeight;
-    }
-    ClassFrame->move(ClassFrame->x(), twips::toPixels(top));
-    top += kClassFrameHeight + 100;
-    height += kClassFrameHeight;
-    if (assignments) {
-        AssignmentsFrame->move(AssignmentsFrame->x(), twips::toPixels(top));
-        height += kAssignmentsFrameHeight;
-    }
-    setFixedHeight(twips::toPixels(height + 900));
+    // What the report's data offers decides which frames are shown.
+    StudentFrame->setVisible(Tag != "NoQuery");
+    AssignmentsFrame->setVisible(Tag != "ClassSummary");
+    layout()->activate();
 }
 
 void ReportInfo::OKCommand_Click() {

@@ -4,6 +4,7 @@
 #include "data/Crypt.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/Ui.h"
+#include "platform/ui/Labels.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -23,6 +24,8 @@ ChangePassword::ChangePassword(Context& ctx) : Form(ctx, nullptr, Qt::Dialog | Q
     Text2->setObjectName("Text2");
     Text2->setEchoMode(QLineEdit::Password);
     Text2->setMaxLength(10);
+    NameByLabel(PWLabel, Text1);
+    NameByLabel(Label2, Text2);
     OKCommand = new QPushButton("OK");
     OKCommand->setDefault(true);
     CancelCommand = new QPushButton("Cancel");

@@ -1,6 +1,7 @@
 #include "EnterPassword.h"
 
 #include "Context.h"
+#include "platform/ui/Labels.h"
 #include "platform/ui/Ui.h"
 
 #include <QGridLayout>
@@ -14,6 +15,7 @@ EnterPassword::EnterPassword(Context& ctx) : Form(ctx, nullptr, Qt::Dialog | Qt:
     PWText = new QLineEdit;
     PWText->setObjectName("PWText");
     PWText->setEchoMode(QLineEdit::Password);
+    NameByLabel(EnterPWLabel, PWText);
     Command1 = new QPushButton("OK");
     Command1->setDefault(true);
     Command2 = new QPushButton("Help");

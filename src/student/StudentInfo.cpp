@@ -3,7 +3,9 @@
 #include "PlotBox.h"
 #include "classes/SelectClassesForm.h"
 #include "classes/SelectOneStudentForm.h"
+#include "data/Schema.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/ui/Labels.h"
 #include "platform/ui/Steps.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/Ui.h"
@@ -12,12 +14,14 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <cmath>
 
 namespace {
@@ -28,48 +32,63 @@ constexpr const char* kGridOff = "Grid Off";
 // Whole numbers are rounded half to even throughout the plot's layout.
 int roundEven(double v) { return int(std::nearbyint(v)); }
 
-QLineEdit* box(QWidget* parent, int maxLength, int left, int top, int width, int height) {
-    auto* b = new QLineEdit(parent);
+QLineEdit* box(const char* name, int maxLength) {
+    auto* b = new QLineEdit;
+    b->setObjectName(name);
     b->setMaxLength(maxLength);
-    b->setGeometry(twips::toPixels(left), twips::toPixels(top), twips::toPixels(width), twips::toPixels(height));
     return b;
-}
-
-// A label ending just left of its box; the narrow margins of this window take a smaller type.
-QLabel* label(QWidget* parent, const QString& text, int right, int top) {
-    auto* l = new QLabel(text, parent);
-    QFont small = l->font();
-    small.setPointSizeF(small.pointSizeF() * 0.85);
-    l->setFont(small);
-    l->adjustSize();
-    l->move(std::max(2, twips::toPixels(right) - l->width() - 3), twips::toPixels(top) + 3);
-    return l;
 }
 
 }  // namespace
 
 StudentInfo::StudentInfo(Context& ctx) : Form(ctx, nullptr, Qt::SubWindow) {
     setWindowTitle("Student Information");
-    setFixedSize(twips::toPixels(8805), twips::toPixels(6240));
 
+    // The student's fields: names and ID on the first line, the notes below them.
     Frame1 = new QGroupBox(this);
-    Frame1->setGeometry(twips::toPixels(60), 0, twips::toPixels(8715), twips::toPixels(1095));
-    Label1 = label(Frame1, "First Name", 900, 240);
-    FirstNameText = box(Frame1, 20, 900, 240, 1875, 315);
-    FirstNameText->setObjectName("FirstNameText");
-    Label2 = label(Frame1, "Last Name", 3720, 240);
-    LastNameText = box(Frame1, 30, 3720, 240, 2655, 315);
-    LastNameText->setObjectName("LastNameText");
-    IDLabel = label(Frame1, "ID", 6900, 240);
-    IDText = box(Frame1, 20, 6900, 240, 1695, 315);
-    IDText->setObjectName("IDText");
-    Label5 = label(Frame1, "Notes", 900, 660);
-    NotesText = box(Frame1, 100, 900, 660, 7695, 315);
+    Label1 = new QLabel("First Name");
+    FirstNameText = box("FirstNameText", schema::TextSize("Students", "FirstName"));
+    Label2 = new QLabel("Last Name");
+    LastNameText = box("LastNameText", schema::TextSize("Students", "LastName"));
+    IDLabel = new QLabel("ID");
+    IDText = box("IDText", schema::TextSize("Students", "ID"));
+    Label5 = new QLabel("Notes");
+    NotesText = new QPlainTextEdit;
     NotesText->setObjectName("NotesText");
+    NotesText->setTabChangesFocus(true);
+    NotesText->setFixedHeight(2 * NotesText->fontMetrics().lineSpacing() + 12);
+    auto* fields = new QGridLayout(Frame1);
+    fields->addWidget(Label1, 0, 0, Qt::AlignRight);
+    fields->addWidget(FirstNameText, 0, 1);
+    fields->addWidget(Label2, 0, 2, Qt::AlignRight);
+    fields->addWidget(LastNameText, 0, 3);
+    fields->addWidget(IDLabel, 0, 4, Qt::AlignRight);
+    fields->addWidget(IDText, 0, 5);
+    fields->addWidget(Label5, 1, 0, Qt::AlignRight | Qt::AlignTop);
+    fields->addWidget(NotesText, 1, 1, 1, 5);
+    fields->setColumnStretch(1, 2);
+    fields->setColumnStretch(3, 3);
+    fields->setColumnStretch(5, 2);
+    NameByLabel(Label1, FirstNameText);
+    NameByLabel(Label2, LastNameText);
+    NameByLabel(IDLabel, IDText);
+    NameByLabel(Label5, NotesText);
+    const QSize fieldsNeed = Frame1->sizeHint();
+    Frame1->setGeometry(twips::toPixels(60), 0, std::max(twips::toPixels(8715), fieldsNeed.width()),
+                        std::max(twips::toPixels(1095), fieldsNeed.height()));
 
+    // The plot keeps its place below the legend strip and right of the axis labels, moved on as
+    // far as the user's font needs; the window grows around it to hold the date labels.
     Picture1 = new PlotBox(this);
     Picture1->setObjectName("Picture1");
-    Picture1->setGeometry(twips::toPixels(1320), twips::toPixels(1920), twips::toPixels(7275), twips::toPixels(3315));
+    const QFontMetrics metrics = fontMetrics();
+    const int line = metrics.height() + 1;
+    const int plotLeft = std::max(twips::toPixels(1320), 3 * metrics.horizontalAdvance('X') + metrics.horizontalAdvance("110.00%.") + 8);
+    const int plotTop = std::max(twips::toPixels(1920), Frame1->geometry().bottom() + twips::toPixels(100) + 3 * line + line);
+    Picture1->setGeometry(plotLeft, plotTop, twips::toPixels(7275), twips::toPixels(3315));
+    const int rightRoom = metrics.horizontalAdvance(" 31") + metrics.horizontalAdvance("Sep") / 2 + 8;
+    setFixedSize(std::max({twips::toPixels(8805), Picture1->geometry().right() + rightRoom, Frame1->geometry().right() + 4}),
+                 std::max(twips::toPixels(6240), Picture1->geometry().bottom() + 4 * line));
 
     EndProgram = new QAction("Exit", this);
     StudentsMenu = new QAction("Students", this);
@@ -92,7 +111,7 @@ StudentInfo::StudentInfo(Context& ctx) : Form(ctx, nullptr, Qt::SubWindow) {
     connect(FirstNameText, &QLineEdit::textChanged, this, &StudentInfo::FirstNameText_Change);
     connect(LastNameText, &QLineEdit::textChanged, this, &StudentInfo::LastNameText_Change);
     connect(IDText, &QLineEdit::textChanged, this, &StudentInfo::IDText_Change);
-    connect(NotesText, &QLineEdit::textChanged, this, &StudentInfo::NotesText_Change);
+    connect(NotesText, &QPlainTextEdit::textChanged, this, &StudentInfo::NotesText_Change);
     connect(EndProgram, &QAction::triggered, this, &StudentInfo::EndProgram_Click);
     connect(StudentsMenu, &QAction::triggered, this, &StudentInfo::StudentsMenu_Click);
     connect(AddClassesMenu, &QAction::triggered, this, &StudentInfo::AddClassesMenu_Click);
@@ -144,7 +163,7 @@ void StudentInfo::FillStudentInfo() {
         if (!first.isEmpty()) FirstNameText->setText(first);
         if (!last.isEmpty()) LastNameText->setText(last);
         IDText->setText(st.StudentsRS.field("ID").toString());
-        NotesText->setText(st.StudentsRS.field("Notes").toString());
+        NotesText->setPlainText(st.StudentsRS.field("Notes").toString());
     });
     FillDataSets();
     PlotAll();
@@ -192,7 +211,16 @@ void StudentInfo::LastNameText_Change() {
 
 void StudentInfo::IDText_Change() { storeField("ID", IDText->text()); }
 
-void StudentInfo::NotesText_Change() { storeField("Notes", NotesText->text()); }
+void StudentInfo::NotesText_Change() {
+    // The notes hold what their field holds: typing or pasting past it is cut there.
+    static const int most = schema::TextSize("Students", "Notes");
+    if (const QString text = NotesText->toPlainText(); text.size() > most) {
+        const QSignalBlocker quiet(NotesText);
+        NotesText->setPlainText(text.left(most));
+        NotesText->moveCursor(QTextCursor::End);
+    }
+    storeField("Notes", NotesText->toPlainText());
+}
 
 void StudentInfo::EndProgram_Click() { hideWindow(); }
 

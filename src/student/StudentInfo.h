@@ -15,6 +15,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QPlainTextEdit;
 
 // "Student Information": one student's details, written through as typed, and a plot of their
 // scores or running averages in up to six classes.
@@ -61,7 +62,7 @@ public:
     QLabel* IDLabel;
     QLineEdit* IDText;
     QLabel* Label5;
-    QLineEdit* NotesText;
+    QPlainTextEdit* NotesText;  // several lines
     PlotBox* Picture1;
 
     QAction* EndProgram;

@@ -196,7 +196,13 @@ TEST_F(GradeSheetTest, ColumnWidthTakesOnlyUsableWidths) {
 TEST_F(GradeSheetTest, HidingPanelsMovesTheGridUp) {
     GradeForm& f = open();
     const int stackedTop = f.GradeGrid->y();
-    EXPECT_EQ(f.AsnInfoFrame->y(), (60 + 1035 + 100) / 15);
+    // The panels are at least their designed size, and stack with 100 twips between them.
+    EXPECT_GE(f.ClassInfoFrame->height(), 1035 / 15);
+    EXPECT_GE(f.AsnInfoFrame->height(), 675 / 15);
+    const int classBottom = f.ClassInfoFrame->y() + f.ClassInfoFrame->height();
+    EXPECT_NEAR(f.ClassInfoFrame->y(), 60 / 15, 1);
+    EXPECT_NEAR(f.AsnInfoFrame->y(), classBottom + 100 / 15, 1);
+    EXPECT_NEAR(stackedTop, f.AsnInfoFrame->y() + f.AsnInfoFrame->height() + 100 / 15, 1);
     f.HideClassInfoMenu->trigger();
     f.HideAsnInfoMenu->trigger();
     EXPECT_EQ(f.HideClassInfoMenu->text(), "Show Class Information");
@@ -204,7 +210,7 @@ TEST_F(GradeSheetTest, HidingPanelsMovesTheGridUp) {
     EXPECT_FALSE(f.ClassInfoFrame->isVisible());
     EXPECT_FALSE(f.AsnInfoFrame->isVisible());
     f.HideClassInfoMenu->trigger();
-    EXPECT_EQ(f.GradeGrid->y(), (60 + 1035 + 100) / 15);
+    EXPECT_NEAR(f.GradeGrid->y(), classBottom + 100 / 15, 1);
     f.HideAsnInfoMenu->trigger();
     EXPECT_EQ(f.GradeGrid->y(), stackedTop);
     f.resize(300, 400);

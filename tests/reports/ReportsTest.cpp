@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QMap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -235,21 +236,32 @@ TEST_F(ReportsTest, CriteriaWindowLaysItselfOutByQueryKind) {
     struct Case {
         QString kind;
         bool students, assignments;
-        int heightTwips, classTop;
     };
-    const QList<Case> cases{{"ScoreSummary", true, true, 5505, 180 + 1995 + 100},
-                            {"ClassSummary", true, false, 4590, 180 + 1995 + 100},
-                            {"NoQuery", false, true, 3510, 180}};
+    const QList<Case> cases{{"ScoreSummary", true, true}, {"ClassSummary", true, false}, {"NoQuery", false, true}};
     auto& info = ctx->forms.get<ReportInfo>();
+    QMap<QString, int> heights;
     for (const Case& c : cases) {
         info.Tag = c.kind;
         ui.onModal([&](Form& form) {
             auto& w = dynamic_cast<ReportInfo&>(form);
+            const std::string kind = c.kind.toStdString();
             EXPECT_EQ(w.windowTitle(), "Report Information");
-            EXPECT_EQ(!w.StudentFrame->isHidden(), c.students) << c.kind.toStdString();
-            EXPECT_EQ(!w.AssignmentsFrame->isHidden(), c.assignments) << c.kind.toStdString();
-            EXPECT_EQ(w.height(), twips::toPixels(c.heightTwips)) << c.kind.toStdString();
-            EXPECT_EQ(w.ClassFrame->y(), twips::toPixels(c.classTop)) << c.kind.toStdString();
+            EXPECT_EQ(!w.StudentFrame->isHidden(), c.students) << kind;
+            EXPECT_EQ(!w.AssignmentsFrame->isHidden(), c.assignments) << kind;
+            // Shown frames stack from the top in their order, whole, each at least as wide as designed.
+            QList<QGroupBox*> shown;
+            for (QGroupBox* f : {w.StudentFrame, w.ClassFrame, w.AssignmentsFrame})
+                if (!f->isHidden()) shown << f;
+            EXPECT_LT(shown.first()->y(), twips::toPixels(300)) << kind;
+            for (int i = 0; i < shown.size(); ++i) {
+                EXPECT_GE(shown[i]->width(), twips::toPixels(5415)) << kind;
+                EXPECT_TRUE(w.rect().contains(shown[i]->geometry())) << kind;
+                if (i > 0) {
+                    EXPECT_GT(shown[i]->y(), shown[i - 1]->geometry().bottom()) << kind;
+                }
+            }
+            EXPECT_GT(w.OKCommand->x(), w.ClassFrame->geometry().right()) << "the buttons are right of the frames";
+            heights[c.kind] = w.height();
             EXPECT_TRUE(w.AllStudentsOption->isChecked());
             EXPECT_FALSE(ctx->state.isFileOpen()) << "the file is closed while the window is open";
             EXPECT_TRUE(QFile::exists(ReportInfo::SnapshotPath()));
@@ -259,6 +271,8 @@ TEST_F(ReportsTest, CriteriaWindowLaysItselfOutByQueryKind) {
         EXPECT_FALSE(QFile::exists(ReportInfo::SnapshotPath()));
         EXPECT_TRUE(ctx->state.isFileOpen()) << "and open again after Close";
     }
+    EXPECT_GT(heights["ScoreSummary"], heights["ClassSummary"]) << "the window is as tall as what it shows";
+    EXPECT_GT(heights["ScoreSummary"], heights["NoQuery"]);
 }
 
 TEST_F(ReportsTest, ListsTypingAndInvalidDates) {

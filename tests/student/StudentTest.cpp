@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QMenuBar>
 #include <QTest>
@@ -212,11 +213,16 @@ TEST_F(StudentWindowTest, ShowsTheStudentAndWritesThroughAsTyped) {
     EXPECT_EQ(w.FirstNameText->text(), "Ann");
     EXPECT_EQ(w.LastNameText->text(), "Smith");
     EXPECT_EQ(w.IDText->text(), "A-1");
-    EXPECT_EQ(w.NotesText->text(), "front row");
+    EXPECT_EQ(w.NotesText->toPlainText(), "front row");
     EXPECT_FALSE(ctx->state.NeedRefresh) << "loading changes nothing";
 
+    w.NotesText->moveCursor(QTextCursor::End);
     QTest::keyClicks(w.NotesText, "!");
     EXPECT_EQ(stored("Notes"), "front row!");
+    // The notes take several lines, and no more than their field holds.
+    QTest::keyClick(w.NotesText, Qt::Key_Return);
+    QTest::keyClicks(w.NotesText, QString(120, 'n'));
+    EXPECT_EQ(stored("Notes"), "front row!\n" + QString(89, 'n'));
     QTest::keyClicks(w.FirstNameText, "e");
     EXPECT_EQ(stored("FirstName"), "Anne");
     EXPECT_TRUE(ctx->state.NeedRefresh);
@@ -228,7 +234,7 @@ TEST_F(StudentWindowTest, ShowsTheStudentAndWritesThroughAsTyped) {
     w.FillStudentInfo();
     EXPECT_EQ(w.FirstNameText->text(), "Bob");
     EXPECT_TRUE(w.IDText->text().isEmpty());
-    EXPECT_TRUE(w.NotesText->text().isEmpty());
+    EXPECT_TRUE(w.NotesText->toPlainText().isEmpty());
 }
 
 TEST_F(StudentWindowTest, CancelledPickOrExitHidesTheWindow) {

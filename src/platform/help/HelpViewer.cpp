@@ -14,11 +14,15 @@ HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
     auto* left = new QWidget;
     auto* leftLayout = new QVBoxLayout(left);
     leftLayout->setContentsMargins(0, 0, 0, 0);
-    leftLayout->addWidget(new QLabel("Type a word to look for:"));
+    auto* prompt = new QLabel("Type a word to look for:");
+    leftLayout->addWidget(prompt);
     m_search = new QLineEdit;
     m_search->setObjectName("HelpSearch");
+    prompt->setBuddy(m_search);
+    m_search->setAccessibleName(prompt->text());
     leftLayout->addWidget(m_search);
     m_keywords = new QListWidget;
+    m_keywords->setAccessibleName("Keywords");
     leftLayout->addWidget(m_keywords);
     m_browser = new QTextBrowser;
     m_browser->setOpenLinks(false);

@@ -107,6 +107,14 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
             const QString n = note(gridRow, index.column());
             return n.isEmpty() ? text(gridRow, index.column()) : n;
         }
+        case Qt::AccessibleTextRole: {
+            // What a screen reader says for a cell: the row's heading (column 0), the column's
+            // heading, and the cell ("Lee, Ann, Test 1, 85").
+            QStringList parts{text(gridRow, 0)};
+            if (index.column() > 0) parts << text(0, index.column()) << text(gridRow, index.column());
+            parts.removeAll(QString());
+            return parts.join(", ");
+        }
         case Qt::TextAlignmentRole:
             return QVariant::fromValue(qtAlignment(gridRow, index.column()));
         case Qt::BackgroundRole:

@@ -25,6 +25,7 @@ PreviewWindow::PreviewWindow(const Printable& pages, Ui& ui, QWidget* parent)
     NextCommand = new QPushButton("Next >");
     PageLabel = new QLabel;
     ZoomBox = new QComboBox;
+    ZoomBox->setAccessibleName("Zoom");
     for (int zoom : {50, 75, 100, 125, 150, 200}) ZoomBox->addItem(QString("%1%").arg(zoom), zoom);
     ZoomBox->setCurrentIndex(2);
     PrintCommand = new QPushButton("Print...");
