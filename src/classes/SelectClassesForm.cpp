@@ -19,17 +19,28 @@ SelectClassesForm::SelectClassesForm(Context& ctx) : Form(ctx, nullptr, Qt::Dial
     ClassList = picker.list;
     OKCommand = picker.ok;
     CancelCommand = picker.cancel;
-    connect(ClassList, &QListWidget::itemClicked, this, &SelectClassesForm::ClassList_Click);
+    // Clicks, Space, Ctrl+A and a screen reader's selection all change the selection: the limit
+    // holds for each.
+    connect(ClassList, &QListWidget::itemSelectionChanged, this, &SelectClassesForm::ClassList_Click);
     connect(OKCommand, &QPushButton::clicked, this, &SelectClassesForm::OKCommand_Click);
     connect(CancelCommand, &QPushButton::clicked, this, &SelectClassesForm::CancelCommand_Click);
 }
 
 void SelectClassesForm::FillClassList() {
     const auto& st = m_ctx.state;
+    const QSignalBlocker filling(ClassList);
     ClassList->Clear();
     for (int i = 0; i < st.NumClasses && i < st.ClassNameList.size(); ++i) ClassList->AddItem(st.ClassNameList[i], i);
     for (int p = 0; p < ClassList->ListCount(); ++p)
         ClassList->setSelected(p, st.ClassSelected.value(ClassList->ItemData(p), false));
+    m_allowed = selection();
+    NumSelected = CountNumSelected();
+}
+
+QList<bool> SelectClassesForm::selection() const {
+    QList<bool> out;
+    for (int p = 0; p < ClassList->ListCount(); ++p) out << ClassList->Selected(p);
+    return out;
 }
 
 int SelectClassesForm::CountNumSelected() const { return ClassList->SelectedCount(); }
@@ -37,9 +48,16 @@ int SelectClassesForm::CountNumSelected() const { return ClassList->SelectedCoun
 void SelectClassesForm::ClassList_Click() {
     NumSelected = CountNumSelected();
     if (NumSelected > kMostClasses) {
-        ClassList->setSelected(ClassList->ListIndex(), false);
+        // The change that went past the limit is taken back whole.
+        {
+            const QSignalBlocker quiet(ClassList);
+            for (int p = 0; p < ClassList->ListCount(); ++p) ClassList->setSelected(p, m_allowed.value(p));
+        }
+        NumSelected = CountNumSelected();
         m_ctx.ui.MsgBox("Can't select more than 6 classes");
+        return;
     }
+    m_allowed = selection();
 }
 
 void SelectClassesForm::OKCommand_Click() {

@@ -28,4 +28,8 @@ public:
 protected:
     void Form_Activate() override { FillClassList(); }
     void CloseBox() override { CancelCommand_Click(); }
+
+private:
+    QList<bool> selection() const;
+    QList<bool> m_allowed;  // the last selection within the limit
 };

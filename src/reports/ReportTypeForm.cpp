@@ -5,6 +5,7 @@
 #include "platform/ui/Ui.h"
 #include "shell/Context.h"
 
+#include <QBoxLayout>
 #include <QButtonGroup>
 #include <QFileInfo>
 #include <QPushButton>
@@ -12,26 +13,38 @@
 
 namespace {
 constexpr int kRows = 12;
-constexpr int kRowHeight = 375;
+constexpr int kRowHeight = 375, kRowSpacing = 165;  // twips
 }
 
 ReportTypeForm::ReportTypeForm(Context& ctx) : Form(ctx, nullptr, Qt::Dialog | Qt::WindowCloseButtonHint) {
     setWindowTitle("Report Type");
-    auto* group = new QButtonGroup(this);
+    // One row per report, the buttons on the right; the window is as large as its rows.
+    auto* rows = new QVBoxLayout;
+    rows->setSpacing(twips::toPixels(kRowSpacing));
+    m_group = new QButtonGroup(this);
     for (int i = 0; i < kRows; ++i) {
-        auto* o = new QRadioButton(this);
-        o->setGeometry(twips::toPixels(300), twips::toPixels(180 + 540 * i), twips::toPixels(6000), twips::toPixels(kRowHeight));
+        auto* o = new QRadioButton;
+        o->setMinimumSize(twips::toPixels(6000), twips::toPixels(kRowHeight));
         o->hide();
-        group->addButton(o, i);
+        rows->addWidget(o);
+        m_group->addButton(o, i);
         Opt << o;
-        connect(o, &QRadioButton::clicked, this, [this, i] { Opt_Click(i); });
     }
-    OKCommand = new QPushButton("OK", this);
-    OKCommand->setGeometry(twips::toPixels(6840), twips::toPixels(240), twips::toPixels(1095), twips::toPixels(375));
+    rows->addStretch();
+    // A row chosen by mouse, arrow keys or a screen reader's toggle is the report that runs.
+    connect(m_group, &QButtonGroup::idToggled, this, [this](int i, bool checked) {
+        if (checked) Opt_Click(i);
+    });
+    OKCommand = new QPushButton("OK");
     OKCommand->setDefault(true);
-    CancelCommand = new QPushButton("Cancel", this);
-    CancelCommand->setGeometry(twips::toPixels(6840), twips::toPixels(780), twips::toPixels(1095), twips::toPixels(375));
-    setFixedWidth(twips::toPixels(8220));
+    CancelCommand = new QPushButton("Cancel");
+    auto* buttons = new QVBoxLayout;
+    buttons->addWidget(OKCommand);
+    buttons->addWidget(CancelCommand);
+    buttons->addStretch();
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(rows);
+    layout->addLayout(buttons);
     connect(OKCommand, &QPushButton::clicked, this, &ReportTypeForm::OKCommand_Click);
     connect(CancelCommand, &QPushButton::clicked, this, &ReportTypeForm::CancelCommand_Click);
 }
@@ -66,10 +79,18 @@ void ReportTypeForm::Form_Activate() {
     }
     EntryCount = int(RepFile.size());
     if (!Opt.isEmpty() && EntryCount > 0) {
-        Opt[0]->setChecked(true);
+        {
+            const QSignalBlocker quiet(m_group);  // the first row is chosen below, once
+            Opt[0]->setChecked(true);
+        }
         Opt_Click(0);
+        Opt[0]->setFocus();
     }
-    setFixedHeight(twips::toPixels(EntryCount * (kRowHeight + 200) + 1000));
+    // As tall as its rows were designed, or as its rows need in the user's font.
+    layout()->activate();
+    const QSize needed = layout()->sizeHint();
+    setFixedSize(std::max(twips::toPixels(8220), needed.width()),
+                 std::max(twips::toPixels(EntryCount * (kRowHeight + 200) + 1000), needed.height()));
 }
 
 bool ReportTypeForm::CheckExist(const QString& FN) {

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QStringList>
 
+class QButtonGroup;
 class QPushButton;
 class QRadioButton;
 
@@ -33,4 +34,7 @@ public:
 protected:
     void Form_Activate() override;
     void CloseBox() override { CancelCommand_Click(); }
+
+private:
+    QButtonGroup* m_group;
 };

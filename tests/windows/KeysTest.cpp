@@ -9,6 +9,7 @@
 #include "classes/SelectOneStudentForm.h"
 #include "classes/SelectStudentForm.h"
 #include "data/Crypt.h"
+#include "platform/ui/ListBox.h"
 #include "reports/CustomRepForm.h"
 #include "reports/ReportInfo.h"
 #include "reports/ReportTypeForm.h"
@@ -19,6 +20,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <functional>
 
 namespace {
@@ -150,6 +152,60 @@ TEST_F(KeysTest, EscapeInTheNewFilePasswordDialogDoesNotSkipThePassword) {
     });
     ctx->forms.showModal(d);
     EXPECT_EQ(ctx->state.FilePassword, "pw");
+}
+
+TEST_F(KeysTest, ThePlotPickersLimitHoldsForTheKeyboardToo) {
+    auto& st = ctx->state;
+    st.NumClasses = 8;
+    st.ClassNameList.clear();
+    st.ClassSelected.clear();
+    for (int i = 0; i < 8; ++i) {
+        st.ClassNameList << QString("Class %1").arg(i);
+        st.ClassSelected << (i >= 2);
+    }
+    auto& picker = ctx->forms.get<SelectClassesForm>();
+    ui.onModal([&](Form& f) {
+        auto& d = dynamic_cast<SelectClassesForm&>(f);
+        d.ClassList->setFocus();
+        user::keys("ctrl+a");
+        EXPECT_EQ(d.ClassList->SelectedCount(), 6) << "select-all past the limit is taken back";
+        user::keys("Home space");
+        EXPECT_EQ(d.ClassList->SelectedCount(), 6) << "so is Space on a seventh";
+        EXPECT_EQ(ui.messages, QStringList({"Can't select more than 6 classes", "Can't select more than 6 classes"}));
+        user::keys("End space Home space Return");  // one out, another in: still six
+    });
+    ctx->forms.showModal(picker);
+    EXPECT_EQ(st.ClassSelected, (QList<bool>{true, false, true, true, true, true, true, false}));
+}
+
+TEST_F(KeysTest, ReportRowsAndCriteriaListsAnswerTheKeyboard) {
+    auto& catalog = ctx->forms.get<ReportTypeForm>();
+    catalog.Tag = "Class";
+    ui.onModal([&](Form& f) {
+        auto& d = dynamic_cast<ReportTypeForm&>(f);
+        const QString first = ctx->forms.get<ReportInfo>().ReportFileName;
+        user::keys("Down");
+        EXPECT_TRUE(d.Opt[1]->isChecked());
+        EXPECT_NE(ctx->forms.get<ReportInfo>().ReportFileName, first) << "the arrow keys choose the report";
+        // A screen reader's toggle on the third row chooses that one.
+        QAccessibleInterface* row = QAccessible::queryAccessibleInterface(d.Opt[2]);
+        ASSERT_NE(row->actionInterface(), nullptr);
+        row->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        EXPECT_TRUE(d.Opt[2]->isChecked());
+        const QString third = ctx->forms.get<ReportInfo>().ReportFileName;
+        ui.onModal([&](Form& criteria) {
+            auto& info = dynamic_cast<ReportInfo&>(criteria);
+            EXPECT_EQ(info.ReportFileName, third) << "OK opens the chosen report, not the one before";
+            // Choosing a class in the list with the keyboard chooses "Selected classes:".
+            info.ClassList->setFocus();
+            user::keys("space");
+            EXPECT_TRUE(info.SelectedClassesOption->isChecked());
+            user::keys("Escape");
+        });
+        user::keys("Return");
+    });
+    ctx->forms.showModal(catalog);
+    EXPECT_TRUE(ui.allAnswersUsed());
 }
 
 }  // namespace
