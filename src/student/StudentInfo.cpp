@@ -416,7 +416,7 @@ void StudentInfo::formLine(int x1, int y1, int x2, int y2, const QColor& color, 
 
 void StudentInfo::formPrint(int x, int y, const QString& text) {
     QPainter p(&m_surface);
-    p.setPen(Qt::black);
+    p.setPen(palette().color(QPalette::WindowText));  // readable on light and dark themes alike
     p.setFont(font());
     p.drawText(QPoint(twips::toPixels(x), twips::toPixels(y) + fontMetrics().ascent()), text);
 }

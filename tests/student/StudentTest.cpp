@@ -237,6 +237,28 @@ TEST_F(StudentWindowTest, ShowsTheStudentAndWritesThroughAsTyped) {
     EXPECT_TRUE(w.NotesText->toPlainText().isEmpty());
 }
 
+TEST_F(StudentWindowTest, AxisTextsAndLegendAreReadableOnADarkTheme) {
+    classWith("Biology", false, {{10, QDate(2026, 3, 1), 1, 8}});
+    auto& w = ctx->forms.get<StudentInfo>();
+    QPalette dark = w.palette();
+    dark.setColor(QPalette::Window, QColor(30, 30, 30));
+    dark.setColor(QPalette::WindowText, QColor(235, 235, 235));
+    w.setPalette(dark);
+    show(ann);
+    // Left of the plot stand the percentages; below it the dates. Both in the theme's text colour.
+    auto lightPixels = [&](QRect area) {
+        int n = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                if (w.surface().pixelColor(x, y).lightness() > 180) ++n;
+        return n;
+    };
+    const QRect plot = w.Picture1->geometry();
+    EXPECT_GT(lightPixels(QRect(0, plot.top(), plot.left() - 1, plot.height())), 20) << "percent labels";
+    EXPECT_GT(lightPixels(QRect(plot.left(), plot.bottom() + 2, plot.width(), w.height() - plot.bottom() - 3)), 20)
+        << "date labels";
+}
+
 TEST_F(StudentWindowTest, CancelledPickOrExitHidesTheWindow) {
     StudentInfo& w = show(ann);
     ASSERT_TRUE(w.isVisible());
