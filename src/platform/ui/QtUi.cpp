@@ -29,6 +29,22 @@ QWidget* ownerWindow(const QWidget* dialog) {
 }
 }  // namespace
 
+// While a dialog waits for the teacher, the busy pointer gives way to the normal one.
+class QtUi::PointerLifted {
+public:
+    explicit PointerLifted(bool busy) : m_busy(busy) {
+        if (m_busy) QApplication::restoreOverrideCursor();
+    }
+    ~PointerLifted() {
+        if (m_busy) QApplication::setOverrideCursor(Qt::WaitCursor);
+    }
+    PointerLifted(const PointerLifted&) = delete;
+    PointerLifted& operator=(const PointerLifted&) = delete;
+
+private:
+    bool m_busy;
+};
+
 QtUi::~QtUi() { delete m_help; }
 
 Ui::Answer QtUi::MsgBox(const QString& text, Buttons buttons) {
@@ -52,11 +68,10 @@ Ui::Answer QtUi::MsgBox(const QString& text, Buttons buttons) {
             box.setIcon(QMessageBox::Question);
             break;
     }
-    // A message box keeps the normal pointer even while the program is busy behind it.
-    const bool busy = m_busy;
-    if (busy) QApplication::restoreOverrideCursor();
-    const int result = box.exec();
-    if (busy) QApplication::setOverrideCursor(Qt::WaitCursor);
+    const int result = [&] {
+        const PointerLifted normal(m_busy);
+        return box.exec();
+    }();
     switch (result) {
         case QMessageBox::Yes:
             return Answer::Yes;
@@ -71,6 +86,7 @@ Ui::Answer QtUi::MsgBox(const QString& text, Buttons buttons) {
 
 std::optional<QString> QtUi::InputBox(const QString& prompt, const QString& title, const QString& defaultText) {
     bool ok = false;
+    const PointerLifted normal(m_busy);
     const QString text = QInputDialog::getText(activeWindow(), title, prompt, QLineEdit::Normal, defaultText, &ok);
     if (!ok) return std::nullopt;
     return text;
@@ -97,17 +113,16 @@ std::optional<Ui::FileChoice> QtUi::SaveFile(const QString& filter, const QStrin
     dialog.setNameFilters(nameFilters(filter));
     dialog.setDefaultSuffix(defaultExt);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
+    const PointerLifted normal(m_busy);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     const QString path = dialog.selectedFiles().first();
     return FileChoice{path, QFileInfo(path).fileName()};
 }
 
 void QtUi::ShowReport(const Printable& report) {
-    const bool busy = m_busy;
-    if (busy) QApplication::restoreOverrideCursor();
+    const PointerLifted normal(m_busy);
     PreviewWindow preview(report, *this, activeWindow());
     preview.exec();
-    if (busy) QApplication::setOverrideCursor(Qt::WaitCursor);
 }
 
 std::optional<Ui::FileChoice> QtUi::OpenFile(const QString& filter, const QString& defaultExt, const QString& initialDir) {
@@ -117,6 +132,7 @@ std::optional<Ui::FileChoice> QtUi::OpenFile(const QString& filter, const QStrin
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setLabelText(QFileDialog::Accept, "OK");
+    const PointerLifted normal(m_busy);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     const QString path = dialog.selectedFiles().first();
     return FileChoice{path, QFileInfo(path).fileName()};
@@ -125,6 +141,7 @@ std::optional<Ui::FileChoice> QtUi::OpenFile(const QString& filter, const QStrin
 bool QtUi::PrinterSetup() {
     static QPrinter printer;
     QPrintDialog dialog(&printer, activeWindow());
+    const PointerLifted normal(m_busy);
     return dialog.exec() == QDialog::Accepted;
 }
 
@@ -146,8 +163,7 @@ void QtUi::ShowHelp(const QString& helpFile, HelpCommand command, int context) {
 void QtUi::ShowModal(Form& form) {
     QPointer<Form> guard(&form);
     form.setWindowModality(Qt::ApplicationModal);
-    const bool busy = m_busy;
-    if (busy) QApplication::restoreOverrideCursor();
+    const PointerLifted normal(m_busy);
     // A dialog opens over the window it belongs to.
     if (QWidget* over = ownerWindow(&form)) {
         form.adjustSize();
@@ -164,7 +180,6 @@ void QtUi::ShowModal(Form& form) {
         loop.exec();
     }
     if (guard) guard->setWindowModality(Qt::NonModal);
-    if (busy) QApplication::setOverrideCursor(Qt::WaitCursor);
 }
 
 void QtUi::SetBusy(bool busy) {

@@ -23,6 +23,7 @@ public:
     void SetBusy(bool busy) override;
 
 private:
+    class PointerLifted;
     QPointer<HelpViewer> m_help;
     bool m_busy = false;
 };
