@@ -13,12 +13,16 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QVBoxLayout>
 
 MDITallyroll::MDITallyroll(Context& ctx) : Form(ctx, nullptr, Qt::Window) {
     setWindowTitle("Tallyroll");
     setWindowIcon(QIcon(":/tallyroll/icon.png"));
-    resize(1100, 720);
+    // As large as designed, but never larger than the screen's room for windows, with room left
+    // for the title bar and borders the window system adds.
+    const QRect room = screen()->availableGeometry();
+    resize(std::min(1100, room.width() - 16), std::min(720, room.height() - 48));
 
     m_menuBar = new QMenuBar(this);
     FileMenu = new QMenu("&File", this);

@@ -188,7 +188,7 @@ TEST_F(GradeSheetTest, ColumnWidthTakesOnlyUsableWidths) {
         EXPECT_EQ(ctx->state.ColumnWidth, c.expected);
         for (int col = 2; col < f.GradeGrid->Cols(); ++col) EXPECT_EQ(f.GradeGrid->ColWidth(col), c.expected / 15 * 15);
         EXPECT_EQ(f.GradeGrid->ColWidth(0), 1395);
-        EXPECT_EQ(f.GradeGrid->ColWidth(1), 795);
+        EXPECT_GE(f.GradeGrid->ColWidth(1), 795);  // at least 800 twips; wider for its heading
     }
     EXPECT_EQ(ui.inputPrompts.first(), "Enter new column width");
 }

@@ -7,6 +7,8 @@
 #include <QItemSelectionModel>
 #include <QResizeEvent>
 #include <QScrollBar>
+#include <QStyle>
+#include <limits>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -101,6 +103,7 @@ void GridControl::beginFill() {
 void GridControl::endFill() {
     m_filling = false;
     m_model->setBatch(false);
+    for (int c = 0; c < Cols(); ++c) fitColumn(c);
     layoutFrozen();
 }
 
@@ -108,7 +111,13 @@ void GridControl::Clear() { m_model->clearAll(); }
 
 QString GridControl::TextMatrix(int row, int col) const { return m_model->text(row, col); }
 
-void GridControl::setTextMatrix(int row, int col, const QString& text) { m_model->setText(row, col, text); }
+void GridControl::setTextMatrix(int row, int col, const QString& text) {
+    m_model->setText(row, col, text);
+    if (m_filling || col < 0 || col >= Cols()) return;
+    // A text that may not fit widens its column at once (a cheap test first: most scores are short).
+    const int width = m_table->columnWidth(col);
+    if (row == 0 || text.size() * fontMetrics().maxWidth() > width) fitColumn(col);
+}
 
 QString GridControl::CellNote(int row, int col) const { return m_model->note(row, col); }
 void GridControl::setCellNote(int row, int col, const QString& note) { m_model->setNote(row, col, note); }
@@ -145,9 +154,50 @@ void GridControl::onCurrentCellChanged(int row, int col, int previousRow, int pr
 int GridControl::ColWidth(int col) const { return twips::fromPixels(m_table->columnWidth(col)); }
 
 void GridControl::setColWidth(int col, int width) {
-    if (m_table->columnWidth(col) == twips::toPixels(width)) return;
-    m_table->setColumnWidth(col, twips::toPixels(width));
-    if (col < FixedCols()) m_frozen->setColumnWidth(col, twips::toPixels(width));
+    if (col < 0 || col >= Cols()) return;
+    if (m_setWidths.size() < Cols()) m_setWidths.resize(Cols(), 0);
+    m_setWidths[col] = twips::toPixels(width);
+    if (!m_filling) fitColumn(col);
+}
+
+void GridControl::fitColumn(int col) { applyWidth(col, neededWidth(col)); }
+
+void GridControl::applyWidth(int col, int pixels) {
+    if (m_table->columnWidth(col) == pixels) return;
+    m_table->setColumnWidth(col, pixels);
+    if (col < FixedCols()) m_frozen->setColumnWidth(col, pixels);
+}
+
+int GridControl::headingWidth(const QString& heading) const {
+    if (heading.isEmpty()) return 0;
+    const QFontMetrics fm = m_table->horizontalHeader()->fontMetrics();
+    const int margins = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, m_table->horizontalHeader()) + 4;
+    // No word is broken, and the heading takes two lines at most.
+    int longestWord = 0;
+    for (const QString& word : heading.split(' ', Qt::SkipEmptyParts)) longestWord = std::max(longestWord, fm.horizontalAdvance(word));
+    int width = std::max(longestWord, fm.horizontalAdvance(heading) / 2);
+    const int twoLines = 2 * fm.lineSpacing();
+    while (fm.boundingRect(QRect(0, 0, width, 100 * twoLines), Qt::TextWordWrap, heading).height() > twoLines &&
+           width < fm.horizontalAdvance(heading))
+        width += std::max(1, fm.averageCharWidth() / 2);
+    return width + margins;
+}
+
+int GridControl::neededWidth(int col) const {
+    const int set = col < m_setWidths.size() && m_setWidths[col] > 0 ? m_setWidths[col] : m_table->horizontalHeader()->defaultSectionSize();
+    int needed = std::max(set, headingWidth(TextMatrix(0, col)));
+    const QFontMetrics fm = m_table->fontMetrics();
+    const int padding = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_table) + 1) + 4;
+    // A long name in a fixed column may take up to half the grid, so that the scores keep room to
+    // scroll beside it; a longer one shows in full as its tool tip.
+    const int most = col < FixedCols() ? std::max({needed, 3 * set, width() / 2}) : std::numeric_limits<int>::max();
+    int cells = needed;
+    for (int r = 1; r < Rows() && cells < most; ++r) {
+        const QString text = TextMatrix(r, col);
+        if ((text.size() + 1) * fm.maxWidth() <= cells) continue;  // cannot be wider than the column
+        cells = std::max(cells, fm.horizontalAdvance(text) + padding);
+    }
+    return std::max(needed, std::min(cells, most));
 }
 
 int GridControl::ColAlignment(int col) const { return m_model->alignment(col); }
@@ -187,6 +237,8 @@ bool GridControl::ColIsVisible(int col) const {
 
 void GridControl::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
+    // A wider grid leaves a long name more room.
+    for (int c = 0; c < FixedCols() && c < Cols(); ++c) fitColumn(c);
     layoutFrozen();
 }
 

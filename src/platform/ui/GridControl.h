@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QVector>
 #include <QWidget>
 
 class GridModel;
@@ -44,6 +45,8 @@ public:
     // Shows the first rows and columns, wherever the current cell is.
     void scrollToTop();
 
+    // Widths are the smallest a column is given: a column grows to show its heading whole (on two
+    // lines at most) and its cells whole (a fixed column up to half the grid's width).
     int ColWidth(int col) const;  // twips
     void setColWidth(int col, int twips);
     int ColAlignment(int col) const;
@@ -74,6 +77,11 @@ protected:
 
 private:
     void onCurrentCellChanged(int row, int col, int previousRow, int previousCol);
+    // The width a column needs for its heading and cells, at least its set width.
+    int neededWidth(int col) const;
+    int headingWidth(const QString& heading) const;
+    void applyWidth(int col, int pixels);
+    void fitColumn(int col);
     void layoutFrozen();
     void hideScrollingColumnsInFrozenView();
 
@@ -84,4 +92,5 @@ private:
     int m_col = 0;
     bool m_moving = false;
     bool m_filling = false;
+    QVector<int> m_setWidths;  // pixels, by column: the smallest each column is given
 };
