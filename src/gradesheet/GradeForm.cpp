@@ -132,6 +132,10 @@ void GradeForm::buildPanels() {
         asnLayout->addWidget(w);
     asnLayout->setStretchFactor(DescriptionBox, 1);
     sizePanel(AsnInfoFrame, kAsnFrameWidth, kAsnFrameHeight);
+    // The two panels are as wide as each other, as designed.
+    const int panelWidth = std::max(ClassInfoFrame->width(), AsnInfoFrame->width());
+    ClassInfoFrame->resize(panelWidth, ClassInfoFrame->height());
+    AsnInfoFrame->resize(panelWidth, AsnInfoFrame->height());
 
     NameByLabel(NameLabel, ClassNameBox);
     NameByLabel(TermLabel, TermBox);

@@ -32,6 +32,11 @@ QHBoxLayout* row(std::initializer_list<QWidget*> widgets) {
     return r;
 }
 
+// A list as tall as this many entries.
+void showLines(ListBox* list, int lines) {
+    list->setFixedHeight(lines * (list->fontMetrics().height() + 2) + 2 * list->frameWidth() + 4);
+}
+
 QLineEdit* numberBox(const QString& text, const QString& spokenName) {
     auto* b = new QLineEdit(text);
     b->setAccessibleName(spokenName);
@@ -64,6 +69,7 @@ ReportInfo::ReportInfo(Context& ctx) : Form(ctx, nullptr, Qt::Dialog | Qt::Windo
     StudentList = new ListBox;
     StudentList->setSelectionMode(QAbstractItemView::MultiSelection);
     StudentList->setAccessibleName("Students");
+    showLines(StudentList, 8);
     auto* studentLayout = new QGridLayout(StudentFrame);
     studentLayout->addWidget(AllStudentsOption, 0, 0, 1, 2);
     studentLayout->addLayout(row({SomeStudentsOption, LowerAverage, Label1, UpperAverage, Label2}), 1, 0, 1, 2);
@@ -79,6 +85,7 @@ ReportInfo::ReportInfo(Context& ctx) : Form(ctx, nullptr, Qt::Dialog | Qt::Windo
     ClassList = new ListBox;
     ClassList->setSelectionMode(QAbstractItemView::MultiSelection);
     ClassList->setAccessibleName("Classes");
+    showLines(ClassList, 6);
     auto* classLayout = new QGridLayout(ClassFrame);
     classLayout->addWidget(AllClassesOption, 0, 0);
     classLayout->addWidget(SelectedClassesOption, 1, 0, Qt::AlignTop);

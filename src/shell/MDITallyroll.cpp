@@ -23,6 +23,7 @@ MDITallyroll::MDITallyroll(Context& ctx) : Form(ctx, nullptr, Qt::Window) {
     // for the title bar and borders the window system adds.
     const QRect room = screen()->availableGeometry();
     resize(std::min(1100, room.width() - 16), std::min(720, room.height() - 48));
+    move(room.center() - rect().center());
 
     m_menuBar = new QMenuBar(this);
     FileMenu = new QMenu("&File", this);

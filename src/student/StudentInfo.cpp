@@ -90,9 +90,9 @@ StudentInfo::StudentInfo(Context& ctx) : Form(ctx, nullptr, Qt::SubWindow) {
     setFixedSize(std::max({twips::toPixels(8805), Picture1->geometry().right() + rightRoom, Frame1->geometry().right() + 4}),
                  std::max(twips::toPixels(6240), Picture1->geometry().bottom() + 4 * line));
 
-    EndProgram = new QAction("Exit", this);
-    StudentsMenu = new QAction("Students", this);
-    PlotMenu = new QMenu("Plot", this);
+    EndProgram = new QAction("E&xit", this);
+    StudentsMenu = new QAction("&Students", this);
+    PlotMenu = new QMenu("&Plot", this);
     AddClassesMenu = PlotMenu->addAction("Add/Remove Classes");
     PlotMenu->addSeparator();
     PlotScoresMenu = PlotMenu->addAction("Plot Scores");

@@ -164,15 +164,19 @@ void QtUi::ShowModal(Form& form) {
     QPointer<Form> guard(&form);
     form.setWindowModality(Qt::ApplicationModal);
     const PointerLifted normal(m_busy);
-    // A dialog opens over the window it belongs to.
-    if (QWidget* over = ownerWindow(&form)) {
-        form.adjustSize();
-        form.move(over->geometry().center() - form.rect().center());
-    }
+    // A dialog opens over the window it belongs to, centred once it has sized itself for what it
+    // shows.
+    QPointer<QWidget> over = ownerWindow(&form);
+    auto centre = [&] {
+        if (over && guard) guard->move(over->geometry().center() - guard->rect().center());
+    };
+    form.adjustSize();
+    centre();
     form.show();
     form.raise();
     form.activateWindow();
     form.Activate();
+    centre();
     if (guard && guard->isVisible()) {
         QEventLoop loop;
         QObject::connect(&form, &Form::hidden, &loop, &QEventLoop::quit);
