@@ -1,23 +1,28 @@
 #include "Averages.h"
 
+#include "platform/runtime/Runtime.h"
+
 #include <cmath>
 
 namespace averages {
 
-bool Running::add(const QVariant& score, const QVariant& maximumPoints, const QVariant& weight) {
-    if (score.isNull() || maximumPoints.isNull()) return false;
-    const float points = score.toFloat();
-    const float maximum = maximumPoints.toFloat();
+bool Running::add(std::optional<float> score, std::optional<float> maximum, std::optional<float> weight) {
+    if (!score || !maximum) return false;
     if (m_weighted) {
-        if (maximum == 0.0f) return false;
-        const float w = weight.isNull() ? 1.0f : weight.toFloat();
-        m_points += points * w / maximum;
+        if (*maximum == 0.0f) return false;
+        const float w = weight.value_or(1.0f);
+        m_points += *score * w / *maximum;
         m_maximum += w;
     } else {
-        m_points += points;
-        m_maximum += maximum;
+        m_points += *score;
+        m_maximum += *maximum;
     }
     return true;
+}
+
+bool Running::add(const QVariant& score, const QVariant& maximumPoints, const QVariant& weight) {
+    auto number = [](const QVariant& v) { return v.isNull() ? std::nullopt : std::optional(v.toFloat()); };
+    return add(number(score), number(maximumPoints), number(weight));
 }
 
 double Running::value() const {
@@ -32,40 +37,43 @@ double Compute(const QList<Scored>& scored, bool weighted) {
     return running.value();
 }
 
-double Recompute(ProgramState& st, std::int32_t studentId, std::int32_t classId) {
+const char* const kScoresInClass =
+    "SELECT Assignments.AssignmentID, Scores.Score, Assignments.MaximumPoints, Assignments.Weight FROM Assignments "
+    "CROSS JOIN Scores ON Scores.StudentID = ? AND Scores.AssignmentID = Assignments.AssignmentID "
+    "WHERE Assignments.ClassID = ?";
+
+bool IsWeighted(ProgramState& st, std::int32_t classId) {
     st.ClassesRS.setIndex("ClassID");
     st.ClassesRS.Seek("=", classId);
-    const bool weighted = !st.ClassesRS.NoMatch() && st.ClassesRS.field("UseWeight").toInt() == 1;
+    return !st.ClassesRS.NoMatch() && st.ClassesRS.field("UseWeight").toInt() == 1;
+}
 
-    // From the class's assignments to the student's score on each: the student's scores in other
-    // classes, however many, are never read.
-    const auto rows = st.CurrentDB.Select(
-        "SELECT Assignments.AssignmentID, Scores.Score, Assignments.MaximumPoints, Assignments.Weight FROM Assignments "
-        "CROSS JOIN Scores ON Scores.StudentID = ? AND Scores.AssignmentID = Assignments.AssignmentID "
-        "WHERE Assignments.ClassID = ?",
-        {studentId, classId});
+double Recompute(ProgramState& st, std::int32_t studentId, std::int32_t classId) {
+    return Recompute(st, studentId, classId, IsWeighted(st, classId));
+}
+
+double Recompute(ProgramState& st, std::int32_t studentId, std::int32_t classId, bool weighted) {
     Running running(weighted);
-    for (const QVariantList& r : rows) {
-        QVariant weight = r[3];
-        if (weighted && weight.isNull()) {
-            st.AssignmentsRS.setIndex("AssignmentID");
-            st.AssignmentsRS.Seek("=", r[0]);
-            st.AssignmentsRS.Edit();
-            st.AssignmentsRS.setField("Weight", 1);
-            st.AssignmentsRS.Update();
-            weight = 1;
-        }
-        running.add(r[1], r[2], weight);
+    QList<int> withoutWeight;
+    auto number = [](const engine::Database::Row& r, int column) {
+        return r.isNull(column) ? std::nullopt : std::optional(float(r.toDouble(column)));
+    };
+    st.CurrentDB.ForEach(kScoresInClass, {studentId, classId}, [&](const engine::Database::Row& r) {
+        if (weighted && r.isNull(3)) withoutWeight << r.toInt(0);
+        running.add(number(r, 1), number(r, 2), r.isNull(3) ? std::optional(1.0f) : number(r, 3));
+    });
+    // A weighted class's scored assignments carry a weight from now on.
+    for (int assignment : withoutWeight) {
+        st.AssignmentsRS.setIndex("AssignmentID");
+        st.AssignmentsRS.Seek("=", assignment);
+        st.AssignmentsRS.Edit();
+        st.AssignmentsRS.setField("Weight", 1);
+        st.AssignmentsRS.Update();
     }
     const double average = running.value();
-
-    st.StudentClassRS.setIndex("StudentClassIndex");
-    st.StudentClassRS.Seek("=", studentId, classId);
-    if (!st.StudentClassRS.NoMatch()) {
-        st.StudentClassRS.Edit();
-        st.StudentClassRS.setField("Average", average);
-        st.StudentClassRS.Update();
-    }
+    // Without an enrolment nothing is stored.
+    st.CurrentDB.Run("UPDATE StudentClass SET Average = ? WHERE StudentID = ? AND ClassID = ?",
+                     {runtime::ToSingle(average), studentId, classId});
     return average;
 }
 

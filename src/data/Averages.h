@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QVariant>
+#include <optional>
 
 // A student's average in a class: the one routine behind the grade sheet's Average column, the
 // stored StudentClass.Average the reports print, and the plot's running average. Sums are kept in
@@ -18,8 +19,9 @@ class Running {
 public:
     explicit Running(bool weighted) : m_weighted(weighted) {}
 
-    // Adds one assignment the student has a score on (a null weight counts as 1). Returns whether
-    // it counts in the average.
+    // Adds one assignment the student has a score on (a missing weight counts as 1). Returns
+    // whether it counts in the average.
+    bool add(std::optional<float> score, std::optional<float> maximumPoints, std::optional<float> weight);
     bool add(const QVariant& score, const QVariant& maximumPoints, const QVariant& weight);
     // The average so far, as a fraction (1 = 100 %).
     double value() const;
@@ -38,9 +40,17 @@ struct Scored {
 
 double Compute(const QList<Scored>& scored, bool weighted);
 
+// Whether the class weights its assignments (Classes.UseWeight = 1).
+bool IsWeighted(ProgramState& st, std::int32_t classId);
+
 // Computes the student's average in the class from the file's scores, stores it in the
 // enrolment record when there is one, and returns it. In a weighted class a scored assignment
 // without a weight gets weight 1 stored. Engine errors are thrown.
 double Recompute(ProgramState& st, std::int32_t studentId, std::int32_t classId);
+double Recompute(ProgramState& st, std::int32_t studentId, std::int32_t classId, bool weighted);
+
+// The query that reads a student's scores in a class: from the class's assignments to the score
+// of each, so that the student's scores in other classes are never read.
+extern const char* const kScoresInClass;
 
 }  // namespace averages

@@ -176,6 +176,7 @@ private:
     // The students whose averages wait for the recompute timer, by student and class, so that
     // neither a move to another cell nor a refill can make one be skipped or computed for another.
     void queueAverage(int row);
+    void calculateRow(int row, bool weighted);
     void recomputePending();
     // Scores below zero or above the assignment's maximum are stored, and marked for a second look.
     QString scoreNote(double score, int col) const;

@@ -248,11 +248,15 @@ bool GradeForm::editorKey(QKeyEvent* key) {
 }
 
 void GradeForm::CalculateAverage() {
-    if (CalcRow < 1 || CalcRow >= GradeGrid->Rows()) return;
-    const std::int32_t student = StudentIDs.value(CalcRow);
+    if (CalcRow < 1 || CalcRow >= GradeGrid->Rows() || StudentIDs.value(CalcRow) <= 0) return;
+    calculateRow(CalcRow, averages::IsWeighted(m_ctx.state, m_ctx.state.CurrentClassID));
+}
+
+void GradeForm::calculateRow(int row, bool weighted) {
+    const std::int32_t student = StudentIDs.value(row);
     if (student <= 0) return;  // the empty row of a class without students
-    const double average = averages::Recompute(m_ctx.state, student, m_ctx.state.CurrentClassID);
-    GradeGrid->setTextMatrix(CalcRow, GradeGrid->FixedCols() - 1, runtime::FormatPercent(runtime::ToSingle(average)));
+    const double average = averages::Recompute(m_ctx.state, student, m_ctx.state.CurrentClassID, weighted);
+    GradeGrid->setTextMatrix(row, GradeGrid->FixedCols() - 1, runtime::FormatPercent(runtime::ToSingle(average)));
 }
 
 void GradeForm::queueAverage(int row) {
@@ -296,9 +300,11 @@ void GradeForm::RecalculateAll() {
     auto& db = m_ctx.state.CurrentDB;
     // One transaction for the whole class: every row's average lands together, and quickly.
     const bool grouped = steps::Ignore([&] { db.BeginTrans(); });
+    bool weighted = false;  // the class's choice, read once for all its students
+    steps::Ignore([&] { weighted = averages::IsWeighted(m_ctx.state, m_ctx.state.CurrentClassID); });
     for (int row = 1; row < GradeGrid->Rows(); ++row) {
         CalcRow = row;
-        steps::Ignore([&] { CalculateAverage(); });
+        steps::Ignore([&] { calculateRow(row, weighted); });
     }
     if (grouped) steps::Report(m_ctx.ui, "The averages could not be stored: ", [&] { db.CommitTrans(); });
 }

@@ -25,6 +25,13 @@ void Database::Execute(const QString& sql) {
     impl().invalidateStatements();
 }
 
+void Database::Run(const QString& sql, const QVariantList& params) {
+    auto& d = impl();
+    DatabaseImpl::Statement st(d, d.prepare(sql));
+    for (int i = 0; i < params.size(); ++i) bindValue(st.get(), i + 1, params[i], Kind::Any);
+    st.step();
+}
+
 sqlite3* Database::handle() const { return impl().db; }
 
 QList<QVariantList> Database::Select(const QString& sql, const QVariantList& params) const {

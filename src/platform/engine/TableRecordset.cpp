@@ -1,5 +1,7 @@
 #include "RecordsetImpl.h"
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 
@@ -133,24 +135,14 @@ public:
     void update() override {
         auto& d = db();
         if (m_mode == EditMode::None) throw DbError(ErrUpdateWithoutEdit, "Update or CancelUpdate without AddNew or Edit.");
-        const QList<int> dirty(m_dirty.begin(), m_dirty.end());
-        QString sql;
-        if (m_mode == EditMode::AddNew) {
-            QStringList cols, marks;
-            for (int c : dirty) cols << quoteName(names[c]), marks << "?";
-            sql = dirty.isEmpty() ? "INSERT INTO " + quoteName(m_table) + " DEFAULT VALUES"
-                                  : "INSERT INTO " + quoteName(m_table) + " (" + cols.join(", ") + ") VALUES (" +
-                                        marks.join(", ") + ")";
-        } else {
-            if (dirty.isEmpty()) {
-                cancelUpdate();
-                m_lastModified = m_rowid;
-                return;
-            }
-            QStringList sets;
-            for (int c : dirty) sets << quoteName(names[c]) + " = ?";
-            sql = "UPDATE " + quoteName(m_table) + " SET " + sets.join(", ") + " WHERE rowid = ?";
+        QList<int> dirty(m_dirty.begin(), m_dirty.end());
+        std::sort(dirty.begin(), dirty.end());
+        if (m_mode == EditMode::Edit && dirty.isEmpty()) {
+            cancelUpdate();
+            m_lastModified = m_rowid;
+            return;
         }
+        const QString& sql = writeSql(m_mode == EditMode::AddNew, dirty);
         {
             DatabaseImpl::Statement st(d, d.prepare(sql));
             int i = 1;
@@ -167,13 +159,16 @@ public:
             }
         }
         const bool added = m_mode == EditMode::AddNew;
-        cancelUpdate();
         if (added) {
+            cancelUpdate();
             m_lastModified = sqlite3_last_insert_rowid(d.db);
-        } else {
-            m_lastModified = m_rowid;
-            loadRowid(m_rowid);
+            return;
         }
+        // The row now holds what was written, as the file stores it: no need to read it again.
+        for (int c : dirty) m_buffer[c] = storedValue(m_buffer[c], kinds[c]);
+        m_current = m_buffer;
+        cancelUpdate();
+        m_lastModified = m_rowid;
     }
 
     void deleteRecord() override {
@@ -188,6 +183,27 @@ public:
     }
 
 private:
+    // The INSERT or UPDATE of these columns, built once for each set of columns written.
+    const QString& writeSql(bool insert, const QList<int>& columns) {
+        QList<int> shape = columns;
+        shape.prepend(insert ? -1 : -2);
+        auto it = m_writeSql.find(shape);
+        if (it != m_writeSql.end()) return it.value();
+        QString sql;
+        if (insert) {
+            QStringList cols, marks;
+            for (int c : columns) cols << quoteName(names[c]), marks << "?";
+            sql = columns.isEmpty() ? "INSERT INTO " + quoteName(m_table) + " DEFAULT VALUES"
+                                    : "INSERT INTO " + quoteName(m_table) + " (" + cols.join(", ") + ") VALUES (" +
+                                          marks.join(", ") + ")";
+        } else {
+            QStringList sets;
+            for (int c : columns) sets << quoteName(names[c]) + " = ?";
+            sql = "UPDATE " + quoteName(m_table) + " SET " + sets.join(", ") + " WHERE rowid = ?";
+        }
+        return m_writeSql.insert(shape, sql).value();
+    }
+
     QString orderBy(bool descending) const {
         QStringList parts;
         for (int c : m_indexColumns) parts << quoteName(names[c]) + (descending ? " DESC" : "");
@@ -274,6 +290,7 @@ private:
     QList<int> m_indexColumns;
     QHash<QString, QList<int>> m_indexCache;
     QStringList m_seekSql;
+    QHash<QList<int>, QString> m_writeSql;  // by -1 (insert) or -2 (update) and the columns
     qint64 m_rowid = -1;
     qint64 m_lastModified = -1;
 };

@@ -29,11 +29,8 @@ Kind kindOf(const char* declared) {
 
 [[noreturn]] void conversionError() { throw DbError(ErrConversion, "Data type conversion error."); }
 
-void bindValue(sqlite3_stmt* st, int index, const QVariant& value, Kind kind) {
-    if (value.isNull() || !value.isValid()) {
-        sqlite3_bind_null(st, index);
-        return;
-    }
+QVariant storedValue(const QVariant& value, Kind kind) {
+    if (value.isNull() || !value.isValid()) return {};
     const int type = value.typeId();
     auto asNumber = [&]() -> double {
         if (type == QMetaType::QString) {
@@ -51,20 +48,17 @@ void bindValue(sqlite3_stmt* st, int index, const QVariant& value, Kind kind) {
         case Kind::Single: {
             const double v = asNumber();
             if (!runtime::FitsSingle(v)) throw DbError(ErrNumericOverflow, "Numeric field overflow.");
-            sqlite3_bind_double(st, index, runtime::ToSingle(v));
-            return;
+            return runtime::ToSingle(v);
         }
         case Kind::Long:
         case Kind::Integer: {
             const double v = std::nearbyint(asNumber());
             const double limit = kind == Kind::Long ? 2147483647.0 : 32767.0;
             if (!(v >= -limit - 1 && v <= limit)) throw DbError(ErrNumericOverflow, "Numeric field overflow.");
-            sqlite3_bind_int64(st, index, static_cast<sqlite3_int64>(v));
-            return;
+            return int(v);
         }
         case Kind::Boolean:
-            sqlite3_bind_int(st, index, asNumber() != 0.0 ? 1 : 0);
-            return;
+            return asNumber() != 0.0;
         case Kind::Date: {
             QDateTime dt;
             if (type == QMetaType::QDate) {
@@ -80,36 +74,68 @@ void bindValue(sqlite3_stmt* st, int index, const QVariant& value, Kind kind) {
                 }
             }
             if (!dt.isValid()) conversionError();
-            const QByteArray text = runtime::DateToStorage(dt).toUtf8();
-            sqlite3_bind_text(st, index, text.constData(), int(text.size()), SQLITE_TRANSIENT);
-            return;
+            return runtime::DateFromStorage(runtime::DateToStorage(dt));
         }
-        case Kind::Text: {
-            const QByteArray text = value.toString().toUtf8();
-            sqlite3_bind_text(st, index, text.constData(), int(text.size()), SQLITE_TRANSIENT);
-            return;
-        }
+        case Kind::Text:
+            return value.toString();
         case Kind::Any:
             break;
     }
-    switch (type) {
+    return value;
+}
+
+namespace {
+
+void bindText(sqlite3_stmt* st, int index, const QString& text) {
+    const QByteArray utf8 = text.toUtf8();
+    sqlite3_bind_text(st, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+}
+
+}  // namespace
+
+void bindValue(sqlite3_stmt* st, int index, const QVariant& value, Kind kind) {
+    const QVariant stored = storedValue(value, kind);
+    if (stored.isNull() || !stored.isValid()) {
+        sqlite3_bind_null(st, index);
+        return;
+    }
+    switch (kind) {
+        case Kind::Single:
+            sqlite3_bind_double(st, index, stored.toDouble());
+            return;
+        case Kind::Long:
+        case Kind::Integer:
+            sqlite3_bind_int64(st, index, stored.toInt());
+            return;
+        case Kind::Boolean:
+            sqlite3_bind_int(st, index, stored.toBool() ? 1 : 0);
+            return;
+        case Kind::Date:
+            bindText(st, index, runtime::DateToStorage(stored.typeId() == QMetaType::QDate ? stored.toDate().startOfDay()
+                                                                                           : stored.toDateTime()));
+            return;
+        case Kind::Text:
+            bindText(st, index, stored.toString());
+            return;
+        case Kind::Any:
+            break;
+    }
+    switch (stored.typeId()) {
         case QMetaType::Int:
         case QMetaType::LongLong:
         case QMetaType::UInt:
         case QMetaType::Short:
-            sqlite3_bind_int64(st, index, value.toLongLong());
+            sqlite3_bind_int64(st, index, stored.toLongLong());
             return;
         case QMetaType::Bool:
-            sqlite3_bind_int(st, index, value.toBool() ? 1 : 0);
+            sqlite3_bind_int(st, index, stored.toBool() ? 1 : 0);
             return;
         case QMetaType::Double:
         case QMetaType::Float:
-            sqlite3_bind_double(st, index, value.toDouble());
+            sqlite3_bind_double(st, index, stored.toDouble());
             return;
-        default: {
-            const QByteArray text = value.toString().toUtf8();
-            sqlite3_bind_text(st, index, text.constData(), int(text.size()), SQLITE_TRANSIENT);
-        }
+        default:
+            bindText(st, index, stored.toString());
     }
 }
 

@@ -20,6 +20,9 @@ Kind kindOf(const char* declared);
 
 [[noreturn]] void conversionError();
 
+// A program value converted the way the field's type asks: what the file holds once it is
+// stored, as reading it back gives it. Conversion errors are thrown.
+QVariant storedValue(const QVariant& value, Kind kind);
 // Binds a program value to a statement parameter, converted the way the field's type asks.
 void bindValue(sqlite3_stmt* st, int index, const QVariant& value, Kind kind);
 QVariant readValue(sqlite3_stmt* st, int col, Kind kind);
