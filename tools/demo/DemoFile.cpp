@@ -174,13 +174,14 @@ Result Generate(const QString& path, const Spec& spec) {
         result.scores += fillClass(w, rng, c, roster, &id);
         result.classIds.append(id);
     }
-    // Bulk: classes of 100 students and 100 assignments over the same 100 students.
+    // Bulk: past classes of 100 students and 100 assignments, taken by the same students as the
+    // classes above, so that every one of them has a long history of scores.
     const std::int64_t own = result.scores;
-    QList<int> filler;
-    for (int i = 0; i < 100 && spec.fillerScores > 0; ++i) filler.append(addStudent(w, rng, 50000 + i));
     for (int n = 1; result.scores - own < spec.fillerScores; ++n) {
+        QList<int> roster = pool;
+        std::shuffle(roster.begin(), roster.end(), std::mt19937(rng.generate()));
         int id = 0;
-        result.scores += fillClass(w, rng, {QString("Archive %1").arg(n), "2019", 100, 100, 1.0, false}, filler, &id);
+        result.scores += fillClass(w, rng, {QString("Archive %1").arg(n), "2019", 100, 100, 1.0, false}, roster.mid(0, 100), &id);
     }
     w.exec("COMMIT");
     db.Close();

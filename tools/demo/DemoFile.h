@@ -19,7 +19,7 @@ struct ClassSpec {
 
 struct Spec {
     QList<ClassSpec> classes;
-    std::int64_t fillerScores = 0;  // extra scores in extra classes, to make a file big
+    std::int64_t fillerScores = 0;  // extra scores in past classes of the same students, to make a file big
     std::uint32_t seed = 2026;
     QString password;
 };

@@ -114,9 +114,39 @@ QString GridControl::TextMatrix(int row, int col) const { return m_model->text(r
 void GridControl::setTextMatrix(int row, int col, const QString& text) {
     m_model->setText(row, col, text);
     if (m_filling || col < 0 || col >= Cols()) return;
-    // A text that may not fit widens its column at once (a cheap test first: most scores are short).
+    if (row == 0) {
+        fitColumn(col);
+        return;
+    }
+    // A text that may not fit widens its column at once; most cannot (a short number), and are
+    // not measured at all.
     const int width = m_table->columnWidth(col);
-    if (row == 0 || text.size() * fontMetrics().maxWidth() > width) fitColumn(col);
+    if (widthBound(text) + cellPadding() <= width) return;
+    const int needed = std::min(m_table->fontMetrics().horizontalAdvance(text) + cellPadding(), mostWidth(col, width));
+    if (needed > width) applyWidth(col, needed);
+}
+
+int GridControl::cellPadding() const { return 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_table) + 1) + 4; }
+
+int GridControl::widthBound(const QString& text) const {
+    // Numbers take only digits and a few signs, all about as wide as a digit; anything else may
+    // take the font's widest letter in every place.
+    static const QString numberChars = "0123456789.,-+E%";
+    if (m_digitWidth == 0) {
+        const QFontMetrics fm = m_table->fontMetrics();
+        for (QChar c : numberChars) m_digitWidth = std::max(m_digitWidth, fm.horizontalAdvance(c));
+        m_widestChar = fm.maxWidth();
+    }
+    for (QChar c : text)
+        if (!numberChars.contains(c)) return int(text.size()) * m_widestChar;
+    return int(text.size()) * m_digitWidth;
+}
+
+int GridControl::mostWidth(int col, int needed) const {
+    // A long name in a fixed column may take up to half the grid, so that the scores keep room to
+    // scroll beside it; a longer one shows in full as its tool tip.
+    const int set = col < m_setWidths.size() && m_setWidths[col] > 0 ? m_setWidths[col] : 0;
+    return col < FixedCols() ? std::max({needed, 3 * set, width() / 2}) : std::numeric_limits<int>::max();
 }
 
 QString GridControl::CellNote(int row, int col) const { return m_model->note(row, col); }
@@ -185,16 +215,14 @@ int GridControl::headingWidth(const QString& heading) const {
 
 int GridControl::neededWidth(int col) const {
     const int set = col < m_setWidths.size() && m_setWidths[col] > 0 ? m_setWidths[col] : m_table->horizontalHeader()->defaultSectionSize();
-    int needed = std::max(set, headingWidth(TextMatrix(0, col)));
+    const int needed = std::max(set, headingWidth(TextMatrix(0, col)));
     const QFontMetrics fm = m_table->fontMetrics();
-    const int padding = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_table) + 1) + 4;
-    // A long name in a fixed column may take up to half the grid, so that the scores keep room to
-    // scroll beside it; a longer one shows in full as its tool tip.
-    const int most = col < FixedCols() ? std::max({needed, 3 * set, width() / 2}) : std::numeric_limits<int>::max();
+    const int padding = cellPadding();
+    const int most = mostWidth(col, needed);
     int cells = needed;
     for (int r = 1; r < Rows() && cells < most; ++r) {
         const QString text = TextMatrix(r, col);
-        if ((text.size() + 1) * fm.maxWidth() <= cells) continue;  // cannot be wider than the column
+        if (widthBound(text) + padding <= cells) continue;  // cannot be wider than the column
         cells = std::max(cells, fm.horizontalAdvance(text) + padding);
     }
     return std::max(needed, std::min(cells, most));

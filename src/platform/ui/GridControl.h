@@ -79,6 +79,10 @@ private:
     void onCurrentCellChanged(int row, int col, int previousRow, int previousCol);
     // The width a column needs for its heading and cells, at least its set width.
     int neededWidth(int col) const;
+    // How wide a cell's text can be at the most, without measuring it.
+    int widthBound(const QString& text) const;
+    int cellPadding() const;
+    int mostWidth(int col, int needed) const;
     int headingWidth(const QString& heading) const;
     void applyWidth(int col, int pixels);
     void fitColumn(int col);
@@ -93,4 +97,6 @@ private:
     bool m_moving = false;
     bool m_filling = false;
     QVector<int> m_setWidths;  // pixels, by column: the smallest each column is given
+    mutable int m_digitWidth = 0;
+    mutable int m_widestChar = 0;
 };
