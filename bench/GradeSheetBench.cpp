@@ -142,6 +142,18 @@ struct Raw {
         while (sqlite3_step(s) == SQLITE_ROW) out.push_back(sqlite3_column_int(s, 0));
         return out;
     }
+    // Steps through a query's rows and reads every column in its own type.
+    void readAll(const char* sql, int classId) {
+        sqlite3_stmt* s = st(sql);
+        sqlite3_bind_int(s, 1, classId);
+        while (sqlite3_step(s) == SQLITE_ROW)
+            for (int c = 0; c < sqlite3_column_count(s); ++c) switch (sqlite3_column_type(s, c)) {
+                    case SQLITE_INTEGER: benchmark::DoNotOptimize(sqlite3_column_int64(s, c)); break;
+                    case SQLITE_FLOAT: benchmark::DoNotOptimize(sqlite3_column_double(s, c)); break;
+                    case SQLITE_TEXT: benchmark::DoNotOptimize(sqlite3_column_text(s, c)); break;
+                    default: break;
+                }
+    }
     bool weighted(int classId) {
         sqlite3_stmt* s = st("SELECT UseWeight FROM Classes WHERE ClassID = ?");
         sqlite3_bind_int(s, 1, classId);
@@ -201,15 +213,14 @@ void BM_RawFill(benchmark::State& state) {
     Raw raw(fileOf(int(state.range(0))));
     const int classId = files().classes[int(state.range(1))];
     for (auto _ : state) {
-        benchmark::DoNotOptimize(raw.ids(kRoster, classId));
-        benchmark::DoNotOptimize(raw.ids(kAssignments, classId));
-        for (const char* sql : {"SELECT StudentID, Average, Grade FROM StudentClass WHERE ClassID = ?",
-                                "SELECT Scores.StudentID, Scores.AssignmentID, Scores.Score FROM Scores INNER JOIN Assignments "
-                                "ON Scores.AssignmentID = Assignments.AssignmentID WHERE Assignments.ClassID = ?"}) {
-            sqlite3_stmt* q = raw.st(sql);
-            sqlite3_bind_int(q, 1, classId);
-            while (sqlite3_step(q) == SQLITE_ROW) benchmark::DoNotOptimize(sqlite3_column_double(q, 2));
-        }
+        for (const char* sql :
+             {"SELECT Students.StudentID, LastName, FirstName FROM Students INNER JOIN StudentClass ON "
+              "Students.StudentID = StudentClass.StudentID WHERE StudentClass.ClassID = ? ORDER BY LastName, FirstName",
+              "SELECT AssignmentID, Description, MaximumPoints FROM Assignments WHERE ClassID = ? ORDER BY Date",
+              "SELECT StudentID, Average, Grade FROM StudentClass WHERE ClassID = ?",
+              "SELECT Scores.StudentID, Scores.AssignmentID, Scores.Score FROM Scores INNER JOIN Assignments ON "
+              "Scores.AssignmentID = Assignments.AssignmentID WHERE Assignments.ClassID = ?"})
+            raw.readAll(sql, classId);
     }
 }
 BENCHMARK(BM_RawFill)->Apply(Args);
@@ -229,13 +240,27 @@ void BM_FillPaint(benchmark::State& state) {
 BENCHMARK(BM_FillPaint)->Apply(Args);
 
 // What a Qt developer gets out of the box: the same raw reads into a QStandardItemModel holding
-// the same texts, shown in a plain QTableView of the same size and painted the same way.
+// the same texts, shown in a plain QTableView laid out as the grade sheet's grid (its size, its
+// column widths, its row and heading heights, so that as many cells show) and painted the same way.
 void BM_QtTableFillPaint(benchmark::State& state) {
     Raw raw(fileOf(int(state.range(0))));
     const int classId = files().classes[int(state.range(1))];
+    QList<int> widths;
+    QSize size;
+    int rowHeight = 0, headingHeight = 0;
+    {
+        Sheet sheet(fileOf(int(state.range(0))), classId, true);
+        const QTableView* grid = sheet.form->GradeGrid->table();
+        for (int c = 0; c < grid->model()->columnCount(); ++c) widths << grid->columnWidth(c);
+        size = grid->size();
+        rowHeight = grid->rowHeight(0);
+        headingHeight = grid->horizontalHeader()->height();
+    }
     QTableView view;
-    view.resize(1100, 540);
+    view.resize(size);
     view.verticalHeader()->hide();
+    view.verticalHeader()->setDefaultSectionSize(rowHeight);
+    view.horizontalHeader()->setFixedHeight(headingHeight);
     view.show();
     if (!QTest::qWaitForWindowExposed(&view)) qFatal("the table was never shown");
     PaintCounter painted(view.viewport());
@@ -281,6 +306,7 @@ void BM_QtTableFillPaint(benchmark::State& state) {
             next->appendRow(items);
         }
         view.setModel(next.get());
+        for (int c = 0; c < widths.size(); ++c) view.setColumnWidth(c, widths[c]);
         model = std::move(next);
         if (!waitForPaint(painted, before)) {
             state.SkipWithError("no paint reached the table");

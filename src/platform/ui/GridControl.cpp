@@ -1,5 +1,6 @@
 #include "GridControl.h"
 
+#include "CellPainter.h"
 #include "GridModel.h"
 #include "Twips.h"
 
@@ -8,6 +9,7 @@
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <QStyle>
+#include <cmath>
 #include <limits>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -17,6 +19,8 @@ GridControl::GridControl(QWidget* parent) : QWidget(parent) {
     m_model->setHeadingBrush(palette().button());
     m_table = new QTableView(this);
     m_table->setModel(m_model);
+    auto* cells = new CellPainter(this);
+    m_table->setItemDelegate(cells);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     m_table->setSelectionBehavior(QAbstractItemView::SelectItems);
@@ -36,6 +40,7 @@ GridControl::GridControl(QWidget* parent) : QWidget(parent) {
     // and averages stay in view while the assignment columns scroll under it.
     m_frozen = new QTableView(m_table);
     m_frozen->setModel(m_model);
+    m_frozen->setItemDelegate(cells);
     m_frozen->setSelectionModel(m_table->selectionModel());
     m_frozen->setFocusPolicy(Qt::NoFocus);
     m_frozen->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -51,6 +56,7 @@ GridControl::GridControl(QWidget* parent) : QWidget(parent) {
     m_frozen->setFrameShape(QFrame::NoFrame);
     m_frozen->setStyleSheet("QTableView { border-right: 1px solid palette(mid); }");
     m_table->viewport()->stackUnder(m_frozen);
+    m_table->viewport()->installEventFilter(this);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -101,9 +107,9 @@ void GridControl::beginFill() {
 }
 
 void GridControl::endFill() {
-    m_filling = false;
     m_model->setBatch(false);
     for (int c = 0; c < Cols(); ++c) fitColumn(c);
+    m_filling = false;
     layoutFrozen();
 }
 
@@ -118,28 +124,35 @@ void GridControl::setTextMatrix(int row, int col, const QString& text) {
         fitColumn(col);
         return;
     }
-    // A text that may not fit widens its column at once; most cannot (a short number), and are
-    // not measured at all.
+    // A text that does not fit widens its column at once.
     const int width = m_table->columnWidth(col);
-    if (widthBound(text) + cellPadding() <= width) return;
-    const int needed = std::min(m_table->fontMetrics().horizontalAdvance(text) + cellPadding(), mostWidth(col, width));
-    if (needed > width) applyWidth(col, needed);
+    const int needed = textWidth(text) + cellPadding();
+    if (needed > width) applyWidth(col, std::min(needed, mostWidth(col, width)));
 }
 
 int GridControl::cellPadding() const { return 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_table) + 1) + 4; }
 
-int GridControl::widthBound(const QString& text) const {
-    // Numbers take only digits and a few signs, all about as wide as a digit; anything else may
-    // take the font's widest letter in every place.
-    static const QString numberChars = "0123456789.,-+E%";
-    if (m_digitWidth == 0) {
-        const QFontMetrics fm = m_table->fontMetrics();
-        for (QChar c : numberChars) m_digitWidth = std::max(m_digitWidth, fm.horizontalAdvance(c));
-        m_widestChar = fm.maxWidth();
+int GridControl::textWidth(const QString& text) const {
+    // Most cells are short Latin texts: their width is the sum of their letters' advances, each
+    // letter measured once (kerning takes off a pixel here and there; the cell's padding absorbs
+    // any it adds). Other texts are measured whole, each once.
+    constexpr char16_t latinEnd = 0x250;
+    if (m_charWidths.isEmpty()) m_charWidths.fill(-1, latinEnd);
+    const QFontMetricsF fm(m_table->font(), m_table);
+    qreal sum = 0;
+    for (QChar c : text) {
+        if (c.unicode() >= latinEnd) {
+            sum = -1;
+            break;
+        }
+        qreal& w = m_charWidths[c.unicode()];
+        if (w < 0) w = fm.horizontalAdvance(c);
+        sum += w;
     }
-    for (QChar c : text)
-        if (!numberChars.contains(c)) return int(text.size()) * m_widestChar;
-    return int(text.size()) * m_digitWidth;
+    if (sum >= 0) return int(std::ceil(sum));
+    if (const auto it = m_textWidths.constFind(text); it != m_textWidths.cend()) return *it;
+    if (m_textWidths.size() > 10000) m_textWidths.clear();
+    return *m_textWidths.insert(text, int(std::ceil(fm.horizontalAdvance(text))));
 }
 
 int GridControl::mostWidth(int col, int needed) const {
@@ -200,6 +213,8 @@ void GridControl::applyWidth(int col, int pixels) {
 
 int GridControl::headingWidth(const QString& heading) const {
     if (heading.isEmpty()) return 0;
+    if (const auto it = m_headingWidths.constFind(heading); it != m_headingWidths.cend()) return *it;
+    if (m_headingWidths.size() > 10000) m_headingWidths.clear();
     const QFontMetrics fm = m_table->horizontalHeader()->fontMetrics();
     const int margins = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, m_table->horizontalHeader()) + 4;
     // No word is broken, and the heading takes two lines at most.
@@ -210,20 +225,17 @@ int GridControl::headingWidth(const QString& heading) const {
     while (fm.boundingRect(QRect(0, 0, width, 100 * twoLines), Qt::TextWordWrap, heading).height() > twoLines &&
            width < fm.horizontalAdvance(heading))
         width += std::max(1, fm.averageCharWidth() / 2);
-    return width + margins;
+    return *m_headingWidths.insert(heading, width + margins);
 }
 
 int GridControl::neededWidth(int col) const {
     const int set = col < m_setWidths.size() && m_setWidths[col] > 0 ? m_setWidths[col] : m_table->horizontalHeader()->defaultSectionSize();
     const int needed = std::max(set, headingWidth(TextMatrix(0, col)));
-    const QFontMetrics fm = m_table->fontMetrics();
     const int padding = cellPadding();
     const int most = mostWidth(col, needed);
     int cells = needed;
     for (int r = 1; r < Rows() && cells < most; ++r) {
-        const QString text = TextMatrix(r, col);
-        if (widthBound(text) + padding <= cells) continue;  // cannot be wider than the column
-        cells = std::max(cells, fm.horizontalAdvance(text) + padding);
+        cells = std::max(cells, textWidth(m_model->text(r, col)) + padding);
     }
     return std::max(needed, std::min(cells, most));
 }
@@ -263,11 +275,26 @@ bool GridControl::ColIsVisible(int col) const {
     return x + m_table->columnWidth(col) > frozenWidth && x < m_table->viewport()->width();
 }
 
+void GridControl::changeEvent(QEvent* e) {
+    QWidget::changeEvent(e);
+    if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange) {
+        m_textWidths.clear();
+        m_charWidths.clear();
+        m_headingWidths.clear();
+    }
+}
+
 void GridControl::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
     // A wider grid leaves a long name more room.
     for (int c = 0; c < FixedCols() && c < Cols(); ++c) fitColumn(c);
     layoutFrozen();
+}
+
+bool GridControl::eventFilter(QObject* watched, QEvent* e) {
+    // The table's own area is laid out after the grid's: the fixed columns follow it.
+    if (watched == m_table->viewport() && e->type() == QEvent::Resize) layoutFrozen();
+    return QWidget::eventFilter(watched, e);
 }
 
 void GridControl::layoutFrozen() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QVector>
 #include <QWidget>
 
@@ -74,14 +75,15 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void onCurrentCellChanged(int row, int col, int previousRow, int previousCol);
     // The width a column needs for its heading and cells, at least its set width.
     int neededWidth(int col) const;
-    // How wide a cell's text can be at the most, without measuring it.
-    int widthBound(const QString& text) const;
     int cellPadding() const;
+    int textWidth(const QString& text) const;
     int mostWidth(int col, int needed) const;
     int headingWidth(const QString& heading) const;
     void applyWidth(int col, int pixels);
@@ -97,6 +99,7 @@ private:
     bool m_moving = false;
     bool m_filling = false;
     QVector<int> m_setWidths;  // pixels, by column: the smallest each column is given
-    mutable int m_digitWidth = 0;
-    mutable int m_widestChar = 0;
+    mutable QVector<qreal> m_charWidths;            // measured once per font, by letter
+    mutable QHash<QString, int> m_textWidths;     // measured once per font
+    mutable QHash<QString, int> m_headingWidths;
 };

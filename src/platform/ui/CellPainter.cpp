@@ -1,0 +1,53 @@
+#include "CellPainter.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QStyle>
+
+const QStaticText& CellPainter::laidOut(const QString& text, const QFont& font) const {
+    if (font != m_font || m_texts.size() > 10000) {
+        m_texts.clear();
+        m_font = font;
+    }
+    auto it = m_texts.find(text);
+    if (it == m_texts.end()) {
+        QStaticText st(text);
+        st.setTextFormat(Qt::PlainText);
+        st.prepare(QTransform(), font);
+        it = m_texts.insert(text, st);
+    }
+    return *it;
+}
+
+void CellPainter::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    QStyleOptionViewItem opt = option;
+    initStyleOption(&opt, index);
+    const QWidget* widget = opt.widget;
+    QStyle* style = widget ? widget->style() : QApplication::style();
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+    const QRect textRect = opt.rect.adjusted(margin, 0, -margin, 0);
+    const QString text = opt.text;
+    if (text.contains(QChar::LineFeed)) return QStyledItemDelegate::paint(painter, option, index);
+    const QStaticText& st = laidOut(text, opt.font);
+    if (st.size().width() > textRect.width()) return QStyledItemDelegate::paint(painter, option, index);
+
+    // The background, selection and focus as the style draws them, then the text.
+    opt.text.clear();
+    style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
+    if (text.isEmpty()) return;
+    const QPalette::ColorGroup group = !(opt.state & QStyle::State_Enabled) ? QPalette::Disabled
+                                       : (opt.state & QStyle::State_Active) ? QPalette::Normal
+                                                                             : QPalette::Inactive;
+    painter->save();
+    painter->setFont(opt.font);
+    painter->setPen(opt.palette.color(group, opt.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
+    // Placed as the style places a one-line layout: its line across the cell's width, the text at
+    // a fractional offset in the line, the line itself on whole pixels.
+    const Qt::Alignment align = QStyle::visualAlignment(opt.direction, opt.displayAlignment);
+    const QRect line = QStyle::alignedRect(opt.direction, align, QSize(textRect.width(), int(st.size().height())), textRect);
+    qreal x = line.left();
+    if (align & Qt::AlignRight) x += line.width() - st.size().width();
+    else if (align & Qt::AlignHCenter) x += (line.width() - st.size().width()) / 2;
+    painter->drawStaticText(QPointF(x, line.top()), st);
+    painter->restore();
+}
