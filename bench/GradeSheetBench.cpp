@@ -351,6 +351,7 @@ void BM_Keystroke(benchmark::State& state) {
     int n = 0;
     for (auto _ : state) {
         f.GradeText->selectAll();  // the next digit replaces the score, as a teacher retypes it
+        QCoreApplication::processEvents();  // the selection shown before the key comes
         const int before = painted.paints;
         timer.hasFired = false;
         const auto start = clock::now();

@@ -61,6 +61,8 @@ GradeForm::GradeForm(Context& ctx) : Form(ctx, nullptr, Qt::SubWindow) {
     GradeText->setObjectName("GradeText");
     GradeText->setFrame(false);
     GradeText->setAlignment(Qt::AlignCenter);
+    // It covers its cell: opaque, so that a keystroke repaints the editor and not the grid under it.
+    GradeText->setAutoFillBackground(true);
     GradeText->hide();
     GradeText->installEventFilter(this);
     m_editorPalette = GradeText->palette();

@@ -189,7 +189,7 @@ void GradeForm::showEditorNote() {
     const QString note = GradeGrid->CellNote(EditRow, EditCol);
     QPalette palette = m_editorPalette;
     if (!note.isEmpty()) palette.setColor(QPalette::Base, GridControl::NoteTint());
-    GradeText->setPalette(palette);
+    if (GradeText->palette() != palette) GradeText->setPalette(palette);  // repaints the editor
     GradeText->setToolTip(note);
 }
 
