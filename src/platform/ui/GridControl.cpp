@@ -137,22 +137,20 @@ int GridControl::textWidth(const QString& text) const {
     // letter measured once (kerning takes off a pixel here and there; the cell's padding absorbs
     // any it adds). Other texts are measured whole, each once.
     constexpr char16_t latinEnd = 0x250;
-    if (m_charWidths.isEmpty()) m_charWidths.fill(-1, latinEnd);
-    const QFontMetricsF fm(m_table->font(), m_table);
+    if (m_charWidths.empty()) m_charWidths.assign(latinEnd, -1);
     qreal sum = 0;
     for (QChar c : text) {
         if (c.unicode() >= latinEnd) {
-            sum = -1;
-            break;
+            if (const auto it = m_textWidths.constFind(text); it != m_textWidths.cend()) return *it;
+            if (m_textWidths.size() > 10000) m_textWidths.clear();
+            const QFontMetricsF fm(m_table->font(), m_table);
+            return *m_textWidths.insert(text, int(std::ceil(fm.horizontalAdvance(text))));
         }
         qreal& w = m_charWidths[c.unicode()];
-        if (w < 0) w = fm.horizontalAdvance(c);
+        if (w < 0) w = QFontMetricsF(m_table->font(), m_table).horizontalAdvance(c);
         sum += w;
     }
-    if (sum >= 0) return int(std::ceil(sum));
-    if (const auto it = m_textWidths.constFind(text); it != m_textWidths.cend()) return *it;
-    if (m_textWidths.size() > 10000) m_textWidths.clear();
-    return *m_textWidths.insert(text, int(std::ceil(fm.horizontalAdvance(text))));
+    return int(std::ceil(sum));
 }
 
 int GridControl::mostWidth(int col, int needed) const {

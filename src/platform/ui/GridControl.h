@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QVector>
 #include <QWidget>
+#include <vector>
 
 class GridModel;
 class QTableView;
@@ -99,7 +100,7 @@ private:
     bool m_moving = false;
     bool m_filling = false;
     QVector<int> m_setWidths;  // pixels, by column: the smallest each column is given
-    mutable QVector<qreal> m_charWidths;            // measured once per font, by letter
+    mutable std::vector<qreal> m_charWidths;            // measured once per font, by letter
     mutable QHash<QString, int> m_textWidths;     // measured once per font
     mutable QHash<QString, int> m_headingWidths;
 };

@@ -25,8 +25,9 @@ void GridModel::clearAll() {
     }
 }
 
-QString GridModel::text(int gridRow, int col) const {
-    if (gridRow < 0 || gridRow >= m_rows || col < 0 || col >= m_cols) return {};
+const QString& GridModel::text(int gridRow, int col) const {
+    static const QString none;
+    if (gridRow < 0 || gridRow >= m_rows || col < 0 || col >= m_cols) return none;
     return m_cells[gridRow * m_cols + col];
 }
 

@@ -20,7 +20,7 @@ public:
     void resize(int gridRows, int gridCols);
     void clearAll();
 
-    QString text(int gridRow, int col) const;
+    const QString& text(int gridRow, int col) const;
     void setText(int gridRow, int col, const QString& text);
     // A cell with a note is tinted and shows the note as its tool tip.
     QString note(int gridRow, int col) const { return m_notes.value(gridRow * m_cols + col); }
