@@ -140,11 +140,23 @@ private:
         return true;
     }
 
+    // Parentheses and 'not' nest; deeper than any formula a person writes is refused before it
+    // could exhaust the stack.
+    static constexpr int kMostNesting = 100;
+    bool enter(const Token& t) {
+        if (m_depth >= kMostNesting)
+            return fail(t.position, QString("The formula nests parentheses and 'not' more than %1 deep").arg(kMostNesting));
+        ++m_depth;
+        return true;
+    }
+
     bool notExpr(QString* out) {
         if (isWord("not")) {
-            next();
+            if (!enter(next())) return false;
             QString inner;
-            if (!notExpr(&inner)) return false;
+            const bool ok = notExpr(&inner);
+            --m_depth;
+            if (!ok) return false;
             *out = "NOT " + inner;
             return true;
         }
@@ -153,9 +165,11 @@ private:
 
     bool primary(QString* out) {
         if (peek().kind == Token::Open) {
-            next();
+            if (!enter(next())) return false;
             QString inner;
-            if (!orExpr(&inner)) return false;
+            const bool ok = orExpr(&inner);
+            --m_depth;
+            if (!ok) return false;
             if (peek().kind != Token::Close) return fail(peek().position, "Expected ')'");
             next();
             *out = "(" + inner + ")";
@@ -253,6 +267,7 @@ private:
     const QList<Field>& m_fields;
     QList<Token> m_tokens;
     int m_pos = 0;
+    int m_depth = 0;
     QVariantList m_params;
     Error m_error{0, {}};
 };
