@@ -113,6 +113,18 @@ void CreateDB(ProgramState& st) {
     db.Close();
 }
 
+namespace {
+// After an open that did not happen: the file open before stays open, or none is.
+void keepPreviousFile(ProgramState& st) {
+    if (st.CurrentDB.isOpen()) {
+        st.FileName = st.CurrentDB.Name();
+        st.LockFileName = engine::Workspace::LockFilePath(st.FileName);
+    } else {
+        ForgetDataFile(st);
+    }
+}
+}  // namespace
+
 OpenResult OpenDB(ProgramState& st, Ui& ui) {
     st.MainWorkspace = &engine::Workspace::Default();
     const QString path = st.FileName;
@@ -126,6 +138,16 @@ OpenResult OpenDB(ProgramState& st, Ui& ui) {
             if (!missing.isEmpty())
                 throw DbError(engine::ErrUnrecognizedFormat,
                               QString("'%1' is not a Tallyroll data file: %2.").arg(path, missing));
+        }
+        // Two programs typing into one file would overwrite each other's scores unseen.
+        const QString holder = engine::Workspace::OtherHolder(path);
+        if (!holder.isEmpty() &&
+            ui.MsgBox(QString("%1 is already open in another Tallyroll window: %2.\n\nScores typed in both windows "
+                              "overwrite each other. Open it anyway?")
+                          .arg(QFileInfo(path).fileName(), holder),
+                      Ui::Buttons::YesNo) != Ui::Answer::Yes) {
+            keepPreviousFile(st);
+            return OpenResult::Failed;
         }
         db = st.MainWorkspace->OpenDatabase(path);
         Upgrade(db);
@@ -168,12 +190,7 @@ OpenResult OpenDB(ProgramState& st, Ui& ui) {
     } catch (const DbError& e) {
         db.Close();
         ui.MsgBox("OpenDB " + e.description());
-        if (st.CurrentDB.isOpen()) {
-            st.FileName = st.CurrentDB.Name();
-            st.LockFileName = engine::Workspace::LockFilePath(st.FileName);
-        } else {
-            ForgetDataFile(st);
-        }
+        keepPreviousFile(st);
         return OpenResult::Failed;
     }
 }
@@ -188,8 +205,7 @@ void ForgetDataFile(ProgramState& st) {
 
 void CloseDataFile(ProgramState& st) {
     closeRecordsets(st);
-    st.CurrentDB.Close();
-    if (!st.LockFileName.isEmpty()) QFile::remove(st.LockFileName);
+    st.CurrentDB.Close();  // and with it the lock file, if this program holds it
 }
 
 bool SameFile(const QString& a, const QString& b) {

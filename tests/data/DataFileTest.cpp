@@ -3,8 +3,14 @@
 #include "data/Schema.h"
 #include "support/Fixtures.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
+#include <QProcess>
+#include <QTest>
+#include <iostream>
+#include <string>
 #include <sqlite3.h>
 
 using namespace fixtures;
@@ -233,3 +239,53 @@ TEST_F(DataFileTest, SameFileSeesThroughSpellings) {
 }
 
 }  // namespace
+
+// Not a test of its own: the other program of the test below, holding a data file's lock until
+// its input closes (or it is killed).
+TEST(LockHolder, HoldsTheLockUntilItsInputCloses) {
+    const QString file = qEnvironmentVariable("TALLYROLL_HOLD_LOCK");
+    if (file.isEmpty()) GTEST_SKIP() << "started by DataFileTest.AFileOpenInAnotherProgramIsOpenedOnlyIfTheTeacherSaysSo";
+    QLockFile lock(engine::Workspace::LockFilePath(file));
+    ASSERT_TRUE(lock.tryLock(0));
+    std::cout << "held" << std::endl;
+    std::string line;
+    std::getline(std::cin, line);
+}
+
+TEST_F(DataFileTest, AFileOpenInAnotherProgramIsOpenedOnlyIfTheTeacherSaysSo) {
+    createDataFile(path("shared.TLR"));
+    QProcess other;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("TALLYROLL_HOLD_LOCK", path("shared.TLR"));
+    other.setProcessEnvironment(env);
+    other.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=LockHolder.*"});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return other.readAllStandardOutput().contains("held") || other.state() == QProcess::NotRunning; }, 10000));
+    ASSERT_EQ(other.state(), QProcess::Running);
+    const QByteArray before = fileBytes("shared.TLR");
+
+    // The teacher is told who has the file, and says no: nothing opens, nothing changes.
+    ui.answerMsgBox(Ui::Answer::No);
+    EXPECT_EQ(open("shared.TLR"), OpenResult::Failed);
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_TRUE(ui.messages[0].contains("shared.TLR is already open in another Tallyroll window")) << ui.messages[0].toStdString();
+    EXPECT_TRUE(ui.messages[0].contains(QString::number(other.processId()))) << ui.messages[0].toStdString();
+    EXPECT_FALSE(st.isFileOpen());
+    EXPECT_EQ(fileBytes("shared.TLR"), before);
+
+    // Says yes: it opens, and closing it leaves the other program's lock alone.
+    ui.answerMsgBox(Ui::Answer::Yes);
+    EXPECT_EQ(open("shared.TLR"), OpenResult::Opened);
+    datafile::CloseDataFile(st);
+    EXPECT_TRUE(QFile::exists(path("shared.LDB")));
+
+    // A lock left by a program that died is no reason to ask.
+    other.kill();
+    other.waitForFinished();
+    ASSERT_TRUE(QFile::exists(path("shared.LDB")));
+    ui.messages.clear();
+    EXPECT_EQ(open("shared.TLR"), OpenResult::Opened);
+    EXPECT_TRUE(ui.messages.isEmpty());
+    datafile::CloseDataFile(st);
+    EXPECT_FALSE(QFile::exists(path("shared.LDB")));
+    EXPECT_TRUE(ui.allAnswersUsed());
+}

@@ -3,8 +3,9 @@
 #include "DbError.h"
 #include "Values.h"
 
-#include <QFile>
 #include <QHash>
+#include <QLockFile>
+#include <memory>
 #include <QString>
 
 // Inside the engine: one connection to a data file, its cache of prepared statements and the
@@ -15,7 +16,9 @@ class DatabaseImpl {
 public:
     sqlite3* db = nullptr;
     QString path;
-    QString lockPath;
+    // The file's lock, shared by this program's connections to it; none when another program
+    // holds it and the file was opened all the same.
+    std::shared_ptr<QLockFile> lock;
     bool readOnly = false;
     bool inTransaction = false;
     QHash<QString, sqlite3_stmt*> statements;
@@ -34,11 +37,7 @@ public:
         inTransaction = false;
         sqlite3_close_v2(db);
         db = nullptr;
-        if (!lockPath.isEmpty() && --lockUsers()[lockPath] <= 0) {
-            lockUsers().remove(lockPath);
-            QFile::remove(lockPath);
-        }
-        lockPath.clear();
+        lock.reset();  // the last connection's going unlocks and removes the lock file
     }
 
     [[noreturn]] void fail(int rc, const QString& context = {}) const {

@@ -139,6 +139,10 @@ public:
 
     // The lock file's path for a data file: same name, extension .LDB.
     static QString LockFilePath(const QString& path);
+    // Who else has the data file open for changes, as a phrase ("tallyroll (process 4711 on
+    // desk-3)"); empty when no other running program does. A lock left by a program that is no
+    // longer running does not count.
+    static QString OtherHolder(const QString& path);
 };
 
 }  // namespace engine

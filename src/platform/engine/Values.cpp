@@ -8,11 +8,6 @@
 
 namespace engine {
 
-QHash<QString, int>& lockUsers() {
-    static QHash<QString, int> users;
-    return users;
-}
-
 QString quoteName(const QString& name) { return "\"" + QString(name).replace("\"", "\"\"") + "\""; }
 
 Kind kindOf(const char* declared) {

@@ -8,10 +8,6 @@
 // Inside the engine: how program values and SQLite values meet.
 namespace engine {
 
-// Lock files in use by this process, so that two connections to one file share its lock file and
-// the first to close does not remove it under the other.
-QHash<QString, int>& lockUsers();
-
 QString quoteName(const QString& name);
 
 // What the declared type of a column says about its values.

@@ -1,9 +1,7 @@
 #include "DatabaseImpl.h"
 #include "Engine.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
-#include <QSysInfo>
 
 namespace engine {
 
@@ -35,16 +33,40 @@ std::shared_ptr<DatabaseImpl> connect(const QString& path, int flags) {
     return impl;
 }
 
-void writeLockFile(DatabaseImpl& impl) {
-    impl.lockPath = Workspace::LockFilePath(impl.path);
-    ++lockUsers()[impl.lockPath];
-    QFile lock(impl.lockPath);
-    if (lock.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        lock.write(QString("%1 %2\n").arg(QSysInfo::machineHostName()).arg(QCoreApplication::applicationPid()).toUtf8());
-    }
+// This program's locks, by lock file: two connections to one file share its lock, and the lock
+// goes when the last of them closes.
+QHash<QString, std::weak_ptr<QLockFile>>& heldLocks() {
+    static QHash<QString, std::weak_ptr<QLockFile>> held;
+    return held;
+}
+
+void takeLock(DatabaseImpl& impl) {
+    const QString lockPath = Workspace::LockFilePath(impl.path);
+    if ((impl.lock = heldLocks().value(lockPath).lock())) return;
+    auto lock = std::make_shared<QLockFile>(lockPath);
+    lock->setStaleLockTime(0);  // a lock goes stale when its program is gone, however old it is
+    if (!lock->tryLock(0)) return;  // another program holds it: the teacher chose to open the file anyway
+    heldLocks().insert(lockPath, lock);
+    impl.lock = std::move(lock);
 }
 
 }  // namespace
+
+QString Workspace::OtherHolder(const QString& path) {
+    const QString lockPath = LockFilePath(path);
+    if (heldLocks().value(lockPath).lock()) return {};
+    QLockFile probe(lockPath);
+    probe.setStaleLockTime(0);
+    if (probe.tryLock(0)) {
+        probe.unlock();
+        return {};
+    }
+    if (probe.error() != QLockFile::LockFailedError) return {};
+    qint64 pid = 0;
+    QString host, program;
+    if (!probe.getLockInfo(&pid, &host, &program)) return "another program";
+    return QString("%1 (process %2 on %3)").arg(program.isEmpty() ? "another program" : program).arg(pid).arg(host);
+}
 
 Database Workspace::CreateDatabase(const QString& path, const QString& locale) {
     Q_UNUSED(locale);  // SQLite text is Unicode; names sort without case through NOCASE collations.
@@ -53,7 +75,7 @@ Database Workspace::CreateDatabase(const QString& path, const QString& locale) {
     impl->exec("PRAGMA foreign_keys = ON");
     impl->exec("PRAGMA journal_mode = DELETE");
     impl->exec("PRAGMA synchronous = FULL");
-    writeLockFile(*impl);
+    takeLock(*impl);
     return Database(impl);
 }
 
@@ -70,7 +92,7 @@ Database Workspace::OpenDatabase(const QString& path, Mode mode) {
     if (!readOnly) {
         impl->exec("PRAGMA journal_mode = DELETE");
         impl->exec("PRAGMA synchronous = FULL");
-        writeLockFile(*impl);
+        takeLock(*impl);
     }
     return Database(impl);
 }
