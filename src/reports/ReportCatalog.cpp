@@ -71,7 +71,9 @@ Entry Settings::custom(const QString& category, int n) const {
 }
 
 void Settings::append(const QString& category, const Entry& entry) {
-    const int n = (exists() ? count(category) : 0) + 1;
+    // A settings file begun here also says where the built-in reports are.
+    if (!exists() || reportPath().isEmpty()) setReportPath(InstalledReportFolder());
+    const int n = count(category) + 1;
     const QString section = category + QString::number(n);
     profile::WritePrivateProfileString(section, "File", entry.file, m_path);
     profile::WritePrivateProfileString(section, "Query", entry.query, m_path);

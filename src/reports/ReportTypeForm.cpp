@@ -54,10 +54,10 @@ void ReportTypeForm::Form_Activate() {
     for (QRadioButton* o : Opt) o->hide();
     reports::Settings settings;
     QList<int> counts{0, 0, 0};
-    if (settings.exists()) {
+    if (settings.exists() && !settings.reportPath().isEmpty()) {
         st.ReportPath = settings.reportPath();
     } else {
-        // Nothing set up yet: the reports that come with the program.
+        // No report folder set up yet: the reports that come with the program.
         st.ReportPath = reports::InstalledReportFolder();
         settings.setReportPath(st.ReportPath);
     }

@@ -214,6 +214,32 @@ TEST_F(ReportsTest, CustomEntriesComeFirstAndOnlyTwelveRowsShow) {
     ctx->forms.showModal(c);
 }
 
+TEST_F(ReportsTest, ACustomReportRegisteredFirstLeavesTheBuiltInReportsFound) {
+    const std::pair<const char*, std::function<void()>> starts[] = {
+        {"registered before any settings file", [&] { reports::Settings(ini()).append("Class", {"CLSSUM.RPT", "ClassSummary", "Mine"}); }},
+        {"a settings file without a report folder",
+         [&] { writeIni("[NumReports]\nClass=1\n[Class1]\nFile=CLSSUM.RPT\nQuery=ClassSummary\nLabel=Mine\n"); }},
+    };
+    for (const auto& [what, start] : starts) {
+        QFile::remove(ini());
+        ui.messages.clear();
+        start();
+        auto& f = ctx->forms.get<ReportTypeForm>();
+        f.Tag = "Class";
+        ui.onModal([&](Form& form) {
+            auto& catalog = dynamic_cast<ReportTypeForm&>(form);
+            EXPECT_EQ(visibleRows(catalog).value(0), "Mine") << what;
+            catalog.Opt[1]->click();  // the first built-in report
+            catalog.CancelCommand->click();
+        });
+        ctx->forms.showModal(f);
+        ctx->forms.unload<ReportTypeForm>();
+        EXPECT_TRUE(ui.messages.isEmpty()) << what << ": " << ui.messages.join(" / ").toStdString();
+        EXPECT_EQ(ctx->forms.get<ReportInfo>().ReportFileName, reports::InstalledReportFolder() + "ASNLIST.RPT") << what;
+        EXPECT_EQ(reports::Settings(ini()).reportPath(), reports::InstalledReportFolder()) << what;
+    }
+}
+
 TEST_F(ReportsTest, AMissingReportAsksForItsFolder) {
     writeIni("[AppPath]\nRepPath=" + path("nowhere/").toUtf8() + "\n");
     auto& f = ctx->forms.get<ReportTypeForm>();
