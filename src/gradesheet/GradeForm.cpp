@@ -192,6 +192,14 @@ QList<QAction*> GradeForm::ChildMenus() const {
     return entries;
 }
 
+GradeForm::~GradeForm() {
+    // The dialog base hides the window as it goes, which moves the focus: nothing of this window
+    // may hear of that once it is no longer whole.
+    disconnect(qApp, nullptr, this, nullptr);
+    for (QObject* watched : std::initializer_list<QObject*>{GradeText, ClassNameBox, DescriptionBox, MaxPointsBox, WeightBox, DateBox})
+        watched->removeEventFilter(this);
+}
+
 void GradeForm::connectHandlers() {
     connect(GradeGrid, &GridControl::RowColChange, this, &GradeForm::GradeGrid_RowColChange);
     connect(GradeGrid, &GridControl::CurrentCellClicked, this, [this] {

@@ -24,6 +24,7 @@ class GradeForm : public Form {
 
 public:
     explicit GradeForm(Context& ctx);
+    ~GradeForm() override;
 
     // Public procedures.
     void CalculateAverage();

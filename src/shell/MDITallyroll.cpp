@@ -54,7 +54,10 @@ MDITallyroll::MDITallyroll(Context& ctx) : Form(ctx, nullptr, Qt::Window) {
 
 MDITallyroll::~MDITallyroll() {
     // The child windows go with this one; none of them may report back to it on the way.
-    for (QMdiSubWindow* w : m_mdi->subWindowList()) w->disconnect(this);
+    for (QMdiSubWindow* w : m_mdi->subWindowList()) {
+        w->disconnect(this);
+        if (QWidget* child = w->widget()) child->disconnect(this);
+    }
     m_mdi->disconnect(this);
 }
 
