@@ -5,8 +5,8 @@
 
 #include <QHash>
 #include <QLockFile>
-#include <memory>
 #include <QString>
+#include <memory>
 
 // Inside the engine: one connection to a data file, its cache of prepared statements and the
 // translation of SQLite's errors into the engine's numbers.

@@ -100,7 +100,8 @@ private:
     bool m_moving = false;
     bool m_filling = false;
     QVector<int> m_setWidths;  // pixels, by column: the smallest each column is given
-    mutable std::vector<qreal> m_charWidths;            // measured once per font, by letter
-    mutable QHash<QString, int> m_textWidths;     // measured once per font
+    // Widths measured once per font: by letter, whole texts beyond Latin letters, and headings.
+    mutable std::vector<qreal> m_charWidths;
+    mutable QHash<QString, int> m_textWidths;
     mutable QHash<QString, int> m_headingWidths;
 };
