@@ -114,6 +114,28 @@ void CreateDB(ProgramState& st) {
 }
 
 namespace {
+// A first look without writing anything, so that a file that is no data file stays untouched;
+// DbError when it is not one.
+void lookAt(const QString& path) {
+    engine::Database probe = engine::Workspace::Default().OpenDatabase(path, engine::Workspace::Mode::ReadOnly);
+    const QString problem = schema::ShapeProblem(probe);
+    probe.Close();
+    if (!problem.isEmpty())
+        throw DbError(engine::ErrUnrecognizedFormat, QString("'%1' is not a Tallyroll data file: %2.").arg(path, problem));
+}
+}  // namespace
+
+QString WhyNotADataFile(const QString& path) {
+    if (const QString problem = WhyNotOpenable(path); !problem.isEmpty()) return "OpenTR " + problem;
+    try {
+        lookAt(path);
+    } catch (const DbError& e) {
+        return "OpenDB " + e.description();
+    }
+    return {};
+}
+
+namespace {
 // After an open that did not happen: the file open before stays open, or none is.
 void keepPreviousFile(ProgramState& st) {
     if (st.CurrentDB.isOpen()) {
@@ -130,15 +152,7 @@ OpenResult OpenDB(ProgramState& st, Ui& ui) {
     const QString path = st.FileName;
     engine::Database db;
     try {
-        // A first look without writing anything: a file that is no data file stays untouched.
-        {
-            engine::Database probe = st.MainWorkspace->OpenDatabase(path, engine::Workspace::Mode::ReadOnly);
-            const QString missing = schema::MissingParts(probe);
-            probe.Close();
-            if (!missing.isEmpty())
-                throw DbError(engine::ErrUnrecognizedFormat,
-                              QString("'%1' is not a Tallyroll data file: %2.").arg(path, missing));
-        }
+        lookAt(path);
         // Two programs typing into one file would overwrite each other's scores unseen.
         const QString holder = engine::Workspace::OtherHolder(path);
         if (!holder.isEmpty() &&

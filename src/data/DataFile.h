@@ -19,6 +19,11 @@ bool CheckName(ProgramState& st, Ui& ui, const QString& name);
 // an empty text when it can be tried.
 QString WhyNotOpenable(const QString& path);
 
+// What File > Open tells the teacher about a file that is not a data file it can open (missing, a
+// folder, unreadable, no database, or a database of another shape), or an empty text when the
+// file is one. Reads the file only.
+QString WhyNotADataFile(const QString& path);
+
 // Builds a new data file at FileName and closes it; DbError 3204 when the file exists.
 void CreateDB(ProgramState& st);
 

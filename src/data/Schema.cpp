@@ -239,16 +239,50 @@ QString RefusalMessage(const engine::DbError& error) {
     return error.description();
 }
 
-QString MissingParts(const engine::Database& db) {
+namespace {
+
+// How SQLite reads a declared type, by its rules of column affinity.
+enum class Affinity { Integer, Text, Blob, Real, Numeric };
+
+Affinity affinityOf(const QString& declared) {
+    const QString t = declared.toUpper();
+    if (t.contains("INT")) return Affinity::Integer;
+    if (t.contains("CHAR") || t.contains("CLOB") || t.contains("TEXT")) return Affinity::Text;
+    if (t.isEmpty() || t.contains("BLOB")) return Affinity::Blob;
+    if (t.contains("REAL") || t.contains("FLOA") || t.contains("DOUB")) return Affinity::Real;
+    return Affinity::Numeric;
+}
+
+// What a field of the type holds, in the teacher's words, when its column cannot hold it.
+QString unfitFor(FieldType type, Affinity a) {
+    switch (type) {
+        case FT::Text:
+            return a == Affinity::Text ? QString() : QString("text");
+        case FT::DateTime:
+            return a == Affinity::Text || a == Affinity::Numeric ? QString() : QString("dates");
+        default:
+            return a == Affinity::Integer || a == Affinity::Real || a == Affinity::Numeric ? QString() : QString("numbers");
+    }
+}
+
+}  // namespace
+
+QString ShapeProblem(const engine::Database& db) {
     const QStringList present = db.TableNames();
     for (const Table& t : Tables()) {
         if (t.name == "Version") continue;
         if (!present.contains(t.name, Qt::CaseInsensitive)) return QString("the table '%1' is missing").arg(t.name);
-        const QStringList fields = db.FieldNames(t.name);
+        const QHash<QString, QString> declared = db.DeclaredTypes(t.name);
         for (const Field& f : t.fields) {
-            if (t.name == "Classes" && f.name == "UseWeight") continue;
-            if (!fields.contains(f.name, Qt::CaseInsensitive))
+            const auto type = declared.find(f.name.toLower());
+            if (type == declared.end()) {
+                if (t.name == "Classes" && f.name == "UseWeight") continue;
                 return QString("the field '%1.%2' is missing").arg(t.name, f.name);
+            }
+            const QString holds = unfitFor(f.type, affinityOf(*type));
+            if (!holds.isEmpty())
+                return QString("the field '%1.%2' is declared %3, which cannot hold %4")
+                    .arg(t.name, f.name, type->isEmpty() ? QString("without a type") : *type, holds);
         }
     }
     return {};

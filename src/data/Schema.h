@@ -71,8 +71,9 @@ void CreateVersionTable(engine::Database& db);
 // it broke ("A first name can have at most 20 characters."), or the engine's description.
 QString RefusalMessage(const engine::DbError& error);
 
-// What an open file lacks to be a data file this program can open (empty when nothing): every
-// table but Version, with all its fields (Classes.UseWeight may be missing in old files).
-QString MissingParts(const engine::Database& db);
+// Why an open file is not a data file this program can open (empty when it is): every table but
+// Version must be there with all its fields (Classes.UseWeight may be missing in old files), each
+// declared with a type that holds its values (a score column declared as text does not).
+QString ShapeProblem(const engine::Database& db);
 
 }  // namespace schema

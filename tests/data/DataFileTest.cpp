@@ -1,6 +1,7 @@
 #include "data/Crypt.h"
 #include "data/DataFile.h"
 #include "data/Schema.h"
+#include "support/BadFiles.h"
 #include "support/Fixtures.h"
 
 #include <QCoreApplication>
@@ -8,26 +9,15 @@
 #include <QFile>
 #include <QLockFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTest>
 #include <iostream>
 #include <string>
-#include <sqlite3.h>
 
 using namespace fixtures;
 using datafile::OpenResult;
 
 namespace {
-
-// Raw SQL on a file, as another tool would run it.
-void rawSql(const QString& file, const QString& sql) {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(file.toUtf8().constData(), &db), SQLITE_OK);
-    char* err = nullptr;
-    const int rc = sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &err);
-    EXPECT_EQ(rc, SQLITE_OK) << (err ? err : "");
-    sqlite3_free(err);
-    sqlite3_close(db);
-}
 
 QString schemaDump(const QString& file) {
     engine::Database db = engine::Workspace::Default().OpenDatabase(file, engine::Workspace::Mode::ReadOnly);
@@ -153,38 +143,30 @@ TEST_F(DataFileTest, EmptyPasswordOpensOnlyWithAnEmptyPrompt) {
 }
 
 TEST_F(DataFileTest, FilesThatAreNoDataFilesAreRefusedUntouched) {
-    createDataFile(path("good.TLR"));
-    ASSERT_EQ(open("good.TLR"), OpenResult::Opened);
+    createDataFile(path("open.TLR"));
+    ASSERT_EQ(open("open.TLR"), OpenResult::Opened);
     const int cls = addClass(st.CurrentDB, "Kept");
     st.CurrentClassID = cls;
 
-    auto writeFile = [&](const QString& name, const QByteArray& bytes) {
-        QFile f(path(name));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    };
-    writeFile("text.TLR", "Name,Score\nAnn,85\n");
-    writeFile("empty.TLR", "");
-    createDataFile(path("full.TLR"));
-    writeFile("truncated.TLR", fileBytes("full.TLR").left(3000));
-    rawSql(path("other.TLR"), "CREATE TABLE recipes (name TEXT, minutes INTEGER); INSERT INTO recipes VALUES ('soup', 20);");
-    createDataFile(path("missing.TLR"));
-    rawSql(path("missing.TLR"), "DROP TABLE Scores");
-
-    for (const QString name : {"text.TLR", "empty.TLR", "truncated.TLR", "other.TLR", "missing.TLR", "absent.TLR"}) {
+    const QList<badfiles::BadFile> files = badfiles::Make(m_dir.path());
+    auto release = qScopeGuard([&] { badfiles::Release(m_dir.path()); });
+    for (const badfiles::BadFile& bad : files) {
+        if (bad.message == "Password is incorrect.") continue;  // that one closes the open file, as it should
+        const QString name = bad.name;
         const QByteArray before = fileBytes(name);
         const bool existed = QFile::exists(path(name));
         ui.messages.clear();
         EXPECT_EQ(open(name), OpenResult::Failed) << name.toStdString();
         ASSERT_EQ(ui.messages.size(), 1) << name.toStdString();
-        EXPECT_TRUE(ui.messages[0].startsWith("OpenDB ")) << ui.messages[0].toStdString();
-        EXPECT_GT(ui.messages[0].size(), 12) << "the message says what is wrong";
+        if (!bad.message.startsWith("OpenTR")) {
+            EXPECT_EQ(ui.messages[0], bad.message);
+        }
         EXPECT_EQ(fileBytes(name), before) << name.toStdString();
         EXPECT_EQ(QFile::exists(path(name)), existed) << name.toStdString();
         EXPECT_FALSE(QFile::exists(engine::Workspace::LockFilePath(path(name)))) << name.toStdString();
         // The file that was open is still fully open.
-        EXPECT_EQ(st.FileName, path("good.TLR"));
-        EXPECT_EQ(st.LockFileName, path("good.LDB"));
+        EXPECT_EQ(st.FileName, path("open.TLR"));
+        EXPECT_EQ(st.LockFileName, path("open.LDB"));
         ASSERT_TRUE(st.ClassesRS.isOpen());
         st.ClassesRS.setIndex("ClassID");
         st.ClassesRS.Seek("=", cls);

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <sqlite3.h>
 
 void TempFolderTest::SetUp() {
     ASSERT_TRUE(m_dir.isValid());
@@ -44,6 +45,16 @@ void openDataFile(ProgramState& st, ScriptedUi& ui, const QString& path, const Q
     st.LockFileName = engine::Workspace::LockFilePath(path);
     st.FilePassword = password;
     ASSERT_EQ(datafile::OpenDB(st, ui), datafile::OpenResult::Opened) << ui.messages.join(" | ").toStdString();
+}
+
+void rawSql(const QString& file, const QString& sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.toUtf8().constData(), &db), SQLITE_OK);
+    char* err = nullptr;
+    const int rc = sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &err);
+    EXPECT_EQ(rc, SQLITE_OK) << (err ? err : "");
+    sqlite3_free(err);
+    sqlite3_close(db);
 }
 
 namespace {

@@ -46,6 +46,9 @@ int addAssignment(engine::Database& db, int classId, const QString& description,
                   QVariant weight = 1);
 void addScore(engine::Database& db, int studentId, int assignmentId, double score);
 
+// Runs SQL on a file (made when missing) as any SQLite tool would: no rules of this program apply.
+void rawSql(const QString& file, const QString& sql);
+
 // Runs one query and returns the first column of its first row (null when none).
 QVariant scalar(const engine::Database& db, const QString& sql);
 QVariant scalarFile(const QString& path, const QString& sql);

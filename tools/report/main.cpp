@@ -1,3 +1,4 @@
+#include "data/DataFile.h"
 #include "platform/ui/Printing.h"
 #include "reportengine/Painter.h"
 #include "reportengine/ReportEngine.h"
@@ -16,6 +17,11 @@ int main(int argc, char* argv[]) {
     if (args.size() < 3 || args.size() > 4) {
         err << "usage: tallyroll-report REPORT.RPT DATA.TLR OUT.pdf [SELECTION FORMULA]\n";
         return 2;
+    }
+    // A file the program would not open is no file to report on either, and is said so in its words.
+    if (const QString problem = datafile::WhyNotADataFile(args[1]); !problem.isEmpty()) {
+        err << problem << "\n";
+        return 1;
     }
     QString error;
     const auto doc = report::Run(args[0], args[1], args.value(3), &error);

@@ -89,6 +89,14 @@ QStringList Database::FieldNames(const QString& table) const {
     return names;
 }
 
+QHash<QString, QString> Database::DeclaredTypes(const QString& table) const {
+    QHash<QString, QString> types;
+    DatabaseImpl::Statement st(impl(), impl().prepare("SELECT name, type FROM pragma_table_info(?)"));
+    bindValue(st.get(), 1, table, Kind::Text);
+    while (st.step()) types.insert(readValue(st.get(), 0, Kind::Text).toString().toLower(), readValue(st.get(), 1, Kind::Text).toString());
+    return types;
+}
+
 namespace {
 // The original text of a stored query rides in the view's definition as a leading comment, so the
 // file keeps it character for character and any SQLite tool shows it beside the translation.

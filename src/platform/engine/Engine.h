@@ -2,6 +2,7 @@
 
 #include "DbError.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -112,6 +113,9 @@ public:
     bool TableExists(const QString& table) const;
     QStringList TableNames() const;
     QStringList FieldNames(const QString& table) const;
+    // Each field's declared type as the file states it ("VARCHAR(20)", "REAL"), keyed by the
+    // field's name in lower case.
+    QHash<QString, QString> DeclaredTypes(const QString& table) const;
 
     void BeginTrans();
     void CommitTrans();
