@@ -12,6 +12,7 @@
 #include <QScopeGuard>
 #include <QTest>
 #include <iostream>
+#include <sqlite3.h>
 #include <string>
 
 using namespace fixtures;
@@ -172,6 +173,32 @@ TEST_F(DataFileTest, FilesThatAreNoDataFilesAreRefusedUntouched) {
         st.ClassesRS.Seek("=", cls);
         EXPECT_FALSE(st.ClassesRS.NoMatch());
     }
+}
+
+// A program that died in the middle of a change leaves its journal beside the file; opening the
+// file puts it back as it was before that change.
+TEST_F(DataFileTest, AFileLeftInTheMiddleOfAChangeOpensAsItWasBefore) {
+    createDataFile(path("live.TLR"));
+    rawSql(path("live.TLR"), "INSERT INTO Classes (ClassName) VALUES ('Before')");
+    sqlite3* writer = nullptr;
+    ASSERT_EQ(sqlite3_open(path("live.TLR").toUtf8().constData(), &writer), SQLITE_OK);
+    // A change too big for the cache: part of it is already in the file, the journal holds the rest.
+    ASSERT_EQ(sqlite3_exec(writer,
+                           "PRAGMA journal_mode = DELETE; PRAGMA cache_size = 2; BEGIN; UPDATE Classes SET ClassName = 'During';"
+                           "WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < 3000) "
+                           "INSERT INTO Classes (ClassName, Notes) SELECT 'During', printf('%.40c', 'x') FROM n",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    // The file and its journal as the dying program left them.
+    ASSERT_TRUE(QFile::copy(path("live.TLR"), path("died.TLR")));
+    ASSERT_TRUE(QFile::copy(path("live.TLR-journal"), path("died.TLR-journal")));
+    sqlite3_close(writer);
+
+    ASSERT_EQ(open("died.TLR"), OpenResult::Opened) << ui.messages.join(" | ").toStdString();
+    EXPECT_EQ(scalar(st.CurrentDB, "SELECT group_concat(ClassName) FROM Classes").toString(), "Before");
+    EXPECT_EQ(scalar(st.CurrentDB, "PRAGMA integrity_check").toString(), "ok");
+    datafile::CloseDataFile(st);
+    EXPECT_FALSE(QFile::exists(path("died.TLR-journal")));
 }
 
 TEST_F(DataFileTest, OpeningAnotherFileReleasesThePreviousOne) {

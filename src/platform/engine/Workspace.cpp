@@ -84,6 +84,15 @@ Database Workspace::OpenDatabase(const QString& path, Mode mode) {
     const bool readOnly = mode == Mode::ReadOnly;
     auto impl = connect(path, readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE);
     impl->readOnly = readOnly;
+    if (readOnly && sqlite3_exec(impl->db, "SELECT COUNT(*) FROM sqlite_master", nullptr, nullptr, nullptr) ==
+                        SQLITE_READONLY_ROLLBACK) {
+        // A program that died in the middle of a change left its journal behind. Only a writer can
+        // put the file back as it was before that change, which is what every reader must see.
+        impl.reset();
+        connect(path, SQLITE_OPEN_READWRITE)->exec("SELECT COUNT(*) FROM sqlite_master");
+        impl = connect(path, SQLITE_OPEN_READONLY);
+        impl->readOnly = true;
+    }
     // Reading the catalogue tells a database from any other file before anything is written.
     impl->exec("SELECT COUNT(*) FROM sqlite_master");
     if (!readOnly && sqlite3_db_readonly(impl->db, "main") == 1)
