@@ -31,6 +31,7 @@ public:
                 const auto name = m_xml.name();
                 if (name == QLatin1String("sort")) {
                     d.sort << attr("field");
+                    if (d.sort.last().isEmpty()) fail("a sort needs a field");
                     m_xml.skipCurrentElement();
                 } else if (name == QLatin1String("pageheader")) {
                     band(&d.pageHeader);
