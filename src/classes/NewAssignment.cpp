@@ -19,7 +19,7 @@ NewAssignment::NewAssignment(Context& ctx) : Form(ctx, nullptr, Qt::Dialog | Qt:
     DescriptionLabel = new QLabel("Description: (Required)");
     DescriptionBox = new QLineEdit;
     DescriptionBox->setObjectName("DescriptionBox");
-    DescriptionBox->setMaxLength(50);
+    DescriptionBox->setMaxLength(schema::TextSize("Assignments", "Description"));
     MaximumPointsLabel = new QLabel("Maximum Points: (Required)");
     MaximumPointsBox = new QLineEdit;
     MaximumPointsBox->setObjectName("MaximumPointsBox");

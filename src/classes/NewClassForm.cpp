@@ -18,10 +18,11 @@ NewClassForm::NewClassForm(Context& ctx) : Form(ctx, nullptr, Qt::Dialog | Qt::W
     InstructionsLabel = new QLabel("Enter the name of the class. ");
     NameBox = new QLineEdit;
     NameBox->setObjectName("NameBox");
-    NameBox->setMaxLength(30);
+    NameBox->setMaxLength(schema::TextSize("Classes", "ClassName"));
     Label1 = new QLabel("Enter the term.");
     TermBox = new QLineEdit;
     TermBox->setObjectName("TermBox");
+    TermBox->setMaxLength(schema::TextSize("Classes", "Term"));
     UseWeights = new QCheckBox("Use weights");
     NameByLabel(InstructionsLabel, NameBox);
     NameByLabel(Label1, TermBox);

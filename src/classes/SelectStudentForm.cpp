@@ -40,14 +40,15 @@ SelectStudentForm::SelectStudentForm(Context& ctx) : Form(ctx, nullptr, Qt::Dial
     FirstNameLabel = new QLabel("First Name");
     FirstNameBox = new QLineEdit;
     FirstNameBox->setObjectName("FirstNameBox");
-    FirstNameBox->setMaxLength(30);
+    FirstNameBox->setMaxLength(schema::TextSize("Students", "FirstName"));
     LastNameLabel = new QLabel("Last Name");
     LastNameBox = new QLineEdit;
     LastNameBox->setObjectName("LastNameBox");
-    LastNameBox->setMaxLength(30);
+    LastNameBox->setMaxLength(schema::TextSize("Students", "LastName"));
     IDLabel = new QLabel("Student ID (optional)");
     IDText = new QLineEdit;
     IDText->setObjectName("IDText");
+    IDText->setMaxLength(schema::TextSize("Students", "ID"));
     AddCommand = new QPushButton("Add");
     NameByLabel(FirstNameLabel, FirstNameBox);
     NameByLabel(LastNameLabel, LastNameBox);

@@ -2,6 +2,7 @@
 
 #include "Context.h"
 #include "data/Crypt.h"
+#include "data/Schema.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/Ui.h"
 #include "platform/ui/Labels.h"
@@ -18,12 +19,12 @@ ChangePassword::ChangePassword(Context& ctx) : Form(ctx, nullptr, Qt::Dialog | Q
     Text1 = new QLineEdit;
     Text1->setObjectName("Text1");
     Text1->setEchoMode(QLineEdit::Password);
-    Text1->setMaxLength(10);
+    Text1->setMaxLength(schema::TextSize("Security", "Password"));
     Label2 = new QLabel("Enter the password again to verify it");
     Text2 = new QLineEdit;
     Text2->setObjectName("Text2");
     Text2->setEchoMode(QLineEdit::Password);
-    Text2->setMaxLength(10);
+    Text2->setMaxLength(schema::TextSize("Security", "Password"));
     NameByLabel(PWLabel, Text1);
     NameByLabel(Label2, Text2);
     OKCommand = new QPushButton("OK");

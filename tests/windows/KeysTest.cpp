@@ -9,6 +9,7 @@
 #include "classes/SelectOneStudentForm.h"
 #include "classes/SelectStudentForm.h"
 #include "data/Crypt.h"
+#include "data/Schema.h"
 #include "platform/ui/ListBox.h"
 #include "reports/CustomRepForm.h"
 #include "reports/ReportInfo.h"
@@ -128,6 +129,60 @@ TEST_F(KeysTest, EnterPressesTheDefaultButtonAndEscapeCancelsInEveryDialog) {
         EXPECT_TRUE(ui.allAnswersUsed());
         c.outcome();
         user::waitUntilIdle();
+    }
+}
+
+// A box bound to a field takes no more characters than the field holds, so a teacher is never told
+// only afterwards that what they typed was too long.
+TEST_F(KeysTest, EveryBoxBoundToAFieldTakesNoMoreThanTheFieldHolds) {
+    struct BoxCase {
+        std::function<Form&(Context&)> window;
+        const char* box;
+        const char* table;
+        const char* field;
+    };
+    auto roster = [](Context& c) -> Form& { return c.forms.get<SelectStudentForm>(); };
+    auto newClass = [](Context& c) -> Form& { return c.forms.get<NewClassForm>(); };
+    auto password = [](Context& c) -> Form& {
+        auto& d = c.forms.get<ChangePassword>();
+        d.setNewFileMode(false);
+        return d;
+    };
+    const QList<BoxCase> cases{
+        {roster, "FirstNameBox", "Students", "FirstName"},
+        {roster, "LastNameBox", "Students", "LastName"},
+        {roster, "IDText", "Students", "ID"},
+        {newClass, "NameBox", "Classes", "ClassName"},
+        {newClass, "TermBox", "Classes", "Term"},
+        {[](Context& c) -> Form& { return c.forms.get<NewAssignment>(); }, "DescriptionBox", "Assignments", "Description"},
+        {password, "Text1", "Security", "Password"},
+        {password, "Text2", "Security", "Password"},
+    };
+    for (const BoxCase& c : cases) {
+        const int size = schema::TextSize(c.table, c.field);
+        SCOPED_TRACE(std::string(c.box) + " for " + c.table + "." + c.field);
+        ASSERT_GT(size, 0);
+        ui.onModal([&](Form& f) {
+            auto* box = f.findChild<QLineEdit*>(c.box);
+            ASSERT_TRUE(box);
+            user::click(box);
+            user::keys("ctrl+a");
+            user::type(QString(size + 10, 'x'));
+            EXPECT_EQ(box->text(), QString(size, 'x'));
+            user::keys("Escape");
+        });
+        ctx->forms.showModal(c.window(*ctx));
+        EXPECT_TRUE(ui.allAnswersUsed());
+        user::waitUntilIdle();
+    }
+    // The grade sheet's own boxes, the same way.
+    GradeForm& sheet = ctx->forms.get<GradeForm>();
+    for (const auto& [box, field] : {std::pair{sheet.ClassNameBox, "ClassName"}, std::pair{sheet.TermBox, "Term"},
+                                     std::pair{sheet.NotesBox, "Notes"}}) {
+        user::click(box);
+        user::keys("ctrl+a");
+        user::type(QString(80, 'y'));
+        EXPECT_EQ(box->text().size(), schema::TextSize("Classes", field)) << field;
     }
 }
 
