@@ -118,7 +118,10 @@ void CustomRepForm::OKCommand_Click() {
         return;
     }
     file.close();
-    reports::Settings().append(category, {FileText->text(), query, DescriptionText->toPlainText()});
+    // A report outside the report folder is kept by its full path, so that it is found where it is.
+    reports::Settings settings;
+    const QString folder = settings.reportPath().isEmpty() ? reports::InstalledReportFolder() : settings.reportPath();
+    settings.append(category, {reports::EntryFile(folder, FileText->text()), query, DescriptionText->toPlainText()});
     hide();
 }
 

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 
 namespace reports {
@@ -42,6 +43,24 @@ QString InstalledReportFolder() {
     return QDir::cleanPath(appDir + "/../share/tallyroll/reports") + "/";
 }
 
+bool HoldsBuiltInReports(const QString& folder) {
+    for (const QString category : {"Student", "Assignment", "Class"})
+        for (const Entry& e : BuiltIn(category))
+            if (QFileInfo(QDir(folder).filePath(e.file)).isFile()) return true;
+    return false;
+}
+
+QString ReportFile(const QString& reportFolder, const QString& file) {
+    return QFileInfo(file).isAbsolute() ? file : reportFolder + file;
+}
+
+QString EntryFile(const QString& reportFolder, const QString& path) {
+    const QFileInfo file(path);
+    const QString folder = QFileInfo(reportFolder).canonicalFilePath();
+    if (!folder.isEmpty() && file.absoluteDir().canonicalPath() == folder) return file.fileName();
+    return file.absoluteFilePath();
+}
+
 Settings::Settings() : m_path(profile::WindowsDirectory() + "/TLYROLL.INI") {}
 
 bool Settings::exists() const {
@@ -68,6 +87,10 @@ Entry Settings::custom(const QString& category, int n) const {
     return {profile::GetPrivateProfileString(section, "File", "", 80, m_path),
             profile::GetPrivateProfileString(section, "Query", "", 80, m_path),
             profile::GetPrivateProfileString(section, "Label", "", 80, m_path)};
+}
+
+void Settings::setCustomFile(const QString& category, int n, const QString& file) {
+    profile::WritePrivateProfileString(category + QString::number(n), "File", file, m_path);
 }
 
 void Settings::append(const QString& category, const Entry& entry) {

@@ -8,7 +8,7 @@
 namespace reports {
 
 struct Entry {
-    QString file;   // relative to the report folder
+    QString file;   // a name in the report folder, or the full path of a report kept elsewhere
     QString query;  // "ScoreSummary", "ClassSummary" or "NoQuery"
     QString description;
 };
@@ -17,6 +17,16 @@ const QList<Entry>& BuiltIn(const QString& category);
 
 // The folder the program installs its reports in, ending with a separator.
 QString InstalledReportFolder();
+
+// Whether a folder holds any of the built-in reports.
+bool HoldsBuiltInReports(const QString& folder);
+
+// Where a report's file is: its full path as is, a name within the report folder.
+QString ReportFile(const QString& reportFolder, const QString& file);
+
+// How an entry names a report file: by its name when it lies in the report folder, else by its
+// full path.
+QString EntryFile(const QString& reportFolder, const QString& path);
 
 // TLYROLL.INI: the report folder and the registrations.
 class Settings {
@@ -30,6 +40,7 @@ public:
     void setReportPath(const QString& folder);
     int count(const QString& category) const;
     Entry custom(const QString& category, int n) const;  // n from 1
+    void setCustomFile(const QString& category, int n, const QString& file);
     // Appends a registration: its section, then the category's count.
     void append(const QString& category, const Entry& entry);
 

@@ -54,13 +54,7 @@ void ReportTypeForm::Form_Activate() {
     for (QRadioButton* o : Opt) o->hide();
     reports::Settings settings;
     QList<int> counts{0, 0, 0};
-    if (settings.exists() && !settings.reportPath().isEmpty()) {
-        st.ReportPath = settings.reportPath();
-    } else {
-        // No report folder set up yet: the reports that come with the program.
-        st.ReportPath = reports::InstalledReportFolder();
-        settings.setReportPath(st.ReportPath);
-    }
+    st.ReportPath = reportFolder(settings);
     RepFile.clear();
     RepQuery.clear();
     auto add = [&](const reports::Entry& e) {
@@ -73,8 +67,8 @@ void ReportTypeForm::Form_Activate() {
         }
     };
     if (reports::BuiltIn(Tag).size() > 0) {
-        const int custom = settings.exists() ? settings.count(Tag) : 0;
-        for (int n = 1; n <= custom; ++n) add(settings.custom(Tag, n));
+        CustomCount = settings.count(Tag);
+        for (int n = 1; n <= CustomCount; ++n) add(settings.custom(Tag, n));
         for (const reports::Entry& e : reports::BuiltIn(Tag)) add(e);
     }
     EntryCount = int(RepFile.size());
@@ -93,24 +87,59 @@ void ReportTypeForm::Form_Activate() {
                  std::max(twips::toPixels(EntryCount * (kRowHeight + 200) + 1000), needed.height()));
 }
 
-bool ReportTypeForm::CheckExist(const QString& FN) {
+QString ReportTypeForm::reportFolder(reports::Settings& settings) {
+    const QString installed = reports::InstalledReportFolder();
+    const QString stored = settings.exists() ? settings.reportPath() : QString();
+    if (stored.isEmpty()) {
+        // No report folder set up yet: the reports that come with the program.
+        settings.setReportPath(installed);
+        return installed;
+    }
+    if (stored == installed || reports::HoldsBuiltInReports(stored) || !reports::HoldsBuiltInReports(installed))
+        return stored;
+    // The folder moved away or was emptied (the program moved, or was upgraded). The teacher's
+    // own reports still there keep being found, by their full path.
+    for (const QString category : {"Student", "Assignment", "Class"}) {
+        for (int n = 1; n <= settings.count(category); ++n) {
+            const QString file = settings.custom(category, n).file;
+            if (!QFileInfo(file).isAbsolute() && QFileInfo(stored + file).isFile())
+                settings.setCustomFile(category, n, QFileInfo(stored + file).absoluteFilePath());
+        }
+    }
+    settings.setReportPath(installed);
+    m_ctx.ui.MsgBox(QString("The report folder %1 no longer holds Tallyroll's reports. The reports installed with "
+                            "Tallyroll, in %2, are used from now on.")
+                        .arg(stored, installed));
+    return installed;
+}
+
+bool ReportTypeForm::CheckExist(const QString& FN, int Index) {
     auto& st = m_ctx.state;
     if (QFileInfo(FN).isFile()) return true;
     m_ctx.ui.MsgBox("Can't find " + FN + ". Please locate the report file.");
     const auto choice = m_ctx.ui.OpenFile("Report Files|*.RPT", "RPT");
+    reports::Settings settings;
+    if (QFileInfo(RepFile[Index]).isAbsolute()) {
+        // A report of the teacher's own, kept elsewhere: only its entry follows it.
+        if (choice && Index < CustomCount) {
+            RepFile[Index] = reports::EntryFile(st.ReportPath, choice->path);
+            settings.setCustomFile(Tag, Index + 1, RepFile[Index]);
+        }
+        return false;
+    }
     if (choice) {
         // Only the folder of the chosen file is used; the entry keeps its own file name.
         st.ReportPath = QFileInfo(choice->path).absolutePath() + "/";
     }
-    reports::Settings().setReportPath(st.ReportPath);
+    settings.setReportPath(st.ReportPath);
     return false;
 }
 
 void ReportTypeForm::Opt_Click(int Index) {
     if (Index < 0 || Index >= RepFile.size()) return;
     auto& st = m_ctx.state;
-    QString path = st.ReportPath + RepFile[Index];
-    if (!CheckExist(path)) path = st.ReportPath + RepFile[Index];
+    QString path = reports::ReportFile(st.ReportPath, RepFile[Index]);
+    if (!CheckExist(path, Index)) path = reports::ReportFile(st.ReportPath, RepFile[Index]);
     auto& info = m_ctx.forms.get<ReportInfo>();
     info.ReportFileName = path;
     info.Tag = RepQuery[Index];

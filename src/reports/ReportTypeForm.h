@@ -18,7 +18,10 @@ class ReportTypeForm : public Form {
 public:
     explicit ReportTypeForm(Context& ctx);
 
-    bool CheckExist(const QString& FN);
+    // Whether the report file of entry Index is there; if not, asks the teacher to locate it. A
+    // report kept outside the report folder is then found at the located path; any other moves
+    // the report folder.
+    bool CheckExist(const QString& FN, int Index);
     void Opt_Click(int Index);
     void OKCommand_Click();
     void CancelCommand_Click();
@@ -30,11 +33,16 @@ public:
     QStringList RepFile;
     QStringList RepQuery;
     int EntryCount = 0;
+    int CustomCount = 0;  // the first entries, registered by the teacher
 
 protected:
     void Form_Activate() override;
     void CloseBox() override { CancelCommand_Click(); }
 
 private:
+    // The folder the reports are read from; a folder that holds none of the built-in reports any
+    // more gives way to the installed one, once, with a word to the teacher.
+    QString reportFolder(reports::Settings& settings);
+
     QButtonGroup* m_group;
 };

@@ -13,6 +13,7 @@
 #include "support/Fixtures.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -148,6 +149,13 @@ protected:
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(text);
     }
+    // A copy of the installed reports in a folder of the test's own.
+    void copyBuiltInReports(const QString& folder) {
+        QDir(m_dir.path()).mkdir(folder);
+        const QDir installed(reports::InstalledReportFolder());
+        for (const QString& name : installed.entryList({"*.RPT"}, QDir::Files))
+            ASSERT_TRUE(QFile::copy(installed.filePath(name), path(folder + "/" + name)));
+    }
     int bio = 0, chem = 0, art = 0, ann = 0, bob = 0, cy = 0;
 };
 
@@ -241,13 +249,16 @@ TEST_F(ReportsTest, ACustomReportRegisteredFirstLeavesTheBuiltInReportsFound) {
 }
 
 TEST_F(ReportsTest, AMissingReportAsksForItsFolder) {
-    writeIni("[AppPath]\nRepPath=" + path("nowhere/").toUtf8() + "\n");
+    // A report folder of its own, where one built-in report has gone missing.
+    copyBuiltInReports("old");
+    ASSERT_TRUE(QFile::remove(path("old/ASNNAME.RPT")));
+    writeIni("[AppPath]\nRepPath=" + path("old/").toUtf8() + "\n");
     auto& f = ctx->forms.get<ReportTypeForm>();
     f.Tag = "Assignment";
     ui.answerFile(reports::InstalledReportFolder() + "ASNID.RPT");
     ui.onModal([&](Form& form) {
         auto& catalog = dynamic_cast<ReportTypeForm&>(form);
-        EXPECT_EQ(ui.messages, QStringList{"Can't find " + path("nowhere/") + "ASNNAME.RPT. Please locate the report file."});
+        EXPECT_EQ(ui.messages, QStringList{"Can't find " + path("old/") + "ASNNAME.RPT. Please locate the report file."});
         // The entry keeps its own file name, in the folder just located.
         EXPECT_EQ(ctx->forms.get<ReportInfo>().ReportFileName, reports::InstalledReportFolder() + "ASNNAME.RPT");
         catalog.Opt[1]->click();
@@ -256,6 +267,95 @@ TEST_F(ReportsTest, AMissingReportAsksForItsFolder) {
     });
     ctx->forms.showModal(f);
     EXPECT_EQ(profile::GetPrivateProfileString("AppPath", "RepPath", "", 200, ini()), reports::InstalledReportFolder());
+}
+
+// The program moved or was upgraded, and the report folder it had is gone: the installed reports
+// are used, the teacher is told once, and the teacher's own reports are still found.
+TEST_F(ReportsTest, AReportFolderWithoutTheReportsGivesWayToTheInstalledOneOnce) {
+    QDir(m_dir.path()).mkdir("old");
+    QFile mine(path("old/MINE.RPT"));
+    ASSERT_TRUE(mine.open(QIODevice::WriteOnly));
+    mine.write("<report source=\"ClassSummary\"/>");
+    mine.close();
+    writeIni("[AppPath]\nRepPath=" + path("old/").toUtf8() + "\n[NumReports]\nClass=1\n[Class1]\nFile=MINE.RPT\n"
+             "Query=ClassSummary\nLabel=Mine\n");
+    const QString installed = reports::InstalledReportFolder();
+    for (int time = 1; time <= 2; ++time) {
+        ui.messages.clear();
+        auto& f = ctx->forms.get<ReportTypeForm>();
+        f.Tag = "Class";
+        ui.onModal([&](Form& form) {
+            auto& catalog = dynamic_cast<ReportTypeForm&>(form);
+            EXPECT_EQ(ctx->forms.get<ReportInfo>().ReportFileName, path("old/MINE.RPT"));
+            catalog.Opt[1]->click();
+            EXPECT_EQ(ctx->forms.get<ReportInfo>().ReportFileName, installed + "ASNLIST.RPT");
+            catalog.CancelCommand->click();
+        });
+        ctx->forms.showModal(f);
+        ctx->forms.unload<ReportTypeForm>();
+        const QStringList told{"The report folder " + path("old/") + " no longer holds Tallyroll's reports. The reports "
+                               "installed with Tallyroll, in " + installed + ", are used from now on."};
+        EXPECT_EQ(ui.messages, time == 1 ? told : QStringList{}) << "time " << time;
+        EXPECT_EQ(reports::Settings(ini()).reportPath(), installed);
+        EXPECT_TRUE(ui.allAnswersUsed());
+    }
+}
+
+// A report of the teacher's own, kept in a folder of its own, is found there, and locating it
+// again when it moved moves nothing else.
+TEST_F(ReportsTest, ACustomReportOutsideTheReportFolderIsFoundWhereItIs) {
+    copyBuiltInReports("reports");
+    writeIni("[AppPath]\nRepPath=" + path("reports/").toUtf8() + "\n");
+    QDir(m_dir.path()).mkpath("own/moved");
+    for (const QString name : {"own/MINE.RPT", "own/moved/MINE.RPT", "reports/INSIDE.RPT"}) {
+        QFile f(path(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("<report source=\"ClassSummary\"/>");
+    }
+    for (const QString name : {"INSIDE.RPT", "MINE.RPT"}) {
+        ui.answerFile(path(name == "MINE.RPT" ? "own/MINE.RPT" : "reports/INSIDE.RPT"));
+        ui.onModal([&](Form& form) {
+            auto& d = dynamic_cast<CustomRepForm&>(form);
+            d.BrowseCommand->click();
+            d.DescriptionText->setPlainText(name);
+            d.OKCommand->click();
+        });
+        ctx->forms.showModal(ctx->forms.get<CustomRepForm>());
+    }
+    const reports::Settings settings(ini());
+    ASSERT_EQ(settings.count("Class"), 2);
+    EXPECT_EQ(settings.custom("Class", 1).file, "INSIDE.RPT") << "a report in the folder keeps its name";
+    EXPECT_EQ(settings.custom("Class", 2).file, path("own/MINE.RPT"));
+
+    auto pick = [&](int row, std::function<void()> before = {}) {
+        auto& f = ctx->forms.get<ReportTypeForm>();
+        f.Tag = "Class";
+        QString chosen;
+        ui.onModal([&](Form& form) {
+            auto& catalog = dynamic_cast<ReportTypeForm&>(form);
+            if (before) before();
+            catalog.Opt[row]->click();
+            chosen = ctx->forms.get<ReportInfo>().ReportFileName;
+            catalog.CancelCommand->click();
+        });
+        ctx->forms.showModal(f);
+        ctx->forms.unload<ReportTypeForm>();
+        return chosen;
+    };
+    EXPECT_EQ(pick(1), path("own/MINE.RPT"));
+    EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(" | ").toStdString();
+
+    // It moved: the teacher locates it, and only its entry follows.
+    ASSERT_TRUE(QFile::remove(path("own/MINE.RPT")));
+    ui.answerFile(path("own/moved/MINE.RPT"));
+    EXPECT_EQ(pick(1), path("own/moved/MINE.RPT"));
+    EXPECT_EQ(ui.messages, QStringList{"Can't find " + path("own/MINE.RPT") + ". Please locate the report file."});
+    EXPECT_EQ(reports::Settings(ini()).custom("Class", 2).file, path("own/moved/MINE.RPT"));
+    EXPECT_EQ(reports::Settings(ini()).reportPath(), path("reports/"));
+    ui.messages.clear();
+    EXPECT_EQ(pick(2), path("reports/ASNLIST.RPT")) << "the built-in reports stay where they were";
+    EXPECT_TRUE(ui.messages.isEmpty());
+    EXPECT_TRUE(ui.allAnswersUsed());
 }
 
 TEST_F(ReportsTest, CriteriaWindowLaysItselfOutByQueryKind) {
@@ -436,11 +536,11 @@ TEST_F(ReportsTest, CustomReportsAreAppendedToTheSettings) {
     EXPECT_EQ(s.count("Class"), 1) << "no type chosen: Class";
     EXPECT_EQ(s.count("Student"), 2) << "the dialog keeps its last choices";
     const reports::Entry first = s.custom("Class", 1);
-    EXPECT_EQ(first.file, "mine.RPT");
+    EXPECT_EQ(first.file, path("mine.RPT")) << "kept outside the report folder: by its full path";
     EXPECT_EQ(first.query, "NoQuery");
     EXPECT_EQ(first.description, "My list of things");
     EXPECT_EQ(s.custom("Student", 1).query, "ClassSummary");
-    EXPECT_EQ(s.custom("Student", 2).file, "mine.RPT");
+    EXPECT_EQ(s.custom("Student", 2).file, path("mine.RPT"));
     EXPECT_EQ(ui.helpTopics, QList<int>{30});
 }
 
