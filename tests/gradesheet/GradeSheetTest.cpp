@@ -1,7 +1,9 @@
 #include "GradeSheetFixture.h"
+#include "data/Crypt.h"
 #include "platform/ui/GridControl.h"
 #include "shell/ChangePassword.h"
 #include "shell/MDITallyroll.h"
+#include "support/User.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -339,17 +341,21 @@ TEST_F(GradeSheetTest, ClosingTheWindowClosesItsFile) {
 }
 
 TEST_F(GradeSheetTest, ChangePasswordFromTheMenuWritesTheOpenFile) {
-    GradeForm& f = open();
+    open();
+    user::activate(mdi);
     ui.onModal([](Form& form) {
-        auto& d = dynamic_cast<ChangePassword&>(form);
-        EXPECT_FALSE(d.newFileMode());
-        d.Text1->setText("new");
-        d.Text2->setText("new");
-        d.OKCommand->click();
+        EXPECT_FALSE(dynamic_cast<ChangePassword&>(form).newFileMode());
+        user::keys("n e w Tab n e w Return");
     });
-    f.ChangePWMenu->trigger();
-    EXPECT_EQ(ctx->state.FilePassword, "new");
+    ASSERT_TRUE(user::chooseMenu(mdi->menuBar(), {"File", "Change Password"}));
+    user::waitUntilIdle();
     EXPECT_TRUE(ui.allAnswersUsed());
+    EXPECT_EQ(ctx->state.FilePassword, "new");
+    // The file itself holds the new password, scrambled, as another connection reads it.
+    const QString stored = scalarFile(path("g.TLR"), "SELECT Password FROM Security").toString();
+    EXPECT_NE(stored, "new");
+    EXPECT_EQ(secret::Crypt(stored), "new");
+    EXPECT_EQ(scalarFile(path("g.TLR"), "SELECT COUNT(*) FROM Security").toInt(), 1);
 }
 
 TEST_F(GradeSheetTest, EditorFollowsScrollingAndHidesWhenItsCellLeavesTheView) {

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -141,6 +142,47 @@ TEST_F(ShellTest, OverwritingTheOpenFileStartsItAfresh) {
     EXPECT_EQ(scalar(ctx->state.CurrentDB, "PRAGMA integrity_check").toString(), "ok");
     EXPECT_TRUE(gradeSheetShown());
     EXPECT_TRUE(QFile::exists(path("same.LDB")));
+}
+
+// A new file where none can be made, or over a file that cannot be deleted: the teacher is told,
+// the file that was open stays open, and nothing on disk changes.
+TEST_F(ShellTest, ANewFileThatCannotBeMadeLeavesEverythingAsItWas) {
+    QDir(m_dir.path()).mkdir("locked");
+    createDataFile(path("locked/old.TLR"));
+    const QByteArray before = fileBytes("locked/old.TLR");
+    if (!makeUnchangeable(path("locked"))) GTEST_SKIP() << "this machine cannot make a folder unchangeable";
+    auto undo = qScopeGuard([&] { makeChangeable(path("locked")); });
+    newFile("keep.TLR");
+    const int cls = addClass(ctx->state.CurrentDB, "Kept");
+
+    struct Case {
+        const char* what;
+        QString file;
+        bool overwrite;  // the file is there: the teacher is asked, and says yes
+        QString message;
+    };
+    const Case cases[] = {
+        {"a folder that cannot be written", path("locked/new.TLR"), false,
+         "CreateTallyroll Cannot open the file '" + path("locked/new.TLR") + "': unable to open database file."},
+        {"a file that cannot be deleted", path("locked/old.TLR"), true,
+         "CreateTallyroll The file " + path("locked/old.TLR") + " could not be deleted, so it was not overwritten."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ui.messages.clear();
+        ui.answerFile(c.file);
+        if (c.overwrite) ui.answerMsgBox(Ui::Answer::Yes);
+        mdi->NewMenu->trigger();
+        EXPECT_EQ(ui.messages.value(c.overwrite ? 1 : 0), c.message) << ui.messages.join(" | ").toStdString();
+        EXPECT_TRUE(ui.allAnswersUsed());
+        EXPECT_EQ(ctx->state.FileName, path("keep.TLR"));
+        ASSERT_TRUE(ctx->state.isFileOpen());
+        EXPECT_EQ(scalar(ctx->state.CurrentDB, QString("SELECT ClassName FROM Classes WHERE ClassID = %1").arg(cls)).toString(), "Kept");
+        EXPECT_TRUE(gradeSheetShown());
+        EXPECT_FALSE(ui.busy);
+    }
+    EXPECT_EQ(QDir(path("locked")).entryList(QDir::Files), QStringList{"old.TLR"});
+    EXPECT_EQ(fileBytes("locked/old.TLR"), before);
 }
 
 TEST_F(ShellTest, DecliningTheOverwriteClosesTheGradeSheet) {

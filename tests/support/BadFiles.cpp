@@ -4,8 +4,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
-#include <unistd.h>
 
 namespace badfiles {
 namespace {
@@ -89,16 +87,11 @@ QList<BadFile> Make(const QString& folder) {
 
     // A file nobody may write to; root may write anywhere, unless the file is made immutable.
     QFile::copy(good, at("read-only.TLR"));
-    QFile::setPermissions(at("read-only.TLR"), QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
-    if (geteuid() != 0 || QProcess::execute("chattr", {"+i", at("read-only.TLR")}) == 0)
+    if (fixtures::makeUnchangeable(at("read-only.TLR")))
         add("read-only.TLR", "OpenDB The file '%1' can only be read, not changed.");
     return files;
 }
 
-void Release(const QString& folder) {
-    const QString path = QDir(folder).filePath("read-only.TLR");
-    if (geteuid() == 0) QProcess::execute("chattr", {"-i", path});
-    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-}
+void Release(const QString& folder) { fixtures::makeChangeable(QDir(folder).filePath("read-only.TLR")); }
 
 }  // namespace badfiles

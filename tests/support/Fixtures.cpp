@@ -6,6 +6,9 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <unistd.h>
 #include <sqlite3.h>
 
 void TempFolderTest::SetUp() {
@@ -55,6 +58,20 @@ void rawSql(const QString& file, const QString& sql) {
     EXPECT_EQ(rc, SQLITE_OK) << (err ? err : "");
     sqlite3_free(err);
     sqlite3_close(db);
+}
+
+bool makeUnchangeable(const QString& path) {
+    const bool folder = QFileInfo(path).isDir();
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther |
+                                    (folder ? QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther
+                                            : QFileDevice::Permissions()));
+    return geteuid() != 0 || QProcess::execute("chattr", {"+i", path}) == 0;
+}
+
+void makeChangeable(const QString& path) {
+    if (geteuid() == 0) QProcess::execute("chattr", {"-i", path});
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                    (QFileInfo(path).isDir() ? QFileDevice::ExeOwner : QFileDevice::Permissions()));
 }
 
 namespace {

@@ -49,6 +49,12 @@ void addScore(engine::Database& db, int studentId, int assignmentId, double scor
 // Runs SQL on a file (made when missing) as any SQLite tool would: no rules of this program apply.
 void rawSql(const QString& file, const QString& sql);
 
+// Makes a file or folder one nobody may change: no writing, no deleting, no new files in a folder.
+// Root may change anything with mere permissions, so it also gets the immutable flag. Returns
+// false where the machine cannot do that; makeChangeable undoes it.
+bool makeUnchangeable(const QString& path);
+void makeChangeable(const QString& path);
+
 // Runs one query and returns the first column of its first row (null when none).
 QVariant scalar(const engine::Database& db, const QString& sql);
 QVariant scalarFile(const QString& path, const QString& sql);
