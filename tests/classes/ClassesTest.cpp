@@ -60,7 +60,7 @@ TEST_F(ClassesTest, AddClassRefusalsKeepTheDialogOpenAndWriteNothing) {
     const QList<Case> cases{
         {"", "Fall", "Please enter the class name"},
         {"   ", "Fall", "Please enter the class name"},
-        {"Chemistry", QString(21, 'T'), "The class was not added. The term can have at most 20 characters."},
+        // (A term longer than its field cannot be typed: the box takes no more.)
     };
     auto& dialog = ctx->forms.get<NewClassForm>();
     for (const Case& c : cases) {

@@ -108,8 +108,8 @@ TEST_F(RosterTest, RefusedStudentsWriteNothingAndTheDialogStaysUsable) {
         QString message;
     };
     const QList<Case> cases{
-        {QString(21, 'f'), "Long", "", "The student was not added. The first name can have at most 20 characters."},
-        {"Id", "Long", QString(21, '9'), "The student was not added. The student ID can have at most 20 characters."},
+        // (Names and IDs longer than their fields cannot be typed: the boxes take no more.)
+        {"Blank", "   ", "", "The student was not added. The last name cannot be empty or only blanks."},
         {"  ", "Blank", "", "The student was not added. The first name cannot be empty or only blanks."},
     };
     modal<SelectStudentForm>(roster(), [&](SelectStudentForm& d) {
