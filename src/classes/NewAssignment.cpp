@@ -109,4 +109,4 @@ void NewAssignment::AddCommand_Click() {
 
 void NewAssignment::CancelCommand_Click() { hide(); }
 
-void NewAssignment::Command1_Click() { m_ctx.ui.ShowHelp("Tlyroll.hlp", Ui::HelpCommand::Context, 1); }
+void NewAssignment::Command1_Click() { m_ctx.ui.ShowHelp(help::kFile, Ui::HelpCommand::Context, help::NewAssignment); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/Form.h"
+#include "shell/HelpTopics.h"
 
 class QLabel;
 class QLineEdit;
@@ -12,6 +13,7 @@ class NewAssignment : public Form {
 
 public:
     explicit NewAssignment(Context& ctx);
+    int HelpTopic() const override { return help::NewAssignment; }
 
     void AddCommand_Click();
     void CancelCommand_Click();

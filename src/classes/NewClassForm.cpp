@@ -73,4 +73,4 @@ void NewClassForm::AddCommand_Click() {
 
 void NewClassForm::CancelCommand_Click() { hide(); }
 
-void NewClassForm::HelpCommand_Click() { m_ctx.ui.ShowHelp("Tlyroll.hlp", Ui::HelpCommand::Context, 2); }
+void NewClassForm::HelpCommand_Click() { m_ctx.ui.ShowHelp(help::kFile, Ui::HelpCommand::Context, help::AddClass); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/Form.h"
+#include "shell/HelpTopics.h"
 
 class QCheckBox;
 class QLabel;
@@ -13,6 +14,7 @@ class NewClassForm : public Form {
 
 public:
     explicit NewClassForm(Context& ctx);
+    int HelpTopic() const override { return help::AddClass; }
 
     void AddCommand_Click();
     void CancelCommand_Click();

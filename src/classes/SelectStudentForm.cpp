@@ -279,4 +279,4 @@ void SelectStudentForm::OKCommand_Click() {
 
 void SelectStudentForm::CancelCommand_Click() { hide(); }
 
-void SelectStudentForm::HelpCommand_Click() { m_ctx.ui.ShowHelp("Tlyroll.hlp", Ui::HelpCommand::Context, 6); }
+void SelectStudentForm::HelpCommand_Click() { m_ctx.ui.ShowHelp(help::kFile, Ui::HelpCommand::Context, help::Roster); }

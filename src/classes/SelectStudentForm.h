@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/Form.h"
+#include "shell/HelpTopics.h"
 
 class ListBox;
 class QGroupBox;
@@ -15,6 +16,7 @@ class SelectStudentForm : public Form {
 
 public:
     explicit SelectStudentForm(Context& ctx);
+    int HelpTopic() const override { return help::Roster; }
 
     void FillAllStudentsList();
     bool CheckList(const QString& Name) const;

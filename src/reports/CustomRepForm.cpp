@@ -127,4 +127,4 @@ void CustomRepForm::OKCommand_Click() {
 
 void CustomRepForm::CancelCommand_Click() { hide(); }
 
-void CustomRepForm::HelpCommand_Click() { m_ctx.ui.ShowHelp("Tlyroll.hlp", Ui::HelpCommand::Context, 30); }
+void CustomRepForm::HelpCommand_Click() { m_ctx.ui.ShowHelp(help::kFile, Ui::HelpCommand::Context, help::CustomReport); }

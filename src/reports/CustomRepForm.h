@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/Form.h"
+#include "shell/HelpTopics.h"
 
 #include <QList>
 
@@ -16,6 +17,7 @@ class CustomRepForm : public Form {
 
 public:
     explicit CustomRepForm(Context& ctx);
+    int HelpTopic() const override { return help::CustomReport; }
 
     void BrowseCommand_Click();
     void OKCommand_Click();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/Form.h"
+#include "shell/HelpTopics.h"
 
 class ListBox;
 class QGroupBox;
@@ -16,6 +17,7 @@ class ReportInfo : public Form {
 
 public:
     explicit ReportInfo(Context& ctx);
+    int HelpTopic() const override { return help::Reports; }
 
     void FillStudentsList();
     void FillClassList();

@@ -2,6 +2,7 @@
 
 #include "ReportCatalog.h"
 #include "platform/ui/Form.h"
+#include "shell/HelpTopics.h"
 
 #include <QList>
 #include <QStringList>
@@ -17,6 +18,7 @@ class ReportTypeForm : public Form {
 
 public:
     explicit ReportTypeForm(Context& ctx);
+    int HelpTopic() const override { return help::Reports; }
 
     // Whether the report file of entry Index is there; if not, asks the teacher to locate it. A
     // report kept outside the report folder is then found at the located path; any other moves

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/Form.h"
+#include "shell/HelpTopics.h"
 
 class QLabel;
 class QLineEdit;
@@ -13,6 +14,7 @@ class ChangePassword : public Form {
 
 public:
     explicit ChangePassword(Context& ctx);
+    int HelpTopic() const override { return help::PasswordProtection; }
 
     // New-file mode offers no Cancel: the teacher decides the new file's password here.
     void setNewFileMode(bool newFile);

@@ -41,4 +41,4 @@ void EnterPassword::Command1_Click() {
     hide();
 }
 
-void EnterPassword::Command2_Click() { m_ctx.ui.ShowHelp("Tlyroll.hlp", Ui::HelpCommand::Context, 20); }
+void EnterPassword::Command2_Click() { m_ctx.ui.ShowHelp(help::kFile, Ui::HelpCommand::Context, help::Password); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/Form.h"
+#include "shell/HelpTopics.h"
 
 class QLabel;
 class QLineEdit;
@@ -12,6 +13,7 @@ class EnterPassword : public Form {
 
 public:
     explicit EnterPassword(Context& ctx);
+    int HelpTopic() const override { return help::Password; }
 
     void Command1_Click();
     void Command2_Click();

@@ -1,6 +1,7 @@
 #include "Forms.h"
 
 #include "Context.h"
+#include "HelpTopics.h"
 #include "platform/ui/Ui.h"
 
 #include <QMdiSubWindow>
@@ -14,6 +15,12 @@ Forms::~Forms() {
             delete f;
         }
     }
+}
+
+void Forms::connectHelp(Form& form) {
+    QObject::connect(&form, &Form::helpRequested, [this](int topic) {
+        m_ctx.ui.ShowHelp(help::kFile, Ui::HelpCommand::Context, topic > 0 ? topic : help::GettingStarted);
+    });
 }
 
 void Forms::unload(Form& form) {

@@ -23,6 +23,7 @@ public:
     F& get() {
         if (F* f = find<F>()) return *f;
         auto* f = new F(m_ctx);
+        connectHelp(*f);
         m_forms[typeid(F)] = f;
         m_created.push_back(f);
         f->Load();
@@ -60,6 +61,8 @@ public:
 
 private:
     void destroy(Form* form);
+    // F1 in a window shows its help topic.
+    void connectHelp(Form& form);
 
     Context& m_ctx;
     std::map<std::type_index, QPointer<Form>> m_forms;

@@ -2,14 +2,11 @@
 
 #include "AboutForm.h"
 #include "Context.h"
+#include "HelpTopics.h"
 #include "platform/ui/Ui.h"
 
 #include <QAction>
 #include <QMenu>
-
-namespace {
-constexpr const char* kHelpFile = "Tlyroll.hlp";
-}
 
 HelpItems::HelpItems(Context& ctx, QWidget* owner, Kind kind) : QObject(owner), m_ctx(ctx) {
     const bool main = kind == Kind::Main;
@@ -29,10 +26,10 @@ HelpItems::HelpItems(Context& ctx, QWidget* owner, Kind kind) : QObject(owner), 
     connect(AboutMenu, &QAction::triggered, this, &HelpItems::AboutMenu_Click);
 }
 
-void HelpItems::GettingStartedMenu_Click() { m_ctx.ui.ShowHelp(kHelpFile, Ui::HelpCommand::Context, 26); }
+void HelpItems::GettingStartedMenu_Click() { m_ctx.ui.ShowHelp(help::kFile, Ui::HelpCommand::Context, help::GettingStarted); }
 void HelpItems::IndexMenu_Click() { m_ctx.ui.ShowHelp("TLYROLL.HLP", Ui::HelpCommand::PartialKey, 0); }
-void HelpItems::FreeCusRepMenu_Click() { m_ctx.ui.ShowHelp(kHelpFile, Ui::HelpCommand::Context, 28); }
-void HelpItems::TechSupportMenu_Click() { m_ctx.ui.ShowHelp(kHelpFile, Ui::HelpCommand::Context, 22); }
+void HelpItems::FreeCusRepMenu_Click() { m_ctx.ui.ShowHelp(help::kFile, Ui::HelpCommand::Context, help::CustomReportFormat); }
+void HelpItems::TechSupportMenu_Click() { m_ctx.ui.ShowHelp(help::kFile, Ui::HelpCommand::Context, help::TechSupport); }
 
 void HelpItems::AboutMenu_Click() {
     auto& about = m_ctx.forms.get<AboutForm>();

@@ -5,15 +5,18 @@
 #include "EnterPassword.h"
 #include "HelpItems.h"
 #include "data/DataFile.h"
+#include "data/RecentFiles.h"
 #include "platform/ui/Ui.h"
 
 #include <QAction>
 #include <QFile>
+#include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QTimer>
 #include <QVBoxLayout>
 
 MDITallyroll::MDITallyroll(Context& ctx) : Form(ctx, nullptr, Qt::Window) {
@@ -30,7 +33,19 @@ MDITallyroll::MDITallyroll(Context& ctx) : Form(ctx, nullptr, Qt::Window) {
     NewMenu = FileMenu->addAction("&New");
     OpenMenu = FileMenu->addAction("&Open");
     FileMenu->addSeparator();
+    for (int i = 0; i < int(m_ctx.state.RecentFiles.size()); ++i) {
+        QAction* recent = FileMenu->addAction(QString());
+        connect(recent, &QAction::triggered, this, [this, i] { RecentMenu_Click(i); });
+        RecentMenus << recent;
+    }
+    m_recentEnd = FileMenu->addSeparator();
     ExitMenu = FileMenu->addAction("E&xit");
+    // The desktop's key for quitting, and Ctrl+Q where the desktop names none.
+    QList<QKeySequence> quit = QKeySequence::keyBindings(QKeySequence::Quit);
+    if (!quit.contains(QKeySequence(Qt::CTRL | Qt::Key_Q))) quit << QKeySequence(Qt::CTRL | Qt::Key_Q);
+    ExitMenu->setShortcuts(quit);
+    // Ctrl+Q ends the program from the grade sheet too, whose menus replace these.
+    addAction(ExitMenu);
     Help = new HelpItems(ctx, this);
     HelpMenu = Help->menu;
     NewMenu->setShortcut(QKeySequence::New);
@@ -45,6 +60,7 @@ MDITallyroll::MDITallyroll(Context& ctx) : Form(ctx, nullptr, Qt::Window) {
     layout->setMenuBar(m_menuBar);
     layout->addWidget(m_mdi);
     showMenusOf(nullptr);
+    showRecentFiles();
 
     connect(NewMenu, &QAction::triggered, this, &MDITallyroll::NewMenu_Click);
     connect(OpenMenu, &QAction::triggered, this, &MDITallyroll::OpenMenu_Click);
@@ -188,16 +204,21 @@ void MDITallyroll::CreateTR() {
     m_ctx.forms.showModal(password);
     const auto result = datafile::OpenDB(st, ui);
     if (result != datafile::OpenResult::Failed) UnloadChildren();
+    if (result == datafile::OpenResult::Opened) rememberOpenFile();
 }
 
 void MDITallyroll::OpenTR() {
+    const auto choice = m_ctx.ui.OpenFile(datafile::kFileFilter, datafile::kDefaultExt);
+    if (!choice) return;  // cancelling keeps the open file and its name
+    OpenTR(choice->path);
+}
+
+void MDITallyroll::OpenTR(const QString& file) {
     auto& st = m_ctx.state;
     auto& ui = m_ctx.ui;
-    const auto choice = ui.OpenFile(datafile::kFileFilter, datafile::kDefaultExt);
-    if (!choice) return;  // cancelling keeps the open file and its name
     const QString previous = st.FileName;
     const QString previousLock = st.LockFileName;
-    st.FileName = choice->path;
+    st.FileName = file;
     if (!datafile::CheckName(st, ui, st.FileName)) {
         keepOpenFileName(previous, previousLock);
         return;
@@ -211,6 +232,7 @@ void MDITallyroll::OpenTR() {
     m_ctx.forms.showModal(m_ctx.forms.get<EnterPassword>());
     const auto result = datafile::OpenDB(st, ui);
     if (result != datafile::OpenResult::Failed) UnloadChildren();
+    if (result == datafile::OpenResult::Opened) rememberOpenFile();
 }
 
 void MDITallyroll::NewMenu_Click() {
@@ -226,6 +248,53 @@ void MDITallyroll::NewMenu_Click() {
 
 void MDITallyroll::OpenMenu_Click() {
     OpenTR();
+    showOpenedFile();
+}
+
+void MDITallyroll::RecentMenu_Click(int index) {
+    auto& files = m_ctx.state.RecentFiles;
+    const QString file = files[index];
+    if (file.isEmpty()) return;
+    if (!QFileInfo(file).isFile()) {
+        m_ctx.ui.MsgBox(QString("The file %1 no longer exists. It is taken off the list of recent files.").arg(file));
+        recent::Forget(files, file);
+        showRecentFiles();
+        return;
+    }
+    OpenTR(file);
+    showOpenedFile();
+}
+
+void MDITallyroll::rememberOpenFile() {
+    recent::Remember(m_ctx.state.RecentFiles, m_ctx.state.FileName);
+    showRecentFiles();
+}
+
+void MDITallyroll::showRecentFiles() {
+    const auto& files = m_ctx.state.RecentFiles;
+    bool any = false;
+    for (int i = 0; i < RecentMenus.size(); ++i) {
+        RecentMenus[i]->setVisible(!files[i].isEmpty());
+        RecentMenus[i]->setText(files[i].isEmpty() ? QString() : recent::MenuText(i, files[i]));
+        RecentMenus[i]->setStatusTip(files[i]);
+        any = any || !files[i].isEmpty();
+    }
+    m_recentEnd->setVisible(any);
+}
+
+void MDITallyroll::Form_Activate() {
+    // The recent files were read after this window was made.
+    showRecentFiles();
+    if (m_openWhenShown.isEmpty()) return;
+    const QString file = m_openWhenShown;
+    m_openWhenShown.clear();
+    QTimer::singleShot(0, this, [this, file] {
+        OpenTR(file);
+        showOpenedFile();
+    });
+}
+
+void MDITallyroll::showOpenedFile() {
     if (!m_ctx.state.FileName.isEmpty() && m_ctx.state.CurrentDB.isOpen()) {
         m_ctx.ui.SetBusy(true);
         m_ctx.state.Loading = true;

@@ -20,9 +20,17 @@ public:
 
     void CreateTR();
     void OpenTR();
+    // Opens a named file as File > Open opens the chosen one: the same checks, password prompt
+    // and messages.
+    void OpenTR(const QString& file);
+
+    // Opens a file, as File > Open would, once this window is first shown (a file named on the
+    // command line).
+    void OpenWhenShown(const QString& file) { m_openWhenShown = file; }
 
     void NewMenu_Click();
     void OpenMenu_Click();
+    void RecentMenu_Click(int index);
     void ExitMenu_Click();
 
     // Shows a window as a child of this one and makes it the active child; a window of a fixed
@@ -38,12 +46,15 @@ public:
     QMenu* FileMenu;
     QAction* NewMenu;
     QAction* OpenMenu;
+    QList<QAction*> RecentMenus;  // the four files opened last, shown when there are any
     QAction* ExitMenu;
     HelpItems* Help;  // the Help menu's items
     QMenu* HelpMenu;
 
 protected:
+    void Form_Activate() override;
     void Form_Unload() override;
+    bool followsWindowActivation() const override { return true; }
     void CloseBox() override { ExitMenu_Click(); }
 
 private:
@@ -55,7 +66,13 @@ private:
     void showFileWindow();
     // After a refused choice: FileName names the file that is still open, if any.
     void keepOpenFileName(const QString& previous, const QString& previousLock);
+    // After a file is opened or made: it goes first among the recent files.
+    void rememberOpenFile();
+    void showRecentFiles();
+    void showOpenedFile();
 
     QMenuBar* m_menuBar;
+    QAction* m_recentEnd;  // the separator after the recent files
+    QString m_openWhenShown;
     QMdiArea* m_mdi;
 };

@@ -2,6 +2,7 @@
 
 #include "PlotData.h"
 #include "platform/ui/Form.h"
+#include "shell/HelpTopics.h"
 
 #include <QColor>
 #include <QImage>
@@ -24,6 +25,7 @@ class StudentInfo : public Form {
 
 public:
     explicit StudentInfo(Context& ctx);
+    int HelpTopic() const override { return help::StudentWindow; }
 
     void FillStudentInfo();
     void FillDataSets();

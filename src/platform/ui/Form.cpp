@@ -49,6 +49,10 @@ bool Form::event(QEvent* e) {
 }
 
 void Form::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_F1 && e->modifiers() == Qt::NoModifier) {
+        emit helpRequested(HelpTopic());
+        return;
+    }
     if (isDialog()) {
         QDialog::keyPressEvent(e);
     } else {

@@ -30,9 +30,15 @@ public:
 
     bool isDialog() const { return windowType() == Qt::Dialog; }
 
+    // The help topic F1 shows for this window: the one its Help button or Help menu shows, or 0
+    // for the help file's first topic.
+    virtual int HelpTopic() const { return 0; }
+
 signals:
     void hidden();
     void unloaded();
+    // F1 was pressed in this window (and no window inside it took the key).
+    void helpRequested(int topic);
 
 protected:
     virtual void Form_Load() {}

@@ -28,7 +28,10 @@ PreviewWindow::PreviewWindow(const Printable& pages, Ui& ui, QWidget* parent)
     ZoomBox->setAccessibleName("Zoom");
     for (int zoom : {50, 75, 100, 125, 150, 200}) ZoomBox->addItem(QString("%1%").arg(zoom), zoom);
     ZoomBox->setCurrentIndex(2);
+    PreviousCommand->setShortcut(QKeySequence::MoveToPreviousPage);
+    NextCommand->setShortcut(QKeySequence::MoveToNextPage);
     PrintCommand = new QPushButton("Print...");
+    PrintCommand->setShortcut(QKeySequence::Print);
     ExportCommand = new QPushButton("Export PDF...");
     CloseCommand = new QPushButton("Close");
     auto* bar = new QHBoxLayout;
