@@ -154,6 +154,8 @@ void GradeForm::buildMenus() {
     FileMenu = new QMenu("&File", this);
     ChangePWMenu = FileMenu->addAction("Change Password");
     CloseTRMenu = FileMenu->addAction("Close ");
+    FileMenu->addSeparator();
+    ExportCsvMenu = FileMenu->addAction("&Export Grade Sheet to CSV...");
 
     FormatMenu = new QMenu("F&ormat", this);
     HideClassInfoMenu = FormatMenu->addAction(kHideClass);
@@ -176,6 +178,8 @@ void GradeForm::buildMenus() {
     StudentsMenu = new QMenu("&Students", this);
     DeleteStudentMenu = StudentsMenu->addAction("Delete Student");
     StudentInfoMenu = StudentsMenu->addAction("View Information");
+    StudentsMenu->addSeparator();
+    ImportCsvMenu = StudentsMenu->addAction("&Import Class List from CSV...");
 
     AssignmentsMenu = new QMenu("&Assignments", this);
     AddAssignmentMenu = AssignmentsMenu->addAction("Add Assignment");
@@ -238,6 +242,8 @@ void GradeForm::connectHandlers() {
     connectMenu(AsnReportsMenu, &GradeForm::AsnReportsMenu_Click);
     connectMenu(ClassReportsMenu, &GradeForm::ClassReportsMenu_Click);
     connectMenu(AddCusRepMenu, &GradeForm::AddCusRepMenu_Click);
+    connectMenu(ExportCsvMenu, &GradeForm::ExportCsvMenu_Click);
+    connectMenu(ImportCsvMenu, &GradeForm::ImportCsvMenu_Click);
 }
 
 void GradeForm::connectMenu(QAction* item, Handler handler) {

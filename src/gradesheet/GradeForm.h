@@ -78,6 +78,9 @@ public:
     void AsnReportsMenu_Click();
     void ClassReportsMenu_Click();
     void AddCusRepMenu_Click();
+    // The class as a spreadsheet: the grade sheet written out, a class list read in.
+    void ExportCsvMenu_Click();
+    void ImportCsvMenu_Click();
 
     QList<QAction*> ChildMenus() const override;
 
@@ -110,6 +113,7 @@ public:
     QMenu* FileMenu;
     QAction* ChangePWMenu;
     QAction* CloseTRMenu;
+    QAction* ExportCsvMenu;
     QMenu* FormatMenu;
     QAction* HideClassInfoMenu;
     QAction* HideAsnInfoMenu;
@@ -127,6 +131,7 @@ public:
     QMenu* StudentsMenu;
     QAction* DeleteStudentMenu;
     QAction* StudentInfoMenu;
+    QAction* ImportCsvMenu;
     QMenu* AssignmentsMenu;
     QAction* AddAssignmentMenu;
     QAction* DeleteAssignmentMenu;

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/engine/Engine.h"
+
+#include <QList>
+#include <QStringList>
+#include <optional>
+
+// A class as a spreadsheet sees it: the grade sheet written out, and a class list read in.
+namespace classcsv {
+
+// The grade sheet of a class: a heading row (last name, first name, ID, average, grade, then each
+// assignment with its date and maximum points), then a row per student, in the orders given.
+// Numbers are written with a decimal point, whatever the locale, and the average in percent.
+QList<QStringList> GradeSheet(const engine::Database& db, int classId, const QList<int>& students,
+                              const QList<int>& assignments);
+
+// A student of a class list, and what the file already knows of them.
+struct Incoming {
+    QString first, last, id, notes;
+    int row = 0;          // in the file, the heading row being 1
+    int existing = 0;     // the student of the file with this ID, or else this name; 0 if none
+    bool onRoster = false;  // the existing student is in the class already
+};
+
+// The most students one class list may bring.
+inline constexpr int kMostStudents = 2000;
+
+// Reads a class list: the first row names the columns (first name, last name, or one "Last,
+// First" name column; ID and notes if wanted, in any order; other columns are passed over).
+// Nothing, with the reason, when the rows do not make a class list the file can hold.
+std::optional<QList<Incoming>> Students(const QList<QStringList>& rows, QString* error);
+
+// Finds each student already in the file: by ID when the list gives one, else by name.
+void Match(const engine::Database& db, int classId, QList<Incoming>& students);
+
+// Puts the students on the class roster, adding those marked new (existing 0) to the file. All
+// of it or nothing: one transaction. Throws engine::DbError.
+void Import(engine::Database& db, int classId, const QList<Incoming>& students);
+
+}  // namespace classcsv

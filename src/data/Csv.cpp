@@ -1,0 +1,93 @@
+#include "Csv.h"
+
+#include <QStringDecoder>
+#include <csv.h>
+
+namespace csv {
+namespace {
+
+struct Reading {
+    QList<QStringList> rows;
+    QStringList row;
+    int lines = 1;
+};
+
+void field(void* text, size_t size, void* data) {
+    auto* r = static_cast<Reading*>(data);
+    r->row << QString::fromUtf8(static_cast<const char*>(text), qsizetype(size));
+}
+
+void rowEnd(int, void* data) {
+    auto* r = static_cast<Reading*>(data);
+    // A line with nothing on it is no row.
+    if (!(r->row.size() == 1 && r->row.first().isEmpty())) r->rows << r->row;
+    r->row.clear();
+}
+
+}  // namespace
+
+std::optional<QList<QStringList>> Read(const QByteArray& bytes, QString* error) {
+    QByteArray text = bytes;
+    if (text.startsWith("\xEF\xBB\xBF")) text.remove(0, 3);
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString decoded = utf8.decode(text);
+    if (utf8.hasError() || text.contains('\0')) {
+        // The first line with a byte that is not UTF-8, for the message.
+        int line = 1;
+        for (const QByteArray& l : text.split('\n')) {
+            QStringDecoder one(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+            QString ignored = one.decode(l);
+            if (one.hasError() || l.contains('\0')) break;
+            ++line;
+        }
+        if (error) *error = QString("Line %1 is not UTF-8 text. Save the file from the spreadsheet as \"CSV (UTF-8)\".").arg(line);
+        return std::nullopt;
+    }
+    csv_parser parser;
+    if (csv_init(&parser, CSV_STRICT | CSV_STRICT_FINI | CSV_APPEND_NULL) != 0) {
+        if (error) *error = "The file could not be read.";
+        return std::nullopt;
+    }
+    Reading r;
+    // Fed a line at a time, so that a fault can be placed.
+    bool failed = false;
+    qsizetype start = 0;
+    while (start < text.size()) {
+        qsizetype end = text.indexOf('\n', start);
+        end = end < 0 ? text.size() : end + 1;
+        if (csv_parse(&parser, text.constData() + start, size_t(end - start), field, rowEnd, &r) != size_t(end - start)) {
+            failed = true;
+            break;
+        }
+        r.lines += text.at(end - 1) == '\n' ? 1 : 0;
+        start = end;
+    }
+    if (!failed && csv_fini(&parser, field, rowEnd, &r) != 0) failed = true;
+    const int code = csv_error(&parser);
+    csv_free(&parser);
+    if (failed) {
+        if (error)
+            *error = code == CSV_EPARSE
+                         ? QString("Line %1 has a quote that is not closed, or text right after a closing quote.").arg(r.lines)
+                         : QString("The file could not be read: %1.").arg(QString::fromUtf8(csv_strerror(code)));
+        return std::nullopt;
+    }
+    Q_UNUSED(decoded);
+    return r.rows;
+}
+
+QByteArray Write(const QList<QStringList>& rows) {
+    QByteArray out;
+    for (const QStringList& row : rows) {
+        QStringList fields;
+        for (const QString& f : row) {
+            const bool quote = f.contains(',') || f.contains('"') || f.contains('\n') || f.contains('\r') ||
+                               (!f.isEmpty() && (f.front().isSpace() || f.back().isSpace()));
+            fields << (quote ? '"' + QString(f).replace('"', "\"\"") + '"' : f);
+        }
+        out += fields.join(',').toUtf8() + "\r\n";
+    }
+    return out;
+}
+
+}  // namespace csv

@@ -1,0 +1,77 @@
+// The grade sheet's exchange with spreadsheets: the class's grade sheet written to a CSV file,
+// and a class list read from one into the roster.
+
+#include "GradeForm.h"
+#include "classes/ImportStudentsForm.h"
+#include "data/ClassCsv.h"
+#include "data/Csv.h"
+#include "data/Schema.h"
+#include "platform/ui/GridControl.h"
+#include "platform/ui/Ui.h"
+#include "shell/Context.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QSaveFile>
+
+namespace {
+constexpr const char* kCsvFilter = "CSV Files|*.csv";
+}
+
+void GradeForm::ExportCsvMenu_Click() {
+    auto& st = m_ctx.state;
+    const auto choice = m_ctx.ui.SaveFile(kCsvFilter, "csv");
+    if (!choice) return;
+    QList<int> students, assignments;
+    for (int r = 1; r < StudentIDs.size(); ++r)
+        if (StudentIDs[r] > 0) students << StudentIDs[r];
+    for (int c = GradeGrid->FixedCols() + 1; c < AssignmentIDs.size(); ++c)
+        if (AssignmentIDs[c] > 0) assignments << AssignmentIDs[c];
+    const QByteArray text = csv::Write(classcsv::GradeSheet(st.CurrentDB, st.CurrentClassID, students, assignments));
+    // Written whole and then put in place: a failed write leaves any earlier file as it was.
+    QSaveFile file(choice->path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
+        m_ctx.ui.MsgBox(QString("The grade sheet could not be saved to %1: %2.").arg(choice->path, file.errorString()));
+}
+
+void GradeForm::ImportCsvMenu_Click() {
+    auto& st = m_ctx.state;
+    const auto choice = m_ctx.ui.OpenFile(kCsvFilter, "csv");
+    if (!choice) return;
+    const QString refused = QString("The class list %1 was not imported. ").arg(choice->path);
+    QFile file(choice->path);
+    if (!QFileInfo(file).isFile() || !file.open(QIODevice::ReadOnly)) {
+        m_ctx.ui.MsgBox(refused + "The file cannot be read.");
+        return;
+    }
+    QString error;
+    const auto rows = csv::Read(file.readAll(), &error);
+    auto students = rows ? classcsv::Students(*rows, &error) : std::nullopt;
+    if (!students) {
+        m_ctx.ui.MsgBox(refused + error);
+        return;
+    }
+    classcsv::Match(st.CurrentDB, st.CurrentClassID, *students);
+    auto& preview = m_ctx.forms.get<ImportStudentsForm>();
+    preview.setStudents(*students, ClassNameBox->text());
+    m_ctx.forms.showModal(preview);
+    if (!preview.accepted()) return;
+    // A name the file knows already is asked about, as a transfer from another file asks: another
+    // student of that name, the one already there, or no import at all.
+    for (classcsv::Incoming& s : *students) {
+        if (!s.existing || s.onRoster) continue;
+        const auto answer = m_ctx.ui.MsgBox("Current tallyroll already has a student named " + s.first + " " + s.last +
+                                                ". Do you want to add another?",
+                                            Ui::Buttons::YesNoCancel);
+        if (answer == Ui::Answer::Cancel) return;
+        if (answer == Ui::Answer::Yes) s.existing = 0;
+    }
+    try {
+        classcsv::Import(st.CurrentDB, st.CurrentClassID, *students);
+    } catch (const engine::DbError& e) {
+        m_ctx.ui.MsgBox(refused + (e.field().isEmpty() ? e.description() : schema::RefusalMessage(e)));
+        return;
+    }
+    UpdateForm();
+}
