@@ -86,7 +86,11 @@ std::optional<QList<Incoming>> Students(const QList<QStringList>& rows, QString*
         const QStringList& row = rows[r];
         const int n = r + 1;
         if (row.size() != rows[0].size())
-            return fail(QString("Row %1 has %2 fields, but the first row names %3 columns.").arg(n).arg(row.size()).arg(rows[0].size()));
+            return fail(QString("Row %1 has %2 field%3, but the first row names %4 columns.")
+                            .arg(n)
+                            .arg(row.size())
+                            .arg(row.size() == 1 ? "" : "s")
+                            .arg(rows[0].size()));
         auto value = [&](Column c) { return at.contains(c) ? row[at[c]].trimmed() : QString(); };
         Incoming s;
         s.row = n;
@@ -129,16 +133,17 @@ std::optional<QList<Incoming>> Students(const QList<QStringList>& rows, QString*
 }
 
 void Match(const engine::Database& db, int classId, QList<Incoming>& students) {
+    // Of several students that fit, one already in the class first.
+    const QString find = "SELECT Students.StudentID, StudentClass.ClassID IS NOT NULL FROM Students LEFT JOIN StudentClass "
+                         "ON StudentClass.StudentID = Students.StudentID AND StudentClass.ClassID = ? WHERE %1 "
+                         "ORDER BY StudentClass.ClassID IS NULL, Students.StudentID LIMIT 1";
     for (Incoming& s : students) {
         QVariantList found;
-        if (!s.id.isEmpty()) found = db.Select("SELECT StudentID FROM Students WHERE ID = ? ORDER BY StudentID", {s.id}).value(0);
+        if (!s.id.isEmpty()) found = db.Select(find.arg("Students.ID = ?"), {classId, s.id}).value(0);
         if (found.isEmpty())
-            found = db.Select("SELECT StudentID FROM Students WHERE FirstName = ? AND LastName = ? ORDER BY StudentID",
-                              {s.first, s.last})
-                        .value(0);
+            found = db.Select(find.arg("Students.FirstName = ? AND Students.LastName = ?"), {classId, s.first, s.last}).value(0);
         s.existing = found.isEmpty() ? 0 : found[0].toInt();
-        s.onRoster = s.existing &&
-                     !db.Select("SELECT 1 FROM StudentClass WHERE StudentID = ? AND ClassID = ?", {s.existing, classId}).isEmpty();
+        s.onRoster = !found.isEmpty() && found[1].toBool();
     }
 }
 

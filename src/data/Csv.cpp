@@ -14,7 +14,9 @@ struct Reading {
 
 void field(void* text, size_t size, void* data) {
     auto* r = static_cast<Reading*>(data);
-    r->row << QString::fromUtf8(static_cast<const char*>(text), qsizetype(size));
+    // Decoded as it stands: a field that begins with U+FEFF keeps it (found by fuzzing).
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    r->row << utf8.decode(QByteArrayView(static_cast<const char*>(text), qsizetype(size)));
 }
 
 void rowEnd(int, void* data) {
@@ -82,7 +84,7 @@ QByteArray Write(const QList<QStringList>& rows) {
         QStringList fields;
         for (const QString& f : row) {
             const bool quote = f.contains(',') || f.contains('"') || f.contains('\n') || f.contains('\r') ||
-                               (!f.isEmpty() && (f.front().isSpace() || f.back().isSpace()));
+                               (!f.isEmpty() && (f.front().isSpace() || f.back().isSpace() || f.front() == QChar(0xFEFF)));
             fields << (quote ? '"' + QString(f).replace('"', "\"\"") + '"' : f);
         }
         out += fields.join(',').toUtf8() + "\r\n";

@@ -13,8 +13,8 @@ namespace csv {
 // not UTF-8 text or a quote is left open; error then says so, with the line.
 std::optional<QList<QStringList>> Read(const QByteArray& bytes, QString* error);
 
-// Rows as a file: fields with commas, quotes, line breaks or edge blanks in quotes, lines ended
-// by CR LF.
+// Rows as a file: fields with commas, quotes, line breaks, edge blanks or a leading byte-order
+// mark in quotes, lines ended by CR LF.
 QByteArray Write(const QList<QStringList>& rows);
 
 }  // namespace csv

@@ -103,6 +103,7 @@ TEST(ClassListCsv, WrittenFieldsAreQuotedOnlyWhenTheyMustBeAndReadBackTheSame) {
     const QList<QStringList> rows{{"Last name", "First name", "Notes"},
                                   {"O'Hara", "Zoë", "Says \"hi\", often"},
                                   {"Lee", " Ann", "two\nlines"},
+                                  {"\uFEFFstarts with a byte-order mark", "x", "y"},
                                   {"", "", ""}};
     const QByteArray text = csv::Write(rows);
     EXPECT_TRUE(text.startsWith("Last name,First name,Notes\r\nO'Hara,Zoë,\"Says \"\"hi\"\", often\"\r\n"));
@@ -110,6 +111,9 @@ TEST(ClassListCsv, WrittenFieldsAreQuotedOnlyWhenTheyMustBeAndReadBackTheSame) {
     const auto back = csv::Read(text, &error);
     ASSERT_TRUE(back) << error.toStdString();
     EXPECT_EQ(*back, rows);
+    // Found by fuzzing: a first field that begins with U+FEFF is not taken for the file's mark.
+    const QList<QStringList> marked{{QString(QChar(0xFEFF)) + "x"}};
+    EXPECT_EQ(csv::Read(csv::Write(marked), &error).value_or(QList<QStringList>{}), marked);
 }
 
 }  // namespace
