@@ -1,5 +1,6 @@
 #include "platform/help/HelpFile.h"
 #include "platform/help/HelpViewer.h"
+#include "shell/HelpTopics.h"
 
 #include <QListWidget>
 #include <QTextBrowser>
@@ -12,7 +13,9 @@ TEST(HelpFile, InstalledFileHasEveryTopicTheProgramUses) {
     HelpFile help;
     QString error;
     ASSERT_TRUE(help.load(path, &error)) << error.toStdString();
-    for (int context : {1, 2, 6, 20, 22, 26, 28, 30}) {
+    using namespace help;
+    for (int context : {NewAssignment, AddClass, Roster, Password, TechSupport, GettingStarted, CustomReportFormat,
+                        CustomReport, Reports, StudentWindow, Deleting, ImportExport, Backups, PasswordProtection}) {
         const HelpFile::Topic* t = help.topic(context);
         ASSERT_NE(t, nullptr) << context;
         EXPECT_GT(t->body.size(), 200) << context << " is too thin to help anyone";
