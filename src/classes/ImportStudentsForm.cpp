@@ -29,8 +29,10 @@ ImportStudentsForm::ImportStudentsForm(Context& ctx) : Form(ctx, nullptr, Qt::Di
     layout->addWidget(SummaryLabel);
     layout->addWidget(StudentTable, 1);
     layout->addLayout(buttons);
+    // Room for a class's worth of rows and the notes beside them, in the teacher's font.
     const int line = fontMetrics().height();
-    resize(fontMetrics().averageCharWidth() * 90, line * 28);
+    StudentTable->verticalHeader()->setDefaultSectionSize(line + line / 2);
+    StudentTable->setMinimumSize(fontMetrics().averageCharWidth() * 90, line * 20);
     connect(ImportCommand, &QPushButton::clicked, this, [this] {
         m_accepted = true;
         hide();
@@ -45,7 +47,7 @@ void ImportStudentsForm::setStudents(const QList<classcsv::Incoming>& students, 
     for (int r = 0; r < students.size(); ++r) {
         const classcsv::Incoming& s = students[r];
         const QString standing = s.onRoster   ? "already in the class"
-                                 : s.existing ? "already in the file: you will be asked"
+                                 : s.existing ? "already in the file"
                                               : "new";
         added += s.existing ? 0 : 1;
         known += s.existing && !s.onRoster ? 1 : 0;
@@ -54,11 +56,13 @@ void ImportStudentsForm::setStudents(const QList<classcsv::Incoming>& students, 
         for (int c = 0; c < cells.size(); ++c) StudentTable->setItem(r, c, new QTableWidgetItem(cells[c]));
     }
     StudentTable->resizeColumnsToContents();
-    SummaryLabel->setText(QString("%1 students for %2: %3 new to this file, %4 already in it, %5 already in the class.")
-                              .arg(students.size())
-                              .arg(className)
-                              .arg(added)
-                              .arg(known)
-                              .arg(already));
+    QString summary = QString("%1 students for %2: %3 new to this file, %4 already in it, %5 already in the class.")
+                          .arg(students.size())
+                          .arg(className)
+                          .arg(added)
+                          .arg(known)
+                          .arg(already);
+    if (known > 0) summary += " You will be asked about each student already in the file.";
+    SummaryLabel->setText(summary);
     ImportCommand->setFocus();
 }

@@ -19,8 +19,15 @@ namespace {
 constexpr const char* kCsvFilter = "CSV Files|*.csv";
 }
 
+bool GradeForm::classChosen() {
+    if (m_ctx.state.CurrentClassID > 0 && !ClassNameBox->text().isEmpty()) return true;
+    m_ctx.ui.MsgBox("Choose a class first, with Classes > Select Class or Classes > Add Class.");
+    return false;
+}
+
 void GradeForm::ExportCsvMenu_Click() {
     auto& st = m_ctx.state;
+    if (!classChosen()) return;
     const auto choice = m_ctx.ui.SaveFile(kCsvFilter, "csv");
     if (!choice) return;
     QList<int> students, assignments;
@@ -37,6 +44,7 @@ void GradeForm::ExportCsvMenu_Click() {
 
 void GradeForm::ImportCsvMenu_Click() {
     auto& st = m_ctx.state;
+    if (!classChosen()) return;
     const auto choice = m_ctx.ui.OpenFile(kCsvFilter, "csv");
     if (!choice) return;
     const QString refused = QString("The class list %1 was not imported. ").arg(choice->path);

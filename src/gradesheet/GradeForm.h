@@ -81,6 +81,8 @@ public:
     // The class as a spreadsheet: the grade sheet written out, a class list read in.
     void ExportCsvMenu_Click();
     void ImportCsvMenu_Click();
+    // Whether a class is shown; if not, the teacher is told to choose one.
+    bool classChosen();
 
     QList<QAction*> ChildMenus() const override;
 

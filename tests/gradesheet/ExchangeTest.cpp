@@ -129,7 +129,8 @@ TEST_F(ExchangeTest, StudentsTheFileKnowsAreAskedAboutAndCancelLeavesEverything)
     ui.answerMsgBox(Ui::Answer::Cancel);
     importFrom("chem.csv", "Return", [](ImportStudentsForm& preview) {
         EXPECT_EQ(preview.SummaryLabel->text(),
-                  "3 students for Chemistry: 1 new to this file, 2 already in it, 0 already in the class.");
+                  "3 students for Chemistry: 1 new to this file, 2 already in it, 0 already in the class. You will be "
+                  "asked about each student already in the file.");
     });
     EXPECT_EQ(ui.messages, QStringList{"Current tallyroll already has a student named Ann Lee. Do you want to add another?"});
     EXPECT_EQ(roster(chem), "");
@@ -158,6 +159,15 @@ TEST_F(ExchangeTest, StudentsTheFileKnowsAreAskedAboutAndCancelLeavesEverything)
     });
     EXPECT_TRUE(ui.messages.isEmpty());
     EXPECT_EQ(count("SELECT COUNT(*) FROM Students"), 5);
+}
+
+TEST_F(ExchangeTest, WithoutAClassThereIsNothingToExportOrImportInto) {
+    openClass("school.TLR", 0);
+    ASSERT_TRUE(user::chooseMenu(mdi->menuBar(), {"File", "Export Grade Sheet to CSV..."}));
+    ASSERT_TRUE(user::chooseMenu(mdi->menuBar(), {"Students", "Import Class List from CSV..."}));
+    user::waitUntilIdle();
+    EXPECT_EQ(ui.messages, QStringList(2, "Choose a class first, with Classes > Select Class or Classes > Add Class."));
+    EXPECT_TRUE(ui.allAnswersUsed()) << "no file was asked for";
 }
 
 TEST_F(ExchangeTest, ABadListIsRefusedWithItsReasonAndChangesNothing) {

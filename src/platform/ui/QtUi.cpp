@@ -94,13 +94,15 @@ std::optional<QString> QtUi::InputBox(const QString& prompt, const QString& titl
 
 namespace {
 
-// "Description|*.EXT" becomes Qt's "Description (*.EXT *.ext)".
+// "Description|*.EXT" becomes Qt's "Description (*.EXT *.ext)", and "Description|*.ext" its
+// "Description (*.ext *.EXT)": either case of the extension is shown.
 QStringList nameFilters(const QString& filter) {
     const QStringList parts = filter.split('|');
     QStringList filters;
     for (int i = 0; i + 1 < parts.size(); i += 2) {
         const QString pattern = parts[i + 1];
-        filters << QString("%1 (%2 %3)").arg(parts[i], pattern, pattern.toLower());
+        const QString other = pattern == pattern.toLower() ? pattern.toUpper() : pattern.toLower();
+        filters << QString("%1 (%2 %3)").arg(parts[i], pattern, other);
     }
     filters << "All Files (*)";
     return filters;
