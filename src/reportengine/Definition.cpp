@@ -96,6 +96,7 @@ private:
         b->present = true;
         b->height = number("height");
         b->repeat = attr("repeat") == "true";
+        b->keepTogether = attr("keeptogether") == "true";
         while (ok() && m_xml.readNextStartElement()) {
             Element e;
             e.line = int(m_xml.lineNumber());
@@ -110,6 +111,8 @@ private:
             e.align = alignOf(attr("align")) | (attr("wrap") == "true" ? int(Qt::TextWordWrap) : 0);
             e.lineWidth = number("linewidth", 0.5);
             e.shaded = attr("shaded") == "true";
+            e.showIf = attr("showif");
+            e.hideIf = attr("hideif");
             const auto name = m_xml.name();
             if (name == QLatin1String("text")) {
                 e.kind = Element::Text;
@@ -133,6 +136,7 @@ private:
                 e.rowValue = attr("rowvalue");
                 e.rowValueTitle = attr("rowvaluetitle");
                 e.rowValueFormat = attr("rowvalueformat");
+                e.columnNote = attr("columnnote");
                 e.rowWidth = number("rowwidth", 140);
                 e.columnWidth = number("columnwidth", 40);
                 e.rowHeight = number("rowheight", 14);
@@ -168,9 +172,10 @@ QList<FieldUse> FieldsUsed(const Definition& d) {
     QList<FieldUse> out;
     static const QRegularExpression braces(R"(\{([^{}]*)\})");
     static const QRegularExpression names(R"([A-Za-z_][A-Za-z0-9_]*)");
-    static const QStringList words{"page", "pages", "today", "title", "count", "sum", "mean", "min", "max", "stddev"};
-    auto scanText = [&](const Element& e) {
-        auto it = braces.globalMatch(e.text);
+    static const QStringList words{"page",  "pages", "grouppage", "grouppages", "continued", "today", "title",
+                                   "count", "sum",   "mean",      "min",        "max",       "stddev"};
+    auto scanText = [&](const QString& text, const Element& e) {
+        auto it = braces.globalMatch(text);
         while (it.hasNext()) {
             const QString inner = it.next().captured(1).section(':', 0, 0);
             auto n = names.globalMatch(inner);
@@ -182,8 +187,11 @@ QList<FieldUse> FieldsUsed(const Definition& d) {
     };
     auto scanBand = [&](const Band& b) {
         for (const Element& e : b.elements) {
-            if (e.kind == Element::Text) scanText(e);
+            if (e.kind == Element::Text) scanText(e.text, e);
+            for (const QString& condition : {e.showIf, e.hideIf})
+                if (!condition.isEmpty()) scanText("{" + condition + "}", e);
             if (e.kind == Element::CrossTab) {
+                scanText(e.columnNote, e);
                 for (const QString& f : {e.rowField, e.columnField, e.columnOrder, e.valueField, e.rowValue})
                     if (!f.isEmpty()) out << FieldUse{f, e.line, e.column};
             }

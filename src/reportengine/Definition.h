@@ -20,13 +20,19 @@ struct Element {
     double x2 = 0, y2 = 0;  // Line: the other end
     double lineWidth = 0.5;
     bool shaded = false;
-    QString text;  // with {Field}, {Field:format}, {sum(Field)}, {page}, {pages}, {today}, {title}
+    // With {Field}, {Field:format}, {sum(Field)}, {page}, {pages}, {grouppage}, {grouppages},
+    // {continued}, {today}, {title}.
+    QString text;
+    // Printed only when this {…} expression gives something other than nothing or 0 (showIf), or
+    // only when it gives nothing or 0 (hideIf).
+    QString showIf, hideIf;
     int align = 0;
     FontSpec font;
     // Cross-tab: one row per value of rowField, one column per value of columnField (in the order
     // of columnOrder), each cell the row's valueField; an optional last column rowValue.
     QString rowField, rowTitle, columnField, columnOrder, valueField, valueFormat, rowValue, rowValueTitle,
         rowValueFormat;
+    QString columnNote;  // under each column's heading, filled in from the column's first row
     double rowWidth = 140, columnWidth = 40, rowHeight = 14;
     int line = 0, column = 0;  // where it stands in the file, for messages
 };
@@ -35,6 +41,9 @@ struct Band {
     bool present = false;
     double height = 0;
     bool repeat = false;  // a group header printed again at the top of each page the group continues on
+    // A group footer that never stands on a page without its group: when it does not fit, the
+    // next page begins with the group's header again, marked continued.
+    bool keepTogether = false;
     QList<Element> elements;
 };
 

@@ -3,6 +3,7 @@
 #include "platform/runtime/Runtime.h"
 
 #include <QHash>
+#include <QSet>
 #include <QRegularExpression>
 #include <cmath>
 #include <optional>
@@ -11,8 +12,10 @@ namespace report {
 namespace {
 
 constexpr double kMargin = 36;
-// Stands for the page count until the last page is known.
+// Stand for the page count, and the page and page count within a group, until they are known.
 const QString kPagesMark = QStringLiteral("\x01pages\x01");
+const QString kGroupPageMark = QStringLiteral("\x01grouppage\x01");
+const QString kGroupPagesMark = QStringLiteral("\x01grouppages\x01");
 
 std::optional<double> numberOf(const QVariant& v) {
     if (v.isNull() || !v.isValid()) return std::nullopt;
@@ -81,7 +84,7 @@ QVariant aggregate(const QString& fn, const QString& arg, const QStringList& col
 }  // namespace
 
 QString Substitute(const QString& text, const QStringList& columns, const QVariantList* row,
-                   const QList<const QVariantList*>& scope, int page, const QString& title, QDate today) {
+                   const QList<const QVariantList*>& scope, const Place& place) {
     static const QRegularExpression braces(R"(\{([^{}]*)\})");
     static const QRegularExpression call(R"(^\s*(count|sum|mean|min|max|stddev)\s*\((.*)\)\s*$)",
                                          QRegularExpression::CaseInsensitiveOption);
@@ -97,13 +100,19 @@ QString Substitute(const QString& text, const QStringList& columns, const QVaria
         const QString format = inner.section(':', 1).trimmed();
         const QString word = expr.toLower();
         if (word == "page") {
-            out += QString::number(page);
+            out += QString::number(place.page);
         } else if (word == "pages") {
             out += kPagesMark;
+        } else if (word == "grouppage") {
+            out += kGroupPageMark;
+        } else if (word == "grouppages") {
+            out += kGroupPagesMark;
+        } else if (word == "continued") {
+            out += place.continued ? QStringLiteral("(continued)") : QString();
         } else if (word == "today") {
-            out += runtime::FormatShortDate(today);
+            out += runtime::FormatShortDate(place.today);
         } else if (word == "title") {
-            out += title;
+            out += place.title;
         } else if (const auto c = call.match(expr); c.hasMatch()) {
             out += formatted(aggregate(c.captured(1).toLower(), c.captured(2), columns, scope), format);
         } else {
@@ -121,6 +130,9 @@ public:
     Layouter(const Definition& d, const Rows& data, QDate today) : m_def(d), m_data(data), m_today(today) {
         m_doc.title = d.title;
         m_doc.pageSize = d.landscape ? QSizeF(792, 612) : QSizeF(612, 792);
+        // The pages of each run of the first group that starts new pages are numbered apart.
+        for (int l = 0; l < d.groups.size() && m_pageGroup < 0; ++l)
+            if (d.groups[l].newPage) m_pageGroup = l;
     }
 
     Document run() {
@@ -138,7 +150,16 @@ public:
         auto closeFrom = [&](int level) {
             for (int l = levels - 1; l >= level; --l) {
                 if (open[l].isEmpty()) continue;
-                place(m_def.groups[l].footer, open[l].last(), open[l]);
+                const Band& footer = m_def.groups[l].footer;
+                if (footer.present && footer.keepTogether && m_y + footer.height > limit()) {
+                    // The footer goes over with its group's header, and the headers around it.
+                    const auto repeating = m_repeat;
+                    for (int k = 0; k <= l; ++k)
+                        if (!m_repeat.value(k)) m_repeat[k] = m_groupRow.value(k);
+                    newPage(open[l].last());
+                    m_repeat = repeating;
+                }
+                place(footer, open[l].last(), open[l]);
                 open[l].clear();
                 m_repeat[l] = nullptr;
             }
@@ -166,7 +187,10 @@ public:
                         if (!same) break;
                         rows << all[j];
                     }
+                    if (l == m_pageGroup) ++m_run;
                     if (m_def.groups[l].newPage && m_placedSomething) newPage(row);
+                    if (l == m_pageGroup) m_pageRun.last() = m_run;
+                    m_groupRow[l] = row;
                     m_scope[l] = rows;
                     place(m_def.groups[l].header, row, rows);
                     if (m_def.groups[l].header.repeat) m_repeat[l] = row;
@@ -180,8 +204,16 @@ public:
         finishPage();
 
         const QString total = QString::number(m_doc.pages.size());
-        for (Page& p : m_doc.pages)
-            for (Item& item : p.items) item.text.replace(kPagesMark, total);
+        for (int i = 0; i < m_doc.pages.size(); ++i) {
+            // The page's place among the pages of its group's run (the whole report when no group
+            // starts new pages).
+            int first = i, last = i;
+            while (first > 0 && m_pageRun[first - 1] == m_pageRun[i]) --first;
+            while (last + 1 < m_pageRun.size() && m_pageRun[last + 1] == m_pageRun[i]) ++last;
+            const QString page = QString::number(i - first + 1), pages = QString::number(last - first + 1);
+            for (Item& item : m_doc.pages[i].items)
+                item.text.replace(kPagesMark, total).replace(kGroupPageMark, page).replace(kGroupPagesMark, pages);
+        }
         return m_doc;
     }
 
@@ -201,6 +233,7 @@ private:
     void newPage(const QVariantList* row) {
         finishPage();
         m_doc.pages.append(Page());
+        m_pageRun << m_run;
         m_y = kMargin;
         if (m_def.pageHeader.present) {
             draw(m_def.pageHeader, m_y, row ? row : m_lastRow, {});
@@ -209,7 +242,7 @@ private:
         // Headers marked to repeat are printed again on each page their group continues on.
         for (int l = 0; l < m_def.groups.size(); ++l) {
             if (const QVariantList* r = m_repeat.value(l)) {
-                draw(m_def.groups[l].header, m_y, r, m_scope.value(l));
+                draw(m_def.groups[l].header, m_y, r, m_scope.value(l), true);
                 m_y += m_def.groups[l].header.height;
             }
         }
@@ -227,16 +260,25 @@ private:
             if (e.kind == Element::CrossTab) crossTab(e, scope);
     }
 
-    void draw(const Band& band, double top, const QVariantList* row, const QList<const QVariantList*>& scope) {
+    void draw(const Band& band, double top, const QVariantList* row, const QList<const QVariantList*>& scope,
+              bool continued = false) {
         Page& page = m_doc.pages.last();
-        const int number = int(m_doc.pages.size());
+        const Place at{int(m_doc.pages.size()), continued, m_def.title, m_today};
+        // Whether a {…} expression gives something other than nothing or 0.
+        auto holds = [&](const QString& expr) {
+            const QString v = Substitute("{" + expr + "}", m_data.columns, row, scope, at).trimmed();
+            return !v.isEmpty() && v != "0";
+        };
         for (const Element& e : band.elements) {
+            if ((!e.showIf.isEmpty() && !holds(e.showIf)) || (!e.hideIf.isEmpty() && holds(e.hideIf))) continue;
             Item item;
             switch (e.kind) {
                 case Element::Text:
                     item.kind = Item::Text;
                     item.rect = QRectF(kMargin + e.x, top + e.y, e.width, e.height);
-                    item.text = Substitute(e.text, m_data.columns, row, scope, number, m_def.title, m_today);
+                    item.text = Substitute(e.text, m_data.columns, row, scope, at);
+                    // A part that came out empty ("{continued}" on a first page) leaves no blank behind.
+                    while (item.text.endsWith(' ')) item.text.chop(1);
                     item.align = e.align;
                     item.font = e.font;
                     break;
@@ -289,17 +331,24 @@ private:
         struct Column {
             QString key;
             QVariant order;
+            const QVariantList* first;  // the column's first row, for its note
         };
         QList<Column> columns;
         QHash<QString, QVariant> cells;
+        // Rows and columns are found by key, however many there are.
+        QSet<QString> knownRows, knownColumns;
         for (const QVariantList* r : scope) {
             const QString rk = r->at(rowCol).toString();
             const QString ck = r->at(colCol).toString();
-            if (!rowKeys.contains(rk)) rowKeys << rk;
+            if (!knownRows.contains(rk)) {
+                knownRows.insert(rk);
+                rowKeys << rk;
+            }
             if (extraCol >= 0) extra.insert(rk, r->at(extraCol));
-            bool known = false;
-            for (const Column& c : columns) known = known || c.key == ck;
-            if (!known) columns << Column{ck, orderCol >= 0 ? r->at(orderCol) : QVariant()};
+            if (!knownColumns.contains(ck)) {
+                knownColumns.insert(ck);
+                columns << Column{ck, orderCol >= 0 ? r->at(orderCol) : QVariant(), r};
+            }
             cells.insert(rk + QChar(0) + ck, r->at(valueCol));
         }
         std::stable_sort(columns.begin(), columns.end(), [](const Column& a, const Column& b) {
@@ -309,7 +358,13 @@ private:
         const double width = m_doc.pageSize.width() - kMargin - x0;
         const double extraWidth = extraCol >= 0 ? e.columnWidth + 10 : 0;
         const int perChunk = std::max(1, int((width - e.rowWidth - extraWidth) / e.columnWidth));
-        const double headerHeight = 2 * e.rowHeight;
+        // Headings get two lines, and a third for the note under them.
+        const double headerHeight = (e.columnNote.isEmpty() ? 2 : 3) * e.rowHeight;
+        auto heading = [&](const Column& c) {
+            if (e.columnNote.isEmpty()) return c.key;
+            const Place at{int(m_doc.pages.size()), false, m_def.title, m_today};
+            return c.key + "\n" + Substitute(e.columnNote, cols, c.first, {c.first}, at);
+        };
         const int center = int(Qt::AlignCenter | Qt::TextWordWrap);
         const int left = int(Qt::AlignLeft | Qt::AlignVCenter);
         for (int start = 0; start < columns.size() || start == 0; start += perChunk) {
@@ -317,7 +372,8 @@ private:
             auto header = [&] {
                 text(x0, m_y, e.rowWidth, headerHeight, e.rowTitle, left, true);
                 for (int c = start; c < end; ++c)
-                    text(x0 + e.rowWidth + (c - start) * e.columnWidth, m_y, e.columnWidth, headerHeight, columns[c].key, center, true);
+                    text(x0 + e.rowWidth + (c - start) * e.columnWidth, m_y, e.columnWidth, headerHeight, heading(columns[c]),
+                         center, true);
                 if (extraCol >= 0)
                     text(x0 + e.rowWidth + (end - start) * e.columnWidth + 10, m_y, e.columnWidth, headerHeight,
                          e.rowValueTitle, center, true);
@@ -354,7 +410,11 @@ private:
     bool m_placedSomething = false;
     const QVariantList* m_lastRow = nullptr;
     QHash<int, const QVariantList*> m_repeat;
+    QHash<int, const QVariantList*> m_groupRow;  // the first row of each open group
     QHash<int, QList<const QVariantList*>> m_scope;
+    int m_pageGroup = -1;     // the level whose runs are numbered apart, if any
+    int m_run = 0;            // the run of that group being laid out
+    QList<int> m_pageRun;     // by page
 };
 
 }  // namespace

@@ -28,6 +28,18 @@ void PaintPage(QPainter& painter, const Page& page) {
                 f.setPixelSize(std::max(1, int(item.font.size + 0.5)));
                 painter.setFont(f);
                 const int flags = item.align | (item.align & Qt::TextWordWrap ? 0 : int(Qt::TextSingleLine));
+                // A wrapped text that does not fit its box is set smaller, down to 5 points, rather
+                // than cut: a heading is read whole.
+                if (item.align & Qt::TextWordWrap) {
+                    auto fits = [&] {
+                        const QRectF needed = painter.boundingRect(item.rect, flags, item.text);
+                        return needed.width() <= item.rect.width() + 0.5 && needed.height() <= item.rect.height() + 0.5;
+                    };
+                    while (!fits() && f.pixelSize() > 5) {
+                        f.setPixelSize(f.pixelSize() - 1);
+                        painter.setFont(f);
+                    }
+                }
                 const QString text = item.align & Qt::TextWordWrap
                                          ? item.text
                                          : painter.fontMetrics().elidedText(item.text, Qt::ElideRight, int(item.rect.width()));

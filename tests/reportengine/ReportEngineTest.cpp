@@ -173,7 +173,7 @@ TEST_F(ReportTest, StudentReportsGiveEachStudentAPage) {
                 EXPECT_FALSE(texts.contains(names[q])) << "one student per page";
             }
         }
-        EXPECT_TRUE(texts.contains(QString("Page %1 of 3").arg(p + 1)));
+        EXPECT_TRUE(texts.contains("Page 1 of 1")) << "pages are numbered within each student's report";
         EXPECT_TRUE(texts.contains("Parent's or guardian's signature"));
     }
     EXPECT_TRUE(doc.pages[2].texts().contains("90.00%"));
@@ -224,7 +224,7 @@ TEST_F(ReportTest, LongListsRepeatTheirColumnHeadings) {
     ASSERT_GE(doc.pages.size(), 2);
     for (const report::Page& p : doc.pages) {
         EXPECT_TRUE(p.texts().contains("Student")) << "the column headings on every page";
-        EXPECT_TRUE(p.texts().contains("Biology"));
+        EXPECT_TRUE(p.texts().contains(&p == &doc.pages.first() ? "Biology" : "Biology (continued)"));
     }
     EXPECT_TRUE(doc.pages.last().texts().contains("63 students")) << "the summary comes once, at the end";
     EXPECT_FALSE(doc.pages.first().texts().contains("63 students"));
@@ -242,15 +242,16 @@ TEST_F(ReportTest, CrossTabSplitsColumnsThatDoNotFit) {
     ASSERT_GE(doc.pages.size(), 2);
     QStringList all;
     for (const report::Page& p : doc.pages) all << p.texts();
-    EXPECT_TRUE(all.contains("Quiz 1"));
-    EXPECT_TRUE(all.contains("Extra 29"));
+    // Each heading carries the assignment's maximum points under it.
+    EXPECT_TRUE(all.contains("Quiz 1\nout of 10"));
+    EXPECT_TRUE(all.contains("Extra 29\nout of 10"));
     EXPECT_EQ(all.count("Smith, Ann"), doc.pages.size()) << "the rows are repeated beside the columns that follow";
     EXPECT_EQ(all.count("Average"), doc.pages.size());
-    EXPECT_EQ(all.count("Extra 29"), 1) << "each column once";
+    EXPECT_EQ(all.count("Extra 29\nout of 10"), 1) << "each column once";
     // Columns in date order: Quiz 1 (1 Sep) before Test 1 (20 Dec) before the extras.
     const QStringList first = doc.pages[0].texts();
-    EXPECT_LT(first.indexOf("Quiz 1"), first.indexOf("Test 1"));
-    EXPECT_LT(first.indexOf("Test 1"), first.indexOf("Extra 0"));
+    EXPECT_LT(first.indexOf("Quiz 1\nout of 10"), first.indexOf("Test 1\nout of 100"));
+    EXPECT_LT(first.indexOf("Test 1\nout of 100"), first.indexOf("Extra 0\nout of 10"));
 }
 
 TEST_F(ReportTest, EveryBuiltInReportRunsAndNamesOnlyItsSourcesFields) {
@@ -312,7 +313,7 @@ TEST_F(ReportTest, PdfCarriesTheReportsText) {
     const QString text = QString::fromUtf8(p.readAllStandardOutput());
     EXPECT_TRUE(text.contains("Student Grade Report"));
     EXPECT_TRUE(text.contains("Smith, Ann"));
-    EXPECT_TRUE(text.contains("Page 3 of 3"));
+    EXPECT_EQ(text.count("Page 1 of 1"), 3) << "each student's pages are numbered apart";
     EXPECT_EQ(text.count("Student Grade Report -"), 3) << "every page has its footer";
 }
 
