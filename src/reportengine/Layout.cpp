@@ -192,8 +192,7 @@ public:
                     if (l == m_pageGroup) m_pageRun.last() = m_run;
                     m_groupRow[l] = row;
                     m_scope[l] = rows;
-                    place(m_def.groups[l].header, row, rows);
-                    if (m_def.groups[l].header.repeat) m_repeat[l] = row;
+                    place(m_def.groups[l].header, row, rows, m_def.groups[l].header.repeat ? l : -1);
                 }
             }
             for (int l = 0; l < levels; ++l) open[l] << row;
@@ -249,11 +248,14 @@ private:
         m_placedSomething = false;
     }
 
-    void place(const Band& band, const QVariantList* row, const QList<const QVariantList*>& scope) {
+    // Places a band, on a new page when it does not fit; a group header that repeats (repeatLevel)
+    // repeats from here on, on the pages its own cross-tab runs onto too.
+    void place(const Band& band, const QVariantList* row, const QList<const QVariantList*>& scope, int repeatLevel = -1) {
         if (!band.present) return;
         if (m_y + band.height > limit() && m_placedSomething) newPage(row);
         draw(band, m_y, row, scope);
         m_y += band.height;
+        if (repeatLevel >= 0) m_repeat[repeatLevel] = row;
         m_placedSomething = true;
         if (row) m_lastRow = row;
         for (const Element& e : band.elements)
