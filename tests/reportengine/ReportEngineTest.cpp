@@ -322,7 +322,9 @@ TEST(ReportHelp, FreeCustomReportsDocumentsTheFormat) {
     ASSERT_TRUE(help.load(HelpFile::locate("Tlyroll.hlp")));
     const HelpFile::Topic* t = help.topic(28);
     ASSERT_NE(t, nullptr);
-    for (const char* word : {"&lt;report", "&lt;group", "&lt;detail", "&lt;crosstab", "{sum(", ":percent", "{pages}"})
+    for (const char* word : {"&lt;report", "&lt;group", "&lt;detail", "&lt;crosstab", "{sum(", ":percent", "{pages}",
+                             "repeat=", "keeptogether=", "{continued}", "{grouppage}", "{grouppages}", "showif=",
+                             "hideif=", "columnnote="})
         EXPECT_TRUE(t->body.contains(word)) << word;
 }
 
