@@ -3,7 +3,10 @@
 #include "platform/engine/Engine.h"
 #include "platform/runtime/Runtime.h"
 
+#include <QHash>
 #include <algorithm>
+#include <numeric>
+#include <vector>
 
 namespace report {
 namespace {
@@ -60,18 +63,43 @@ Rows ReadRows(const engine::Database& db, const Definition& definition, const fo
     engine::Recordset shape = copy.OpenDynaset(SourceSelect(definition.source) + " LIMIT 0");
     rows.columns = shape.fieldNames();
     rows.rows = db.Select(sql, selection.params);
-    // Sorted here rather than by SQLite, so that names order the way a person reads them.
+    // Sorted here rather than by SQLite, so that names order the way a person reads them. The
+    // distinct texts of each column are put in order once, and rows compare their ranks.
     QList<int> keys;
-    for (const QString& s : definition.sort) keys << int(rows.columns.indexOf(s));
+    for (const QString& s : definition.sort)
+        if (const int k = int(rows.columns.indexOf(s)); k >= 0) keys << k;
+    if (keys.isEmpty() || rows.rows.size() < 2) return rows;
     const QCollator collator = runtime::NameCollator();
-    std::stable_sort(rows.rows.begin(), rows.rows.end(), [&](const QVariantList& a, const QVariantList& b) {
-        for (int k : keys) {
-            if (k < 0) continue;
-            const QVariant& x = a[k];
-            const QVariant& y = b[k];
+    QList<QHash<QString, int>> ranks;
+    for (int k : keys) {
+        QHash<QString, int> rank;
+        for (const QVariantList& row : rows.rows)
+            if (row[k].typeId() == QMetaType::QString) rank.insert(row[k].toString(), 0);
+        QStringList texts = rank.keys();
+        std::sort(texts.begin(), texts.end(), [&](const QString& x, const QString& y) { return collator.compare(x, y) < 0; });
+        for (int i = 0, r = 0; i < texts.size(); ++i) {
+            if (i > 0 && collator.compare(texts[i - 1], texts[i]) != 0) ++r;  // texts the collator holds equal share a rank
+            rank[texts[i]] = r;
+        }
+        ranks << rank;
+    }
+    // The ranks of each row's texts, looked up once.
+    std::vector<int> rowRanks(size_t(rows.rows.size()) * size_t(keys.size()), 0);
+    for (qsizetype r = 0; r < rows.rows.size(); ++r)
+        for (int i = 0; i < keys.size(); ++i)
+            if (const QVariant& v = rows.rows[r][keys[i]]; v.typeId() == QMetaType::QString)
+                rowRanks[size_t(r) * size_t(keys.size()) + size_t(i)] = ranks[i].value(v.toString());
+    std::vector<qsizetype> order(size_t(rows.rows.size()));
+    std::iota(order.begin(), order.end(), 0);
+    const size_t width = size_t(keys.size());
+    std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
+        for (size_t i = 0; i < width; ++i) {
+            const QVariant& x = rows.rows[a][keys[int(i)]];
+            const QVariant& y = rows.rows[b][keys[int(i)]];
             int c = 0;
             if (x.typeId() == QMetaType::QString && y.typeId() == QMetaType::QString) {
-                c = collator.compare(x.toString(), y.toString());
+                const int rx = rowRanks[size_t(a) * width + i], ry = rowRanks[size_t(b) * width + i];
+                c = rx < ry ? -1 : rx > ry ? 1 : 0;
             } else {
                 const auto order = QVariant::compare(x, y);
                 c = order == QPartialOrdering::Less ? -1 : order == QPartialOrdering::Greater ? 1 : 0;
@@ -80,6 +108,10 @@ Rows ReadRows(const engine::Database& db, const Definition& definition, const fo
         }
         return false;
     });
+    QList<QVariantList> sorted;
+    sorted.reserve(rows.rows.size());
+    for (qsizetype i : order) sorted << std::move(rows.rows[i]);
+    rows.rows = std::move(sorted);
     return rows;
 }
 
