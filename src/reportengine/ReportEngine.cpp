@@ -29,10 +29,16 @@ const Direct kDirect[] = {
 
 }  // namespace
 
-QString SourceSelect(const QString& source) {
-    if (source != "NoQuery") return "SELECT * FROM " + quoted(source);
+QString SourceSelect(const QString& source, const QStringList& columns) {
+    if (source != "NoQuery") {
+        QStringList named;
+        for (const QString& c : columns) named << quoted(c);
+        return "SELECT " + (named.isEmpty() ? QString("*") : named.join(", ")) + " FROM " + quoted(source);
+    }
     QStringList cols;
-    for (const Direct& d : kDirect) cols << QString("%1.%2 AS %3").arg(quoted(d.table), quoted(d.field), quoted(d.as));
+    for (const Direct& d : kDirect)
+        if (columns.isEmpty() || columns.contains(QLatin1String(d.as)))
+            cols << QString("%1.%2 AS %3").arg(quoted(d.table), quoted(d.field), quoted(d.as));
     return "SELECT " + cols.join(", ") + " FROM \"Classes\" LEFT JOIN \"Assignments\" ON \"Assignments\".\"ClassID\" = "
                                          "\"Classes\".\"ClassID\"";
 }
@@ -55,12 +61,18 @@ QList<formula::Field> FormulaFields(const engine::Database& db, const QString& s
 }
 
 Rows ReadRows(const engine::Database& db, const Definition& definition, const formula::Compiled& selection) {
-    QString sql = SourceSelect(definition.source);
+    engine::Database copy = db;
+    // Only the fields the definition uses are read: a report of a large file holds every row.
+    const QStringList available = copy.OpenDynaset(SourceSelect(definition.source) + " LIMIT 0").fieldNames();
+    QStringList used;
+    for (const FieldUse& use : FieldsUsed(definition))
+        if (available.contains(use.field) && !used.contains(use.field)) used << use.field;
+    const QString select = SourceSelect(definition.source, used.isEmpty() ? available : used);
+    QString sql = select;
     if (!selection.where.isEmpty()) sql += " WHERE " + selection.where;
     Rows rows;
-    engine::Database copy = db;
     // Column names come from a query that returns no row, so that an empty report still has them.
-    engine::Recordset shape = copy.OpenDynaset(SourceSelect(definition.source) + " LIMIT 0");
+    engine::Recordset shape = copy.OpenDynaset(select + " LIMIT 0");
     rows.columns = shape.fieldNames();
     rows.rows = db.Select(sql, selection.params);
     // Sorted here rather than by SQLite, so that names order the way a person reads them. The

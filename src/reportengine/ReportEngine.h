@@ -16,8 +16,8 @@ namespace report {
 // The fields of a report source, as the formula names them ("ScoreSummary.Average").
 QList<formula::Field> FormulaFields(const engine::Database& db, const QString& source);
 
-// The SELECT that gives a source's rows, with the columns the report's texts name.
-QString SourceSelect(const QString& source);
+// The SELECT that gives a source's rows: the columns named, or all of them.
+QString SourceSelect(const QString& source, const QStringList& columns = {});
 
 // Reads the rows the formula selects, in the definition's order. Throws engine::DbError.
 Rows ReadRows(const engine::Database& db, const Definition& definition, const formula::Compiled& selection);
