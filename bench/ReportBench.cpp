@@ -14,6 +14,7 @@
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 namespace {
 
@@ -52,8 +53,10 @@ Files& files() {
     return f;
 }
 
-// The most memory the process has held since the last reset, in megabytes (Linux).
+// The most memory the process has held since the last reset, in megabytes (Linux). The memory
+// an earlier report freed is handed back to the system first, so that it is not counted again.
 void resetPeak() {
+    malloc_trim(0);
     QFile clear("/proc/self/clear_refs");
     if (clear.open(QIODevice::WriteOnly)) clear.write("5");
 }
