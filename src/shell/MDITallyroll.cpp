@@ -261,6 +261,10 @@ void MDITallyroll::RecentMenu_Click(int index) {
         showRecentFiles();
         return;
     }
+    openAndShow(file);
+}
+
+void MDITallyroll::openAndShow(const QString& file) {
     OpenTR(file);
     showOpenedFile();
 }
@@ -288,10 +292,7 @@ void MDITallyroll::Form_Activate() {
     if (m_openWhenShown.isEmpty()) return;
     const QString file = m_openWhenShown;
     m_openWhenShown.clear();
-    QTimer::singleShot(0, this, [this, file] {
-        OpenTR(file);
-        showOpenedFile();
-    });
+    QTimer::singleShot(0, this, [this, file] { openAndShow(file); });
 }
 
 void MDITallyroll::showOpenedFile() {

@@ -70,6 +70,7 @@ private:
     void rememberOpenFile();
     void showRecentFiles();
     void showOpenedFile();
+    void openAndShow(const QString& file);
 
     QMenuBar* m_menuBar;
     QAction* m_recentEnd;  // the separator after the recent files

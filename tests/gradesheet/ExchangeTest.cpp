@@ -8,7 +8,6 @@
 #include "support/Fixtures.h"
 #include "support/User.h"
 
-#include <QFile>
 #include <QLabel>
 #include <QMenuBar>
 #include <QTableWidget>
@@ -119,10 +118,7 @@ TEST_F(ExchangeTest, AClassListGoesFromOneFileToAnotherWithTheSameNamesAndIds) {
 }
 
 TEST_F(ExchangeTest, StudentsTheFileKnowsAreAskedAboutAndCancelLeavesEverything) {
-    QFile list(path("chem.csv"));
-    ASSERT_TRUE(list.open(QIODevice::WriteOnly));
-    list.write("Name,Student ID\n\"Lee, Ann\",S1\n\"Ray, Bob\",\n\"New, Nina\",S9\n");
-    list.close();
+    writeFile("chem.csv", "Name,Student ID\n\"Lee, Ann\",S1\n\"Ray, Bob\",\n\"New, Nina\",S9\n");
     openClass("school.TLR", chem);
 
     // Cancel at the first question: nothing is written.
@@ -171,10 +167,7 @@ TEST_F(ExchangeTest, WithoutAClassThereIsNothingToExportOrImportInto) {
 }
 
 TEST_F(ExchangeTest, ABadListIsRefusedWithItsReasonAndChangesNothing) {
-    QFile list(path("bad.csv"));
-    ASSERT_TRUE(list.open(QIODevice::WriteOnly));
-    list.write("First name,Last name\nAnn,Lee\nBob\n");
-    list.close();
+    writeFile("bad.csv", "First name,Last name\nAnn,Lee\nBob\n");
     openClass("school.TLR", chem);
     ui.answerFile(path("bad.csv"));
     ASSERT_TRUE(user::chooseMenu(mdi->menuBar(), {"Students", "Import Class List from CSV..."}));

@@ -183,10 +183,7 @@ TEST_F(ReportsTest, AMissingReportAsksForItsFolder) {
 // are used, the teacher is told once, and the teacher's own reports are still found.
 TEST_F(ReportsTest, AReportFolderWithoutTheReportsGivesWayToTheInstalledOneOnce) {
     QDir(m_dir.path()).mkdir("old");
-    QFile mine(path("old/MINE.RPT"));
-    ASSERT_TRUE(mine.open(QIODevice::WriteOnly));
-    mine.write("<report source=\"ClassSummary\"/>");
-    mine.close();
+    writeFile("old/MINE.RPT", "<report source=\"ClassSummary\"/>");
     writeIni("[AppPath]\nRepPath=" + path("old/").toUtf8() + "\n[NumReports]\nClass=1\n[Class1]\nFile=MINE.RPT\n"
              "Query=ClassSummary\nLabel=Mine\n");
     const QString installed = reports::InstalledReportFolder();
@@ -217,11 +214,8 @@ TEST_F(ReportsTest, ACustomReportOutsideTheReportFolderIsFoundWhereItIs) {
     copyBuiltInReports("reports");
     writeIni("[AppPath]\nRepPath=" + path("reports/").toUtf8() + "\n");
     QDir(m_dir.path()).mkpath("own/moved");
-    for (const QString name : {"own/MINE.RPT", "own/moved/MINE.RPT", "reports/INSIDE.RPT"}) {
-        QFile f(path(name));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("<report source=\"ClassSummary\"/>");
-    }
+    for (const QString name : {"own/MINE.RPT", "own/moved/MINE.RPT", "reports/INSIDE.RPT"})
+        writeFile(name, "<report source=\"ClassSummary\"/>");
     for (const QString name : {"INSIDE.RPT", "MINE.RPT"}) {
         ui.answerFile(path(name == "MINE.RPT" ? "own/MINE.RPT" : "reports/INSIDE.RPT"));
         ui.onModal([&](Form& form) {

@@ -22,6 +22,12 @@ QByteArray TempFolderTest::fileBytes(const QString& name) const {
     return f.readAll();
 }
 
+void TempFolderTest::writeFile(const QString& name, const QByteArray& bytes) const {
+    QFile f(path(name));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << name.toStdString();
+    f.write(bytes);
+}
+
 void AppTest::SetUp() {
     TempFolderTest::SetUp();
     ctx = std::make_unique<Context>(ui);

@@ -20,6 +20,8 @@ protected:
     void SetUp() override;
     QString path(const QString& name) const { return m_dir.filePath(name); }
     QByteArray fileBytes(const QString& name) const;
+    // Writes a file of the folder, replacing any there.
+    void writeFile(const QString& name, const QByteArray& bytes) const;
 
     QTemporaryDir m_dir;
 };
