@@ -1,5 +1,6 @@
 #include "Layout.h"
 
+#include "PageStore.h"
 #include "platform/runtime/Runtime.h"
 
 #include <QHash>
@@ -12,10 +13,6 @@ namespace report {
 namespace {
 
 constexpr double kMargin = 36;
-// Stand for the page count, and the page and page count within a group, until they are known.
-const QString kPagesMark = QStringLiteral("\x01pages\x01");
-const QString kGroupPageMark = QStringLiteral("\x01grouppage\x01");
-const QString kGroupPagesMark = QStringLiteral("\x01grouppages\x01");
 
 std::optional<double> numberOf(const QVariant& v) {
     if (v.isNull() || !v.isValid()) return std::nullopt;
@@ -125,51 +122,83 @@ QString Substitute(const QString& text, const QStringList& columns, const QVaria
 
 namespace {
 
+// Whether a band summarises the rows it is given: a cross-tab, or a total of some field.
+bool summarises(const Band& band) {
+    static const QRegularExpression total(R"(\{\s*(count|sum|mean|min|max|stddev)\s*\()",
+                                          QRegularExpression::CaseInsensitiveOption);
+    for (const Element& e : band.elements)
+        if (e.kind == Element::CrossTab || e.text.contains(total) || ("{" + e.showIf).contains(total) ||
+            ("{" + e.hideIf).contains(total))
+            return true;
+    return false;
+}
+
+}  // namespace
+
 class Layouter {
 public:
-    Layouter(const Definition& d, const Rows& data, QDate today) : m_def(d), m_data(data), m_today(today) {
+    Layouter(const Definition& d, const QStringList& columns, QDate today)
+        : m_def(d), m_columns(columns), m_today(today), m_pages(std::make_shared<PageStore>()) {
         m_doc.title = d.title;
         m_doc.pageSize = d.landscape ? QSizeF(792, 612) : QSizeF(612, 792);
         // The pages of each run of the first group that starts new pages are numbered apart.
         for (int l = 0; l < d.groups.size() && m_pageGroup < 0; ++l)
             if (d.groups[l].newPage) m_pageGroup = l;
+        for (const Group& g : m_def.groups) m_groupColumn << int(m_columns.indexOf(g.field));
+        m_open.resize(m_def.groups.size());
+        m_keys.resize(m_def.groups.size());
+        m_holdAll = summarises(m_def.reportHeader) || summarises(m_def.reportFooter);
+        if (!m_pages->open(&m_error)) m_failed = true;
     }
 
-    Document run() {
-        QList<const QVariantList*> all;
-        for (const QVariantList& r : m_data.rows) all << &r;
-        newPage(nullptr);
-        const QVariantList* first = all.isEmpty() ? nullptr : all.first();
-        place(m_def.reportHeader, first, all);
+    bool add(QVariantList&& row, QString* error) {
+        if (!m_failed) {
+            // The rows held so far are laid out once the next row starts another outermost group.
+            if (!m_held.isEmpty() && !m_holdAll && startsAnother(row)) layOut(false);
+            m_held << std::move(row);
+        }
+        if (m_failed && error) *error = m_error;
+        return !m_failed;
+    }
 
+    std::optional<Document> finish(QString* error) {
+        if (!m_failed) layOut(true);
+        if (!m_failed) {
+            finishPage();
+            keepPage();
+        }
+        if (m_failed) {
+            if (error) *error = m_error;
+            return std::nullopt;
+        }
+        m_doc.pages = m_pages;
+        return m_doc;
+    }
+
+private:
+    QVariant key(const QVariantList& row, int level) const {
+        return m_groupColumn[level] >= 0 ? row.at(m_groupColumn[level]) : QVariant();
+    }
+
+    bool startsAnother(const QVariantList& row) const {
+        return m_def.groups.isEmpty() || key(row, 0) != key(m_held.first(), 0);
+    }
+
+    // Lays out the rows held; the last time, the report's footer too.
+    void layOut(bool last) {
+        QList<const QVariantList*> all;
+        for (const QVariantList& r : m_held) all << &r;
+        if (!m_started) {
+            m_started = true;
+            newPage(nullptr);
+            place(m_def.reportHeader, all.isEmpty() ? nullptr : all.first(), all);
+        }
         const int levels = int(m_def.groups.size());
-        QList<int> groupColumn;
-        for (const Group& g : m_def.groups) groupColumn << int(m_data.columns.indexOf(g.field));
-        QList<QList<const QVariantList*>> open(levels);  // rows of each open group
-        QList<QVariant> keys(levels);
-        auto closeFrom = [&](int level) {
-            for (int l = levels - 1; l >= level; --l) {
-                if (open[l].isEmpty()) continue;
-                const Band& footer = m_def.groups[l].footer;
-                if (footer.present && footer.keepTogether && m_y + footer.height > limit()) {
-                    // The footer goes over with its group's header, and the headers around it.
-                    const auto repeating = m_repeat;
-                    for (int k = 0; k <= l; ++k)
-                        if (!m_repeat.value(k)) m_repeat[k] = m_groupRow.value(k);
-                    newPage(open[l].last());
-                    m_repeat = repeating;
-                }
-                place(footer, open[l].last(), open[l]);
-                open[l].clear();
-                m_repeat[l] = nullptr;
-            }
-        };
-        for (int i = 0; i < all.size(); ++i) {
+        for (int i = 0; i < all.size() && !m_failed; ++i) {
             const QVariantList* row = all[i];
             int changed = levels;
             for (int l = 0; l < levels; ++l) {
-                const QVariant k = groupColumn[l] >= 0 ? row->at(groupColumn[l]) : QVariant();
-                if (open[l].isEmpty() || k != keys[l]) {
+                if (m_open[l].isEmpty() || key(*row, l) != m_keys[l]) {
                     changed = l;
                     break;
                 }
@@ -177,65 +206,80 @@ public:
             if (changed < levels) {
                 closeFrom(changed);
                 for (int l = changed; l < levels; ++l) {
-                    keys[l] = groupColumn[l] >= 0 ? row->at(groupColumn[l]) : QVariant();
+                    m_keys[l] = key(*row, l);
                     // The rows of this group: from here while the keys up to this level stay.
                     QList<const QVariantList*> rows;
                     for (int j = i; j < all.size(); ++j) {
                         bool same = true;
-                        for (int m = 0; m <= l && same; ++m)
-                            same = groupColumn[m] < 0 || all[j]->at(groupColumn[m]) == keys[m];
+                        for (int m = 0; m <= l && same; ++m) same = key(*all[j], m) == m_keys[m];
                         if (!same) break;
                         rows << all[j];
                     }
                     if (l == m_pageGroup) ++m_run;
                     if (m_def.groups[l].newPage && m_placedSomething) newPage(row);
-                    if (l == m_pageGroup) m_pageRun.last() = m_run;
+                    if (l == m_pageGroup) m_pageRun = m_run;
                     m_groupRow[l] = row;
                     m_scope[l] = rows;
                     place(m_def.groups[l].header, row, rows, m_def.groups[l].header.repeat ? l : -1);
                 }
             }
-            for (int l = 0; l < levels; ++l) open[l] << row;
+            for (int l = 0; l < levels; ++l) m_open[l] << row;
             place(m_def.detail, row, {row});
         }
+        // The outermost group held is whole: it closes before its rows are let go.
         closeFrom(0);
-        place(m_def.reportFooter, all.isEmpty() ? nullptr : all.last(), all);
-        finishPage();
-
-        const QString total = QString::number(m_doc.pages.size());
-        for (int i = 0; i < m_doc.pages.size(); ++i) {
-            // The page's place among the pages of its group's run (the whole report when no group
-            // starts new pages).
-            int first = i, last = i;
-            while (first > 0 && m_pageRun[first - 1] == m_pageRun[i]) --first;
-            while (last + 1 < m_pageRun.size() && m_pageRun[last + 1] == m_pageRun[i]) ++last;
-            const QString page = QString::number(i - first + 1), pages = QString::number(last - first + 1);
-            for (Item& item : m_doc.pages[i].items)
-                item.text.replace(kPagesMark, total).replace(kGroupPageMark, page).replace(kGroupPagesMark, pages);
-        }
-        return m_doc;
+        if (last) place(m_def.reportFooter, all.isEmpty() ? nullptr : all.last(), all);
+        m_groupRow.clear();
+        m_scope.clear();
+        m_held.clear();
     }
 
-private:
+    void closeFrom(int level) {
+        for (int l = int(m_def.groups.size()) - 1; l >= level; --l) {
+            if (m_open[l].isEmpty()) continue;
+            const Band& footer = m_def.groups[l].footer;
+            if (footer.present && footer.keepTogether && m_y + footer.height > limit()) {
+                // The footer goes over with its group's header, and the headers around it.
+                const auto repeating = m_repeat;
+                for (int k = 0; k <= l; ++k)
+                    if (!m_repeat.value(k)) m_repeat[k] = m_groupRow.value(k);
+                newPage(m_open[l].last());
+                m_repeat = repeating;
+            }
+            place(footer, m_open[l].last(), m_open[l]);
+            m_open[l].clear();
+            m_repeat[l] = nullptr;
+        }
+    }
+
     double limit() const {
         return m_doc.pageSize.height() - kMargin - (m_def.pageFooter.present ? m_def.pageFooter.height : 0);
     }
 
     void finishPage() {
-        if (m_doc.pages.isEmpty()) return;
+        if (m_pageNo == 0) return;
         if (m_def.pageFooter.present) {
             const double y = m_doc.pageSize.height() - kMargin - m_def.pageFooter.height;
-            draw(m_def.pageFooter, y, m_lastRow, {});
+            draw(m_def.pageFooter, y, lastRow(), {});
         }
     }
 
+    // The page laid out goes to the page store.
+    void keepPage() {
+        if (m_pageNo > 0 && !m_failed && !m_pages->append(m_page, m_pageRun, &m_error)) m_failed = true;
+        m_page = Page();
+    }
+
+    const QVariantList* lastRow() const { return m_last.isEmpty() ? nullptr : &m_last; }
+
     void newPage(const QVariantList* row) {
         finishPage();
-        m_doc.pages.append(Page());
-        m_pageRun << m_run;
+        keepPage();
+        ++m_pageNo;
+        m_pageRun = m_run;
         m_y = kMargin;
         if (m_def.pageHeader.present) {
-            draw(m_def.pageHeader, m_y, row ? row : m_lastRow, {});
+            draw(m_def.pageHeader, m_y, row ? row : lastRow(), {});
             m_y += m_def.pageHeader.height;
         }
         // Headers marked to repeat are printed again on each page their group continues on.
@@ -257,18 +301,17 @@ private:
         m_y += band.height;
         if (repeatLevel >= 0) m_repeat[repeatLevel] = row;
         m_placedSomething = true;
-        if (row) m_lastRow = row;
+        if (row) m_last = *row;
         for (const Element& e : band.elements)
             if (e.kind == Element::CrossTab) crossTab(e, scope);
     }
 
     void draw(const Band& band, double top, const QVariantList* row, const QList<const QVariantList*>& scope,
               bool continued = false) {
-        Page& page = m_doc.pages.last();
-        const Place at{int(m_doc.pages.size()), continued, m_def.title, m_today};
+        const Place at{m_pageNo, continued, m_def.title, m_today};
         // Whether a {…} expression gives something other than nothing or 0.
         auto holds = [&](const QString& expr) {
-            const QString v = Substitute("{" + expr + "}", m_data.columns, row, scope, at).trimmed();
+            const QString v = Substitute("{" + expr + "}", m_columns, row, scope, at).trimmed();
             return !v.isEmpty() && v != "0";
         };
         for (const Element& e : band.elements) {
@@ -278,7 +321,7 @@ private:
                 case Element::Text:
                     item.kind = Item::Text;
                     item.rect = QRectF(kMargin + e.x, top + e.y, e.width, e.height);
-                    item.text = Substitute(e.text, m_data.columns, row, scope, at);
+                    item.text = Substitute(e.text, m_columns, row, scope, at);
                     // A part that came out empty ("{continued}" on a first page) leaves no blank behind.
                     while (item.text.endsWith(' ')) item.text.chop(1);
                     item.align = e.align;
@@ -298,7 +341,7 @@ private:
                 case Element::CrossTab:
                     continue;
             }
-            page.items << item;
+            m_page.items << item;
         }
     }
 
@@ -310,18 +353,17 @@ private:
         item.align = align;
         item.font.size = 8;
         item.font.bold = bold;
-        m_doc.pages.last().items << item;
         Item box;
         box.kind = Item::Box;
         box.rect = QRectF(x, y, w, h);
         box.lineWidth = 0.4;
         box.shaded = bold;
-        m_doc.pages.last().items.insert(m_doc.pages.last().items.size() - 1, box);
+        m_page.items << box << item;
     }
 
     // Rows by the row field, columns by the column field (ordered by columnOrder), a cell per pair.
     void crossTab(const Element& e, const QList<const QVariantList*>& scope) {
-        const QStringList& cols = m_data.columns;
+        const QStringList& cols = m_columns;
         const int rowCol = int(cols.indexOf(e.rowField));
         const int colCol = int(cols.indexOf(e.columnField));
         const int orderCol = int(cols.indexOf(e.columnOrder.isEmpty() ? e.columnField : e.columnOrder));
@@ -364,7 +406,7 @@ private:
         const double headerHeight = (e.columnNote.isEmpty() ? 2 : 3) * e.rowHeight;
         auto heading = [&](const Column& c) {
             if (e.columnNote.isEmpty()) return c.key;
-            const Place at{int(m_doc.pages.size()), false, m_def.title, m_today};
+            const Place at{m_pageNo, false, m_def.title, m_today};
             return c.key + "\n" + Substitute(e.columnNote, cols, c.first, {c.first}, at);
         };
         const int center = int(Qt::AlignCenter | Qt::TextWordWrap);
@@ -382,11 +424,11 @@ private:
                 m_y += headerHeight;
             };
             // Columns that did not fit go on a page of their own, beside the same rows.
-            if (start > 0 || m_y + headerHeight + e.rowHeight > limit()) newPage(m_lastRow);
+            if (start > 0 || m_y + headerHeight + e.rowHeight > limit()) newPage(lastRow());
             header();
             for (const QString& rk : rowKeys) {
                 if (m_y + e.rowHeight > limit()) {
-                    newPage(m_lastRow);
+                    newPage(lastRow());
                     header();
                 }
                 text(x0, m_y, e.rowWidth, e.rowHeight, rk, left);
@@ -405,24 +447,38 @@ private:
     }
 
     const Definition& m_def;
-    const Rows& m_data;
+    const QStringList m_columns;
     QDate m_today;
     Document m_doc;
+    std::shared_ptr<PageStore> m_pages;
+    Page m_page;                 // the page being laid out
+    int m_pageNo = 0;            // its number
+    QString m_error;
+    bool m_failed = false;
+    QList<QVariantList> m_held;  // rows not yet laid out
+    bool m_holdAll = false;      // whether every row is held until the end
+    bool m_started = false;
     double m_y = kMargin;
     bool m_placedSomething = false;
-    const QVariantList* m_lastRow = nullptr;
+    QVariantList m_last;         // the last row placed, for the page header and footer
+    QList<int> m_groupColumn;
+    QList<QList<const QVariantList*>> m_open;  // the rows of each open group
+    QList<QVariant> m_keys;
     QHash<int, const QVariantList*> m_repeat;
     QHash<int, const QVariantList*> m_groupRow;  // the first row of each open group
     QHash<int, QList<const QVariantList*>> m_scope;
-    int m_pageGroup = -1;     // the level whose runs are numbered apart, if any
-    int m_run = 0;            // the run of that group being laid out
-    QList<int> m_pageRun;     // by page
+    int m_pageGroup = -1;        // the level whose runs are numbered apart, if any
+    int m_run = 0;               // the run of that group being laid out
+    int m_pageRun = 0;           // the run the page being laid out belongs to
 };
 
-}  // namespace
+Layout::Layout(const Definition& definition, const QStringList& columns, QDate today)
+    : m_layouter(std::make_unique<Layouter>(definition, columns, today)) {}
 
-Document Layout(const Definition& definition, const Rows& data, QDate today) {
-    return Layouter(definition, data, today).run();
-}
+Layout::~Layout() = default;
+
+bool Layout::add(QVariantList&& row, QString* error) { return m_layouter->add(std::move(row), error); }
+
+std::optional<Document> Layout::finish(QString* error) { return m_layouter->finish(error); }
 
 }  // namespace report

@@ -6,6 +6,8 @@
 #include <QDate>
 #include <QStringList>
 #include <QVariantList>
+#include <memory>
+#include <optional>
 
 // Lays the rows of a report out on pages: group headers and footers, details, summaries, page
 // headers and footers with "Page N of M" for the report or for each group that starts a new
@@ -13,12 +15,26 @@
 // together with their group), and cross-tabs split across pages when their columns do not fit.
 namespace report {
 
-struct Rows {
-    QStringList columns;
-    QList<QVariantList> rows;
-};
+class Layouter;
 
-Document Layout(const Definition& definition, const Rows& data, QDate today = QDate::currentDate());
+// Takes the rows in the report's order, one at a time, and keeps each page as soon as it is laid
+// out. Rows are held only as long as a summary needs them: those of the outermost group being
+// laid out, or every row when the report's own header or footer summarises them all.
+class Layout {
+public:
+    Layout(const Definition& definition, const QStringList& columns, QDate today = QDate::currentDate());
+    ~Layout();
+    Layout(const Layout&) = delete;
+    Layout& operator=(const Layout&) = delete;
+
+    // False, with the reason, when the pages can no longer be kept.
+    bool add(QVariantList&& row, QString* error);
+    // Lays out what is left: the document, or nothing with the reason.
+    std::optional<Document> finish(QString* error);
+
+private:
+    std::unique_ptr<Layouter> m_layouter;
+};
 
 // Where a text is printed: the page, whether it is a header printed again on a page its group
 // runs onto, and the report's title and date.

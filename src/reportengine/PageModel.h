@@ -5,6 +5,7 @@
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
+#include <memory>
 
 // A laid-out report: pages of positioned text, lines and boxes, in points (1/72 inch) from the
 // page's top-left corner. One painter draws it on the screen, the printer and PDF alike.
@@ -39,10 +40,16 @@ struct Page {
     }
 };
 
+class PageStore;
+
 struct Document {
     QString title;
     QSizeF pageSize{612, 792};  // US Letter
-    QList<Page> pages;
+    std::shared_ptr<const PageStore> pages;
+
+    int pageCount() const;
+    // A page read back from where the pages are kept, with its page numbers filled in.
+    Page page(int index) const;
 };
 
 }  // namespace report

@@ -61,10 +61,15 @@ void PaintPage(QPainter& painter, const Page& page) {
 }
 
 QString PrintableReport::title() const { return m_doc.title; }
-int PrintableReport::pageCount() const { return int(m_doc.pages.size()); }
+int PrintableReport::pageCount() const { return m_doc.pageCount(); }
 QSizeF PrintableReport::pageSize() const { return m_doc.pageSize; }
 void PrintableReport::paintPage(QPainter& painter, int page) const {
-    if (page >= 0 && page < m_doc.pages.size()) PaintPage(painter, m_doc.pages[page]);
+    // The preview paints the page it shows again and again: it is read back once.
+    if (page != m_shown) {
+        m_page = m_doc.page(page);
+        m_shown = page;
+    }
+    PaintPage(painter, m_page);
 }
 
 }  // namespace report

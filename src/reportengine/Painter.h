@@ -24,6 +24,8 @@ public:
 
 private:
     Document m_doc;
+    mutable int m_shown = -1;
+    mutable Page m_page;
 };
 
 }  // namespace report

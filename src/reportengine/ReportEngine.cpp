@@ -4,9 +4,8 @@
 #include "platform/runtime/Runtime.h"
 
 #include <QHash>
+#include <QSet>
 #include <algorithm>
-#include <numeric>
-#include <vector>
 
 namespace report {
 namespace {
@@ -60,71 +59,63 @@ QList<formula::Field> FormulaFields(const engine::Database& db, const QString& s
     return out;
 }
 
-Rows ReadRows(const engine::Database& db, const Definition& definition, const formula::Compiled& selection) {
+QStringList ReportFields(const engine::Database& db, const Definition& definition) {
     engine::Database copy = db;
-    // Only the fields the definition uses are read: a report of a large file holds every row.
+    // Names come from a query that returns no row, so that an empty report still has them.
     const QStringList available = copy.OpenDynaset(SourceSelect(definition.source) + " LIMIT 0").fieldNames();
     QStringList used;
     for (const FieldUse& use : FieldsUsed(definition))
         if (available.contains(use.field) && !used.contains(use.field)) used << use.field;
-    const QString select = SourceSelect(definition.source, used.isEmpty() ? available : used);
-    QString sql = select;
-    if (!selection.where.isEmpty()) sql += " WHERE " + selection.where;
-    Rows rows;
-    // Column names come from a query that returns no row, so that an empty report still has them.
-    engine::Recordset shape = copy.OpenDynaset(select + " LIMIT 0");
-    rows.columns = shape.fieldNames();
-    rows.rows = db.Select(sql, selection.params);
-    // Sorted here rather than by SQLite, so that names order the way a person reads them. The
-    // distinct texts of each column are put in order once, and rows compare their ranks.
-    QList<int> keys;
+    if (used.isEmpty()) return available;
+    return copy.OpenDynaset(SourceSelect(definition.source, used) + " LIMIT 0").fieldNames();
+}
+
+void ReadRows(const engine::Database& db, const Definition& definition, const QStringList& fields,
+              const formula::Compiled& selection, const std::function<void(QVariantList&&)>& each) {
+    QString selected = SourceSelect(definition.source, fields);
+    if (!selection.where.isEmpty()) selected += " WHERE " + selection.where;
+    QStringList keys;
     for (const QString& s : definition.sort)
-        if (const int k = int(rows.columns.indexOf(s)); k >= 0) keys << k;
-    if (keys.isEmpty() || rows.rows.size() < 2) return rows;
-    const QCollator collator = runtime::NameCollator();
-    QList<QHash<QString, int>> ranks;
-    for (int k : keys) {
-        QHash<QString, int> rank;
-        for (const QVariantList& row : rows.rows)
-            if (row[k].typeId() == QMetaType::QString) rank.insert(row[k].toString(), 0);
-        QStringList texts = rank.keys();
-        std::sort(texts.begin(), texts.end(), [&](const QString& x, const QString& y) { return collator.compare(x, y) < 0; });
-        for (int i = 0, r = 0; i < texts.size(); ++i) {
-            if (i > 0 && collator.compare(texts[i - 1], texts[i]) != 0) ++r;  // texts the collator holds equal share a rank
-            rank[texts[i]] = r;
-        }
-        ranks << rank;
+        if (fields.contains(s) && !keys.contains(s)) keys << s;
+    if (keys.isEmpty()) {
+        db.Select(selected, selection.params, each);
+        return;
     }
-    // The ranks of each row's texts, looked up once.
-    std::vector<int> rowRanks(size_t(rows.rows.size()) * size_t(keys.size()), 0);
-    for (qsizetype r = 0; r < rows.rows.size(); ++r)
+    // SQLite sorts, keeping no more than a little of the rows in memory, but names must order the way
+    // a person reads them. So the distinct texts of each sort field are put in order once, and the
+    // sort is on their ranks: the same text always has the same rank, texts the collator holds
+    // equal share one, and a rank sorts after every number, as a text does.
+    const QString from = " FROM (" + selected + ")";
+    QStringList quotedKeys;
+    for (const QString& k : keys) quotedKeys << quoted(k);
+    QList<QSet<QString>> texts(keys.size());
+    db.Select("SELECT " + quotedKeys.join(", ") + from, selection.params, [&](QVariantList&& row) {
         for (int i = 0; i < keys.size(); ++i)
-            if (const QVariant& v = rows.rows[r][keys[i]]; v.typeId() == QMetaType::QString)
-                rowRanks[size_t(r) * size_t(keys.size()) + size_t(i)] = ranks[i].value(v.toString());
-    std::vector<qsizetype> order(size_t(rows.rows.size()));
-    std::iota(order.begin(), order.end(), 0);
-    const size_t width = size_t(keys.size());
-    std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
-        for (size_t i = 0; i < width; ++i) {
-            const QVariant& x = rows.rows[a][keys[int(i)]];
-            const QVariant& y = rows.rows[b][keys[int(i)]];
-            int c = 0;
-            if (x.typeId() == QMetaType::QString && y.typeId() == QMetaType::QString) {
-                const int rx = rowRanks[size_t(a) * width + i], ry = rowRanks[size_t(b) * width + i];
-                c = rx < ry ? -1 : rx > ry ? 1 : 0;
-            } else {
-                const auto order = QVariant::compare(x, y);
-                c = order == QPartialOrdering::Less ? -1 : order == QPartialOrdering::Greater ? 1 : 0;
-            }
-            if (c != 0) return c < 0;
-        }
-        return false;
+            if (row[i].typeId() == QMetaType::QString) texts[i].insert(row[i].toString());
     });
-    QList<QVariantList> sorted;
-    sorted.reserve(rows.rows.size());
-    for (qsizetype i : order) sorted << std::move(rows.rows[i]);
-    rows.rows = std::move(sorted);
-    return rows;
+    const QCollator collator = runtime::NameCollator();
+    auto ranks = std::make_shared<QList<QHash<QString, QString>>>();
+    QStringList order;
+    for (int i = 0; i < keys.size(); ++i) {
+        if (texts[i].isEmpty()) {
+            order << quotedKeys[i];
+            continue;
+        }
+        QStringList sorted = texts[i].values();
+        std::sort(sorted.begin(), sorted.end(), [&](const QString& x, const QString& y) { return collator.compare(x, y) < 0; });
+        QHash<QString, QString> rank;
+        for (int t = 0, r = 0; t < sorted.size(); ++t) {
+            if (t > 0 && collator.compare(sorted[t - 1], sorted[t]) != 0) ++r;
+            rank.insert(sorted[t], QString("%1").arg(r, 8, 10, QChar('0')));
+        }
+        order << QString("report_rank(%1, %2)").arg(ranks->size()).arg(quotedKeys[i]);
+        *ranks << rank;
+    }
+    engine::Database(db).CreateFunction("report_rank", 2, [ranks](const QVariantList& args) -> QVariant {
+        if (args[1].typeId() != QMetaType::QString) return args[1];
+        return ranks->at(args[0].toInt()).value(args[1].toString());
+    });
+    db.Select("SELECT *" + from + " ORDER BY " + order.join(", "), selection.params, each);
 }
 
 std::optional<Document> Run(const QString& reportFile, const QString& dataFile, const QString& selectionFormula,
@@ -157,9 +148,17 @@ std::optional<Document> Run(const QString& reportFile, const QString& dataFile, 
             if (error) *error = "The selection formula cannot be read: " + formulaError.text() + ".";
             return std::nullopt;
         }
-        const Rows rows = ReadRows(db, *definition, *selection);
+        const QStringList fields = ReportFields(db, *definition);
+        Layout layout(*definition, fields, today);
+        bool laidOut = true;
+        QString layoutError;
+        ReadRows(db, *definition, fields, *selection, [&](QVariantList&& row) {
+            if (laidOut) laidOut = layout.add(std::move(row), &layoutError);
+        });
         db.Close();
-        return Layout(*definition, rows, today);
+        auto document = layout.finish(&layoutError);
+        if (!document && error) *error = layoutError;
+        return document;
     } catch (const engine::DbError& e) {
         db.Close();
         if (error) *error = e.description();

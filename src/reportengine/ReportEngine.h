@@ -7,6 +7,7 @@
 #include "platform/engine/Engine.h"
 
 #include <QString>
+#include <functional>
 #include <optional>
 
 // What the report windows ask of the report engine: name a report definition file, give a
@@ -19,8 +20,13 @@ QList<formula::Field> FormulaFields(const engine::Database& db, const QString& s
 // The SELECT that gives a source's rows: the columns named, or all of them.
 QString SourceSelect(const QString& source, const QStringList& columns = {});
 
-// Reads the rows the formula selects, in the definition's order. Throws engine::DbError.
-Rows ReadRows(const engine::Database& db, const Definition& definition, const formula::Compiled& selection);
+// The fields a report reads from its source: those its definition uses, or all when it names none.
+QStringList ReportFields(const engine::Database& db, const Definition& definition);
+
+// Reads those fields of the rows the formula selects, in the definition's order, handing each row
+// on as it is read. Throws engine::DbError.
+void ReadRows(const engine::Database& db, const Definition& definition, const QStringList& fields,
+              const formula::Compiled& selection, const std::function<void(QVariantList&&)>& each);
 
 // Loads the definition, checks its fields against its source, compiles the formula, reads the
 // data file (opened read-only) and lays the report out. On failure, `error` says what went wrong

@@ -3,6 +3,7 @@
 #include "reportengine/Painter.h"
 #include "reportengine/ReportEngine.h"
 #include "support/Fixtures.h"
+#include "support/Pages.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -54,11 +55,11 @@ protected:
         db.Close();
     }
 
-    report::Document run(const QString& report, const QString& formula = {}) {
+    ReadPages run(const QString& report, const QString& formula = {}) {
         QString error;
         const auto doc = report::Run(builtIn(report), file, formula, &error, QDate(2026, 12, 11));
         EXPECT_TRUE(doc.has_value()) << error.toStdString();
-        return doc.value_or(report::Document());
+        return ReadBack(doc.value_or(report::Document()));
     }
 
     // The rows a formula selects from a source, by their first field.
@@ -75,9 +76,9 @@ protected:
             db.Close();
             return {"error"};
         }
-        const report::Rows rows = report::ReadRows(db, d, *compiled);
-        const int c = int(rows.columns.indexOf(column));
-        for (const QVariantList& r : rows.rows) out << r[c].toString();
+        const QStringList fields = report::ReportFields(db, d);
+        const int c = int(fields.indexOf(column));
+        report::ReadRows(db, d, fields, *compiled, [&](QVariantList&& r) { out << r[c].toString(); });
         db.Close();
         return out;
     }
@@ -162,7 +163,7 @@ TEST_F(ReportTest, FormulaErrorsSayWhereAndNeverReachSql) {
 }
 
 TEST_F(ReportTest, StudentReportsGiveEachStudentAPage) {
-    const report::Document doc = run("RPT_SS.RPT");
+    const ReadPages doc = run("RPT_SS.RPT");
     ASSERT_EQ(doc.pages.size(), 3);
     const QStringList names{"Abel, Cy", "Jones, Bob", "Smith, Ann"};
     for (int p = 0; p < 3; ++p) {
@@ -181,7 +182,7 @@ TEST_F(ReportTest, StudentReportsGiveEachStudentAPage) {
 }
 
 TEST_F(ReportTest, StatisticsAreComputedPerAssignment) {
-    const report::Document doc = run("ASNSTRAW.RPT", QString("{ScoreSummary.ClassID} = %1").arg(bio));
+    const ReadPages doc = run("ASNSTRAW.RPT", QString("{ScoreSummary.ClassID} = %1").arg(bio));
     ASSERT_EQ(doc.pages.size(), 1);
     const QStringList texts = doc.pages[0].texts();
     // Quiz 1: 9, 5, 7 -> count 3, mean 7.0, lowest 5.0, highest 9.0, standard deviation 2.00
@@ -193,20 +194,20 @@ TEST_F(ReportTest, StatisticsAreComputedPerAssignment) {
     EXPECT_EQ(texts.mid(testAt, 8), (QStringList{"Test 1", "12/20/1996", "100", "2", "74.5", "58.0", "91.0", "23.33"}));
     EXPECT_FALSE(texts.contains("Smith, Ann")) << "the report has no detail band: no student lines";
 
-    const report::Document percent = run("ASNSTPER.RPT", QString("{ScoreSummary.ClassID} = %1").arg(bio));
+    const ReadPages percent = run("ASNSTPER.RPT", QString("{ScoreSummary.ClassID} = %1").arg(bio));
     const QStringList p = percent.pages[0].texts();
     EXPECT_EQ(p.mid(int(p.indexOf("Quiz 1")), 8),
               (QStringList{"Quiz 1", "9/1/1996", "10", "3", "70.00%", "50.00%", "90.00%", "20.00%"}));
 }
 
 TEST_F(ReportTest, ClassListsCountAndAverage) {
-    const report::Document doc = run("CLSSUM.RPT");
+    const ReadPages doc = run("CLSSUM.RPT");
     ASSERT_EQ(doc.pages.size(), 2) << "a page per class";
     const QStringList bioTexts = doc.pages[0].texts();
     EXPECT_TRUE(bioTexts.contains("3 students"));
     EXPECT_TRUE(bioTexts.contains("Class mean 71.67%"));
     EXPECT_LT(bioTexts.indexOf("Abel, Cy"), bioTexts.indexOf("Jones, Bob"));
-    const report::Document byId = run("CLSSUMID.RPT");
+    const ReadPages byId = run("CLSSUMID.RPT");
     const QStringList idTexts = byId.pages[0].texts();
     EXPECT_LT(idTexts.indexOf("S-1"), idTexts.indexOf("S-2"));
     EXPECT_LT(idTexts.indexOf("S-2"), idTexts.indexOf("S-3"));
@@ -220,7 +221,7 @@ TEST_F(ReportTest, LongListsRepeatTheirColumnHeadings) {
         db.CommitTrans();
         db.Close();
     }
-    const report::Document doc = run("CLSSUM.RPT", QString("{ClassSummary.ClassID} = %1").arg(bio));
+    const ReadPages doc = run("CLSSUM.RPT", QString("{ClassSummary.ClassID} = %1").arg(bio));
     ASSERT_GE(doc.pages.size(), 2);
     for (const report::Page& p : doc.pages) {
         EXPECT_TRUE(p.texts().contains("Student")) << "the column headings on every page";
@@ -238,7 +239,7 @@ TEST_F(ReportTest, CrossTabSplitsColumnsThatDoNotFit) {
         db.CommitTrans();
         db.Close();
     }
-    const report::Document doc = run("GSSCORE.RPT", QString("{ScoreSummary.ClassID} = %1").arg(bio));
+    const ReadPages doc = run("GSSCORE.RPT", QString("{ScoreSummary.ClassID} = %1").arg(bio));
     ASSERT_GE(doc.pages.size(), 2);
     QStringList all;
     for (const report::Page& p : doc.pages) all << p.texts();
@@ -259,7 +260,7 @@ TEST_F(ReportTest, EveryBuiltInReportRunsAndNamesOnlyItsSourcesFields) {
                               "ASNID.RPT",   "ASNLIST.RPT",  "ASNSTRAW.RPT", "ASNSTPER.RPT", "CLSSUM.RPT",
                               "CLSSUMID.RPT", "DATAENT.RPT", "GSSCORE.RPT"};
     for (const QString& r : reports) {
-        const report::Document doc = run(r);
+        const ReadPages doc = run(r);
         EXPECT_FALSE(doc.pages.isEmpty()) << r.toStdString();
         EXPECT_FALSE(doc.title.isEmpty()) << r.toStdString();
     }
@@ -304,9 +305,10 @@ TEST_F(ReportTest, TheDataFileIsOnlyRead) {
 TEST_F(ReportTest, PdfCarriesTheReportsText) {
     const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
     ASSERT_FALSE(pdftotext.isEmpty()) << "poppler-utils is part of the set-up";
-    const report::Document doc = run("RPT_S.RPT");
     QString error;
-    ASSERT_TRUE(printing::WritePdf(report::PrintableReport(doc), path("out.pdf"), &error)) << error.toStdString();
+    const auto doc = report::Run(builtIn("RPT_S.RPT"), file, {}, &error);
+    ASSERT_TRUE(doc) << error.toStdString();
+    ASSERT_TRUE(printing::WritePdf(report::PrintableReport(*doc), path("out.pdf"), &error)) << error.toStdString();
     QProcess p;
     p.start(pdftotext, {"-layout", path("out.pdf"), "-"});
     ASSERT_TRUE(p.waitForFinished(20000));

@@ -5,6 +5,7 @@
 #include "reportengine/ReportEngine.h"
 #include "reports/ReportCatalog.h"
 #include "support/Fixtures.h"
+#include "support/Pages.h"
 
 #include <QRegularExpression>
 
@@ -75,8 +76,10 @@ TEST_F(ReportPagesTest, EveryPageNamesItsStudentOrClass) {
     for (const auto& r : reports) {
         SCOPED_TRACE(r.report);
         QString error;
-        const auto doc = report::Run(reports::InstalledReportFolder() + r.report, file, {}, &error, QDate(2026, 12, 12));
-        ASSERT_TRUE(doc) << error.toStdString();
+        const auto laid = report::Run(reports::InstalledReportFolder() + r.report, file, {}, &error, QDate(2026, 12, 12));
+        ASSERT_TRUE(laid) << error.toStdString();
+        const ReadPages read = ReadBack(*laid);
+        const ReadPages* doc = &read;
         bool continues = false;  // some group ran onto a second page
         int runPage = 0, runPages = 0;  // where the numbering within a student stands
         for (int p = 0; p < doc->pages.size(); ++p) {
@@ -109,8 +112,10 @@ TEST_F(ReportPagesTest, EveryPageNamesItsStudentOrClass) {
 
 TEST_F(ReportPagesTest, AClassWithoutAssignmentsSaysSo) {
     QString error;
-    const auto doc = report::Run(reports::InstalledReportFolder() + "ASNLIST.RPT", file, {}, &error);
-    ASSERT_TRUE(doc) << error.toStdString();
+    const auto laid = report::Run(reports::InstalledReportFolder() + "ASNLIST.RPT", file, {}, &error);
+    ASSERT_TRUE(laid) << error.toStdString();
+    const ReadPages read = ReadBack(*laid);
+    const ReadPages* doc = &read;
     QStringList all;
     for (const report::Page& p : doc->pages) all << p.texts();
     EXPECT_EQ(all.count("No assignments"), 1);
@@ -120,8 +125,10 @@ TEST_F(ReportPagesTest, AClassWithoutAssignmentsSaysSo) {
 
 TEST_F(ReportPagesTest, ANotesAndSignatureBlockNeverStandsWithoutItsStudent) {
     QString error;
-    const auto doc = report::Run(reports::InstalledReportFolder() + "RPT_NS.RPT", file, {}, &error);
-    ASSERT_TRUE(doc) << error.toStdString();
+    const auto laid = report::Run(reports::InstalledReportFolder() + "RPT_NS.RPT", file, {}, &error);
+    ASSERT_TRUE(laid) << error.toStdString();
+    const ReadPages read = ReadBack(*laid);
+    const ReadPages* doc = &read;
     int signatures = 0;
     for (const report::Page& p : doc->pages) {
         const QStringList texts = p.texts();

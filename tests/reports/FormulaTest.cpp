@@ -161,10 +161,12 @@ TEST_F(FormulaRowsTest, EachFormulaSelectsTheRowsTheTeacherMeant) {
         ASSERT_TRUE(compiled) << error.text().toStdString();
         report::Definition definition;
         definition.source = source;
-        const report::Rows selected = report::ReadRows(db, definition, *compiled);
+        QList<QVariantList> selected;
+        report::ReadRows(db, definition, report::ReportFields(db, definition), *compiled,
+                         [&](QVariantList&& row) { selected << std::move(row); });
         const QString everything = "SELECT * FROM (" + report::SourceSelect(source) + ")";
         const QList<QVariantList> meant = db.Select(everything + " WHERE " + c.sameRowsAs);
-        EXPECT_EQ(asText(selected.rows), asText(meant));
+        EXPECT_EQ(asText(selected), asText(meant));
         EXPECT_GT(meant.size(), 0) << "the case selects something";
         EXPECT_LT(meant.size(), db.Select(everything).size()) << "and leaves something out";
     }

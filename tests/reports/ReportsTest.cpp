@@ -10,6 +10,7 @@
 #include "reports/ReportTypeForm.h"
 #include "shell/MDITallyroll.h"
 #include "support/Fixtures.h"
+#include "support/Pages.h"
 
 #include <QAction>
 #include <QDir>
@@ -368,7 +369,7 @@ TEST_F(ReportsTest, ClassReportForTwoSelectedClassesHoldsTheirStudentsOnly) {
     sheet.ClassReportsMenu->trigger();
     ASSERT_EQ(ui.reports.size(), 1) << ui.messages.join("|").toStdString();
     QStringList texts;
-    for (const report::Page& p : ui.reports[0].pages) texts << p.texts();
+    for (const report::Page& p : ReadBack(ui.reports[0]).pages) texts << p.texts();
     EXPECT_TRUE(texts.contains("Smith, Ann"));
     EXPECT_TRUE(texts.contains("Jones, Bob"));
     EXPECT_FALSE(texts.contains("Abel, Cy"));

@@ -12,6 +12,7 @@
 #include "platform/ui/GridControl.h"
 #include "platform/ui/PreviewWindow.h"
 #include "reportengine/Painter.h"
+#include "support/Pages.h"
 #include "reports/CustomRepForm.h"
 #include "reports/ReportInfo.h"
 #include "reports/ReportTypeForm.h"
@@ -82,7 +83,7 @@ struct Window {
 };
 
 TEST_F(AccessibilityTest, EveryControlIsNamedByItsLabel) {
-    const report::PrintableReport pages(report::Document{"Class summary", {612, 792}, {report::Page{}}});
+    const report::PrintableReport pages(fixtures::BlankReport("Class summary"));
     const QList<Window> windows{
         {"grade sheet", [](Context& c) -> QWidget* { return c.forms.find<GradeForm>(); }},
         {"student", [this](Context& c) -> QWidget* {

@@ -12,6 +12,7 @@
 #include "platform/ui/GridControl.h"
 #include "platform/ui/PreviewWindow.h"
 #include "reportengine/Painter.h"
+#include "support/Pages.h"
 #include "reports/CustomRepForm.h"
 #include "reports/ReportInfo.h"
 #include "reports/ReportTypeForm.h"
@@ -109,7 +110,7 @@ TEST_P(LayoutTest, NoTextIsCutOff) {
     ctx->state.NeedRefresh = true;
     ctx->forms.find<GradeForm>()->Activate();
 
-    const report::PrintableReport pages(report::Document{"Class summary", {612, 792}, {report::Page{}}});
+    const report::PrintableReport pages(fixtures::BlankReport("Class summary"));
     auto reportType = [](const char* tag) {
         return [tag](Context& c) -> QWidget* {
             auto& d = c.forms.get<ReportTypeForm>();

@@ -33,6 +33,6 @@ int main(int argc, char* argv[]) {
         err << "cannot write " << args[2] << ": " << error << "\n";
         return 1;
     }
-    QTextStream(stdout) << "wrote " << args[2] << ": " << doc->pages.size() << " pages\n";
+    QTextStream(stdout) << "wrote " << args[2] << ": " << doc->pageCount() << " pages\n";
     return 0;
 }

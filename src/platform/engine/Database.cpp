@@ -35,20 +35,50 @@ void Database::Run(const QString& sql, const QVariantList& params) {
 sqlite3* Database::handle() const { return impl().db; }
 
 QList<QVariantList> Database::Select(const QString& sql, const QVariantList& params) const {
+    QList<QVariantList> rows;
+    Select(sql, params, [&](QVariantList&& row) { rows << std::move(row); });
+    return rows;
+}
+
+void Database::Select(const QString& sql, const QVariantList& params, const std::function<void(QVariantList&&)>& each) const {
     auto& d = impl();
     DatabaseImpl::Statement st(d, d.prepare(sql));
     for (int i = 0; i < params.size(); ++i) bindValue(st.get(), i + 1, params[i], Kind::Any);
     const int n = sqlite3_column_count(st.get());
     QList<Kind> kinds;
     for (int i = 0; i < n; ++i) kinds << kindOf(sqlite3_column_decltype(st.get(), i));
-    QList<QVariantList> rows;
     while (st.step()) {
         QVariantList row;
         row.reserve(n);
         for (int i = 0; i < n; ++i) row << readValue(st.get(), i, kinds[i]);
-        rows << row;
+        each(std::move(row));
     }
-    return rows;
+}
+
+namespace {
+
+using Function = std::function<QVariant(const QVariantList&)>;
+
+void callFunction(sqlite3_context* context, int argc, sqlite3_value** argv) {
+    const auto& fn = *static_cast<const Function*>(sqlite3_user_data(context));
+    QVariantList args;
+    args.reserve(argc);
+    for (int i = 0; i < argc; ++i) args << argumentValue(argv[i]);
+    try {
+        setResult(context, fn(args));
+    } catch (const std::exception& e) {
+        sqlite3_result_error(context, e.what(), -1);
+    }
+}
+
+}  // namespace
+
+void Database::CreateFunction(const QString& name, int arguments, std::function<QVariant(const QVariantList&)> fn) {
+    auto& d = impl();
+    const int rc = sqlite3_create_function_v2(
+        d.db, name.toUtf8().constData(), arguments, SQLITE_UTF8 | SQLITE_DETERMINISTIC, new Function(std::move(fn)),
+        callFunction, nullptr, nullptr, [](void* f) { delete static_cast<Function*>(f); });
+    if (rc != SQLITE_OK) d.fail(rc);
 }
 
 void Database::ForEach(const QString& sql, const QVariantList& params, const std::function<void(const Row&)>& each) const {

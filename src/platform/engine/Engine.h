@@ -94,6 +94,8 @@ public:
     // The rows of a SELECT with ? parameters, read at once. The statement is prepared once and kept,
     // so that a query run again and again (for every student, every keystroke) costs no parsing.
     QList<QVariantList> Select(const QString& sql, const QVariantList& params = {}) const;
+    // The same, handing each row on as it is read, so that no more than one row is held.
+    void Select(const QString& sql, const QVariantList& params, const std::function<void(QVariantList&&)>& each) const;
 
     // The same, a row at a time without copying: for reading many rows quickly.
     class Row {
@@ -109,6 +111,11 @@ public:
         void* m_st;
     };
     void ForEach(const QString& sql, const QVariantList& params, const std::function<void(const Row&)>& each) const;
+
+    // A function SQL text can call on this connection while it is open, by name with a fixed
+    // number of arguments; `fn` gets them as program values and gives the result. It gives the same
+    // result for the same arguments, so SQLite may call it once for a value used twice.
+    void CreateFunction(const QString& name, int arguments, std::function<QVariant(const QVariantList&)> fn);
 
     bool TableExists(const QString& table) const;
     QStringList TableNames() const;

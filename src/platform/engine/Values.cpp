@@ -159,4 +159,38 @@ QVariant readValue(sqlite3_stmt* st, int col, Kind kind) {
     }
 }
 
+QVariant argumentValue(sqlite3_value* value) {
+    switch (sqlite3_value_type(value)) {
+        case SQLITE_NULL:
+            return {};
+        case SQLITE_INTEGER:
+            return QVariant(qint64(sqlite3_value_int64(value)));
+        case SQLITE_FLOAT:
+            return QVariant(sqlite3_value_double(value));
+        default:
+            return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(value)), sqlite3_value_bytes(value));
+    }
+}
+
+void setResult(sqlite3_context* context, const QVariant& value) {
+    if (value.isNull() || !value.isValid()) {
+        sqlite3_result_null(context);
+        return;
+    }
+    switch (value.typeId()) {
+        case QMetaType::Int:
+        case QMetaType::LongLong:
+        case QMetaType::Bool:
+            sqlite3_result_int64(context, value.toLongLong());
+            return;
+        case QMetaType::Double:
+            sqlite3_result_double(context, value.toDouble());
+            return;
+        default: {
+            const QByteArray utf8 = value.toString().toUtf8();
+            sqlite3_result_text(context, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+        }
+    }
+}
+
 }  // namespace engine

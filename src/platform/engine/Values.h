@@ -22,5 +22,8 @@ QVariant storedValue(const QVariant& value, Kind kind);
 // Binds a program value to a statement parameter, converted the way the field's type asks.
 void bindValue(sqlite3_stmt* st, int index, const QVariant& value, Kind kind);
 QVariant readValue(sqlite3_stmt* st, int col, Kind kind);
+// An SQL function's argument as a program value, and its result from one.
+QVariant argumentValue(sqlite3_value* value);
+void setResult(sqlite3_context* context, const QVariant& value);
 
 }  // namespace engine
