@@ -83,7 +83,7 @@ void BM_Report(benchmark::State& state) {
             return;
         }
         if (!printing::WritePdf(report::PrintableReport(*doc), out, &error)) state.SkipWithError(error.toStdString().c_str());
-        pages = int(doc->pages.size());
+        pages = doc->pageCount();
     }
     state.counters["pages"] = pages;
     state.counters["peak_mb"] = peakMegabytes();
