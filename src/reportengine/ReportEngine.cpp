@@ -113,7 +113,9 @@ void ReadRows(const engine::Database& db, const Definition& definition, const QS
     }
     engine::Database(db).CreateFunction("report_rank", 2, [ranks](const QVariantList& args) -> QVariant {
         if (args[1].typeId() != QMetaType::QString) return args[1];
-        return ranks->at(args[0].toInt()).value(args[1].toString());
+        const QHash<QString, QString>& rank = ranks->at(args[0].toInt());
+        const auto found = rank.constFind(args[1].toString());
+        return found == rank.constEnd() ? args[1] : QVariant(*found);
     });
     db.Select("SELECT *" + from + " ORDER BY " + order.join(", "), selection.params, each);
 }
