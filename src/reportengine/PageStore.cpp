@@ -1,6 +1,7 @@
 #include "PageStore.h"
 
 #include <QDataStream>
+#include <QDir>
 
 namespace report {
 
@@ -21,6 +22,7 @@ static QDataStream& operator>>(QDataStream& in, Item& item) {
 }
 
 bool PageStore::open(QString* error) {
+    m_file.setFileTemplate(QDir::temp().filePath("tallyroll-pages-XXXXXX"));
     if (m_file.open()) {
         m_offsets = {0};
         return true;
