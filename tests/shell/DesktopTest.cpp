@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QCoreApplication>
 #include <QFile>
 #include <QMenu>
@@ -166,23 +167,25 @@ TEST_F(DesktopTest, F1ShowsTheHelpTopicOfTheWindowInFront) {
 }
 
 // Two blank pages, enough to turn one.
-class TwoPages : public Printable {
+class FourPages : public Printable {
 public:
-    QString title() const override { return "Two pages"; }
-    int pageCount() const override { return 2; }
+    QString title() const override { return "Four pages"; }
+    int pageCount() const override { return 4; }
     QSizeF pageSize() const override { return {612, 792}; }
     void paintPage(QPainter& painter, int page) const override { painter.drawText(72, 72, QString("Page %1").arg(page + 1)); }
 };
 
 TEST_F(DesktopTest, ThePreviewTurnsPagesWithPageDownAndPrintsWithCtrlP) {
-    const TwoPages pages;
+    const FourPages pages;
     PreviewWindow preview(pages, ui);
     user::activate(&preview);
-    // A key that stands for a button presses it visibly, as a click would: it takes a moment.
-    user::keys("Next");
+    // Keys pressed quickly, or held down, turn a page each.
+    user::keys("Next Next Next");
     EXPECT_TRUE(QTest::qWaitFor([&] { return !preview.NextCommand->isEnabled(); }, 2000)) << "on the last page";
-    user::keys("Prior");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !preview.PreviousCommand->isEnabled(); }, 2000)) << "back on the first";
+    EXPECT_EQ(preview.PageLabel->text(), "Page 4 of 4");
+    user::keys("Prior Prior");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return preview.PageLabel->text() == "Page 2 of 4"; }, 2000))
+        << preview.PageLabel->text().toStdString();
 
     bool printDialogShown = false;
     QTimer watch;

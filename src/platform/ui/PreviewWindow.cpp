@@ -12,6 +12,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 PreviewWindow::PreviewWindow(const Printable& pages, Ui& ui, QWidget* parent)
@@ -28,8 +29,6 @@ PreviewWindow::PreviewWindow(const Printable& pages, Ui& ui, QWidget* parent)
     ZoomBox->setAccessibleName("Zoom");
     for (int zoom : {50, 75, 100, 125, 150, 200}) ZoomBox->addItem(QString("%1%").arg(zoom), zoom);
     ZoomBox->setCurrentIndex(2);
-    PreviousCommand->setShortcut(QKeySequence::MoveToPreviousPage);
-    NextCommand->setShortcut(QKeySequence::MoveToNextPage);
     PrintCommand = new QPushButton("Print...");
     PrintCommand->setShortcut(QKeySequence::Print);
     ExportCommand = new QPushButton("Export PDF...");
@@ -50,6 +49,12 @@ PreviewWindow::PreviewWindow(const Printable& pages, Ui& ui, QWidget* parent)
     layout->addWidget(m_scroll);
     connect(PreviousCommand, &QPushButton::clicked, this, [this] { showPage(m_page - 1); });
     connect(NextCommand, &QPushButton::clicked, this, [this] { showPage(m_page + 1); });
+    // Page Up and Page Down turn a page at each press, however fast they come or however long they
+    // are held (a button's own shortcut animates a click and lets the presses during it go).
+    connect(new QShortcut(QKeySequence::MoveToPreviousPage, this), &QShortcut::activated, this,
+            [this] { showPage(m_page - 1); });
+    connect(new QShortcut(QKeySequence::MoveToNextPage, this), &QShortcut::activated, this,
+            [this] { showPage(m_page + 1); });
     connect(ZoomBox, &QComboBox::currentIndexChanged, this, [this] { showPage(m_page); });
     connect(PrintCommand, &QPushButton::clicked, this, &PreviewWindow::printReport);
     connect(ExportCommand, &QPushButton::clicked, this, &PreviewWindow::exportPdf);
