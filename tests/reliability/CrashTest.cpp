@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QProcess>
@@ -112,9 +113,9 @@ struct Typed {
 
 class CrashTrial : public AppTest {
 protected:
-    // Starts the typist on a fresh copy of the class and kills it after killAfterMs; returns what
-    // it said it typed and stored.
-    void runTypist(quint32 seed, int killAfterMs) {
+    // Starts the typist on a fresh copy of the class and kills it killAfterMs after its first key,
+    // however long it took to start, or after it started; returns what it said it typed and stored.
+    void runTypist(quint32 seed, int killAfterMs, bool fromFirstKey) {
         QProcess typist;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("TALLYROLL_CRASH_FILE", path("class.TLR"));
@@ -124,10 +125,18 @@ protected:
         typist.setProcessChannelMode(QProcess::SeparateChannels);
         typist.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=CrashTest.Typist"});
         ASSERT_TRUE(typist.waitForStarted());
+        QByteArray said;
+        QElapsedTimer starting;
+        starting.start();
+        while (fromFirstKey && !said.contains("typing ") && typist.state() == QProcess::Running &&
+               starting.elapsed() < 60000) {
+            typist.waitForReadyRead(50);
+            said += typist.readAllStandardOutput();
+        }
         QTest::qWait(killAfterMs);
         typist.kill();
         typist.waitForFinished();
-        const QByteArray said = typist.readAllStandardOutput();
+        said += typist.readAllStandardOutput();
         finished = said.contains("\ndone\n");
         for (const QByteArray& line : said.split('\n')) {
             const QList<QByteArray> words = line.split(' ');
@@ -165,10 +174,14 @@ TEST_F(CrashTrial, EveryAcknowledgedScoreSurvivesAKill) {
         stored.clear();
         begun.reset();
         const quint32 seed = random.generate();
-        const int killAfterMs = 300 + int(random.bounded(1700));
-        runTypist(seed, killAfterMs);
-        const std::string what = "trial " + std::to_string(trial) + ", seed " + std::to_string(seed) + ", killed after " +
-                                 std::to_string(killAfterMs) + " ms with " + std::to_string(stored.size()) + " scores stored";
+        // The typist types its 72 scores in about a second once it has begun. One kill in four counts
+        // from its start instead, and may land while it is still opening the file.
+        const bool fromFirstKey = trial % 4 != 0;
+        const int killAfterMs = int(random.bounded(1000));
+        runTypist(seed, killAfterMs, fromFirstKey);
+        const std::string what = "trial " + std::to_string(trial) + ", seed " + std::to_string(seed) + ", killed " +
+                                 std::to_string(killAfterMs) + (fromFirstKey ? " ms after the first key" : " ms after the start") +
+                                 " with " + std::to_string(stored.size()) + " scores stored";
         SCOPED_TRACE(what);
         if (!stored.isEmpty() && !finished) ++killedWhileTyping;
 
