@@ -45,7 +45,7 @@ bool PageStore::append(const Page& page, int run, QString* error) {
     }
     m_offsets << m_offsets.last() + packed.size();
     const int index = count();
-    if (run != m_lastRun || index == 0) {
+    if (run != m_lastRun) {
         m_first << index;
         m_lastRun = run;
     } else {

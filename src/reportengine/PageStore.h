@@ -35,7 +35,7 @@ private:
     QList<qint64> m_offsets;         // where each page begins in the file, and where the next would
     QList<int> m_first;              // by page: the first page of its run
     QHash<int, int> m_runLength;     // by a run's first page: how many pages it has
-    int m_lastRun = -1;
+    int m_lastRun = -1;              // the run of the last page kept (runs count from 0)
 };
 
 }  // namespace report

@@ -56,6 +56,14 @@ protected:
         return false;
     }
 
+    // A built-in report of the year, every page read back.
+    ReadPages laid(const QString& report) const {
+        QString error;
+        const auto doc = report::Run(reports::InstalledReportFolder() + report, file, {}, &error, QDate(2026, 12, 12));
+        EXPECT_TRUE(doc) << error.toStdString();
+        return doc ? ReadBack(*doc) : ReadPages{};
+    }
+
     QString file;
     QList<QVariantList> classes, names;
 };
@@ -75,17 +83,14 @@ TEST_F(ReportPagesTest, EveryPageNamesItsStudentOrClass) {
     static const QRegularExpression pageOf(R"(^Page (\d+) of (\d+)$)");
     for (const auto& r : reports) {
         SCOPED_TRACE(r.report);
-        QString error;
-        const auto laid = report::Run(reports::InstalledReportFolder() + r.report, file, {}, &error, QDate(2026, 12, 12));
-        ASSERT_TRUE(laid) << error.toStdString();
-        const ReadPages read = ReadBack(*laid);
-        const ReadPages* doc = &read;
+        const ReadPages doc = laid(r.report);
+        ASSERT_FALSE(doc.pages.isEmpty());
         bool continues = false;  // some group ran onto a second page
         int runPage = 0, runPages = 0;  // where the numbering within a student stands
-        for (int p = 0; p < doc->pages.size(); ++p) {
-            const QStringList texts = doc->pages[p].texts();
+        for (int p = 0; p < doc.pages.size(); ++p) {
+            const QStringList texts = doc.pages[p].texts();
             EXPECT_TRUE(names_(texts, r.whose == Whose::Student ? names : classes))
-                << "page " << p + 1 << " of " << doc->pages.size() << " names nobody: " << texts.join(" | ").toStdString();
+                << "page " << p + 1 << " of " << doc.pages.size() << " names nobody: " << texts.join(" | ").toStdString();
             continues = continues || texts.filter("(continued)").size() > 0;
             if (r.whose == Whose::Student) {
                 // Numbered within the student's own pages.
@@ -100,7 +105,7 @@ TEST_F(ReportPagesTest, EveryPageNamesItsStudentOrClass) {
                 }
                 EXPECT_EQ(page, ++runPage) << "page " << p + 1;
                 EXPECT_EQ(pages, runPages) << "page " << p + 1;
-                EXPECT_LT(pages, doc->pages.size()) << "a student's own pages, not the report's";
+                EXPECT_LT(pages, doc.pages.size()) << "a student's own pages, not the report's";
             }
         }
         EXPECT_TRUE(continues) << "the fixture runs a group onto a second page";
@@ -111,26 +116,18 @@ TEST_F(ReportPagesTest, EveryPageNamesItsStudentOrClass) {
 }
 
 TEST_F(ReportPagesTest, AClassWithoutAssignmentsSaysSo) {
-    QString error;
-    const auto laid = report::Run(reports::InstalledReportFolder() + "ASNLIST.RPT", file, {}, &error);
-    ASSERT_TRUE(laid) << error.toStdString();
-    const ReadPages read = ReadBack(*laid);
-    const ReadPages* doc = &read;
+    const ReadPages doc = laid("ASNLIST.RPT");
     QStringList all;
-    for (const report::Page& p : doc->pages) all << p.texts();
+    for (const report::Page& p : doc.pages) all << p.texts();
     EXPECT_EQ(all.count("No assignments"), 1);
     EXPECT_FALSE(all.contains("0 assignments, 0 points in all"));
     EXPECT_TRUE(all.contains("60 assignments, 600 points in all"));
 }
 
 TEST_F(ReportPagesTest, ANotesAndSignatureBlockNeverStandsWithoutItsStudent) {
-    QString error;
-    const auto laid = report::Run(reports::InstalledReportFolder() + "RPT_NS.RPT", file, {}, &error);
-    ASSERT_TRUE(laid) << error.toStdString();
-    const ReadPages read = ReadBack(*laid);
-    const ReadPages* doc = &read;
+    const ReadPages doc = laid("RPT_NS.RPT");
     int signatures = 0;
-    for (const report::Page& p : doc->pages) {
+    for (const report::Page& p : doc.pages) {
         const QStringList texts = p.texts();
         if (!texts.contains("Parent's or guardian's signature")) continue;
         ++signatures;
