@@ -119,9 +119,19 @@ namespace {
 void lookAt(const QString& path) {
     engine::Database probe = engine::Workspace::Default().OpenDatabase(path, engine::Workspace::Mode::ReadOnly);
     const QString problem = schema::ShapeProblem(probe);
+    // Tallyroll makes no triggers. One in a file from elsewhere would run unseen at the teacher's
+    // keystrokes and could change anything in the grade book.
+    const QList<QVariantList> triggers =
+        problem.isEmpty() ? probe.Select("SELECT name, tbl_name FROM sqlite_master WHERE type = 'trigger' ORDER BY name")
+                          : QList<QVariantList>{};
     probe.Close();
     if (!problem.isEmpty())
         throw DbError(engine::ErrUnrecognizedFormat, QString("'%1' is not a Tallyroll data file: %2.").arg(path, problem));
+    if (!triggers.isEmpty())
+        throw DbError(engine::ErrUnrecognizedFormat,
+                      QString("'%1' carries a trigger that Tallyroll did not make ('%2' on table '%3'), which could "
+                              "change the grade book unseen. The file was not opened.")
+                          .arg(path, triggers[0][0].toString(), triggers[0][1].toString()));
 }
 }  // namespace
 
@@ -207,6 +217,14 @@ OpenResult OpenDB(ProgramState& st, Ui& ui) {
         keepPreviousFile(st);
         return OpenResult::Failed;
     }
+}
+
+std::optional<QString> StoredPassword(const QString& path) {
+    engine::Database db = engine::Workspace::Default().OpenDatabase(path, engine::Workspace::Mode::ReadOnly);
+    const QList<QVariantList> rows = db.Select("SELECT Password FROM Security LIMIT 1");
+    db.Close();
+    if (rows.isEmpty()) return std::nullopt;
+    return secret::Crypt(rows[0].value(0).toString());
 }
 
 void ForgetDataFile(ProgramState& st) {

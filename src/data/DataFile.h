@@ -2,6 +2,8 @@
 
 #include "ProgramState.h"
 
+#include <optional>
+
 class Ui;
 
 // Creating, opening, upgrading and closing data files. Callers learn the outcome through
@@ -35,6 +37,10 @@ enum class OpenResult { Opened, WrongPassword, Failed };
 // other failure shows "OpenDB " and the reason and leaves the previous file fully in place (or no
 // file, when none was open); FileName then names whatever is open.
 OpenResult OpenDB(ProgramState& st, Ui& ui);
+
+// The password a file was given, read without changing anything; none when the file has never
+// been opened (its first opening sets it). DbError when the file cannot be read.
+std::optional<QString> StoredPassword(const QString& path);
 
 // Closes the data file and deletes its lock file; errors are ignored.
 void CloseDataFile(ProgramState& st);

@@ -6,7 +6,11 @@
 #include <QPointer>
 #include <QVector>
 #include <cstdint>
+#include <functional>
 
+namespace engine {
+class DbError;
+}
 class GridControl;
 class HelpItems;
 class QAction;
@@ -38,7 +42,8 @@ public:
     void ShowGradeText();
     void UpdateForm();
     void UpdateMenus();
-    void UpdateScore();
+    // Stores the editor's text as the edit cell's score; false when the file did not take it.
+    bool UpdateScore();
     void RecalculateAll();
 
     // Handlers.
@@ -202,7 +207,13 @@ private:
     // Leaving the maximum points or the weight: a bad number is put back, a good one recomputes all.
     void showReportCatalog(const QString& category);
     void numberBoxLostFocus(QLineEdit* box, bool& changed, const QString& field, const QString& message);
+    // A failed change shows the cell as stored, marked. The teacher hears of a failure once; the
+    // keystrokes after it, while it lasts, are marked, not told again.
+    bool storeCell(const char* what, const std::function<void()>& change);
+    void reportStoreFailure(const char* what, const engine::DbError& e);
+    QString storeFailureNote() const;
     void showStoredScore();
+    void showNotStored(const QString& stored);
 
     struct PendingAverage {
         std::int32_t student;
@@ -212,6 +223,8 @@ private:
     QString m_sheetFile;             // the data file the sheet was loaded on
     QVector<QVariant> m_maxPoints;   // each grid column's maximum points (null outside assignments)
     QString m_entryText;             // what the edit cell held when the teacher entered it
+    QString m_storedText;            // what the edit cell's last successful change stored
+    int m_storeFailure = 0;          // the error number of the failure that lasts; 0 when storing works
     QPalette m_editorPalette;
     QPointer<QWidget> m_boxAway;     // a panel box the keyboard went from to a menu, not yet left
     bool m_assignmentShown = false;

@@ -33,20 +33,22 @@ using engine::DbError;
 
 void GradeForm::UpdateMenus() {
     auto& st = m_ctx.state;
-    auto hasRows = [](engine::Recordset& rs) {
-        int count = 0;
-        steps::Ignore([&] { count = rs.RecordCount(); });
-        return count >= 1;
+    // Run every tenth of a second: it never waits for another program that holds the file, and
+    // a count it cannot read leaves its items as they are.
+    steps::Ignore([&] { st.CurrentDB.setWaitForOthers(false); });
+    auto enable = [](engine::Recordset& rs, const QList<QAction*>& items) {
+        bool any = false;
+        try {
+            any = rs.RecordCount() >= 1;
+        } catch (const engine::DbError& e) {
+            if (e.number() == engine::ErrLocked) return;
+        }
+        for (QAction* item : items) item->setEnabled(any);
     };
-    const bool students = hasRows(st.StudentsRS);
-    DeleteStudentMenu->setEnabled(students);
-    StudentInfoMenu->setEnabled(students);
-    StudentReportsMenu->setEnabled(students);
-    const bool classes = hasRows(st.ClassesRS);
-    SelectClassMenu->setEnabled(classes);
-    DeleteClassMenu->setEnabled(classes);
-    ClassReportsMenu->setEnabled(classes);
-    AsnReportsMenu->setEnabled(hasRows(st.AssignmentsRS));
+    enable(st.StudentsRS, {DeleteStudentMenu, StudentInfoMenu, StudentReportsMenu});
+    enable(st.ClassesRS, {SelectClassMenu, DeleteClassMenu, ClassReportsMenu});
+    enable(st.AssignmentsRS, {AsnReportsMenu});
+    steps::Ignore([&] { st.CurrentDB.setWaitForOthers(true); });
 }
 
 void GradeForm::ChangePWMenu_Click() {

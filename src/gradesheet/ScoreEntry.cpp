@@ -9,8 +9,10 @@
 #include "platform/ui/Twips.h"
 #include "platform/ui/Ui.h"
 #include "shell/Context.h"
+#include "shell/MDITallyroll.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTimer>
@@ -41,6 +43,7 @@ void GradeForm::GradeGrid_RowColChange() {
     GradeText->setMaxLength(EditCol == GradeGrid->FixedCols() ? gradeSize : 32767);
     // Showing the cell's own value in the editor stores nothing.
     m_entryText = GradeGrid->TextMatrix(EditRow, EditCol);
+    m_storedText = m_entryText;
     m_showingCell = true;
     GradeText->setText(m_entryText);
     m_showingCell = false;
@@ -77,7 +80,7 @@ void GradeForm::GradeText_Change() {
     const QString text = GradeText->text();
     if (EditCol == GradeGrid->FixedCols()) {
         GradeGrid->setTextMatrix(EditRow, EditCol, runtime::Trim(text));
-        const bool stored = steps::Report(m_ctx.ui, "The grade could not be stored: ", [&] {
+        const bool stored = storeCell("grade", [&] {
             st.StudentClassRS.setIndex("StudentClassIndex");
             st.StudentClassRS.Seek("=", StudentIDs[EditRow], st.CurrentClassID);
             if (!st.StudentClassRS.NoMatch()) {
@@ -94,7 +97,8 @@ void GradeForm::GradeText_Change() {
         return;
     }
     if (runtime::Trim(text).isEmpty() || runtime::IsNumeric(text)) {
-        UpdateScore();
+        // A score that was not stored changes no average.
+        if (!UpdateScore()) return;
         queueAverage(EditRow);
         CalculateTimer->start();
         return;
@@ -102,14 +106,14 @@ void GradeForm::GradeText_Change() {
     m_ctx.ui.MsgBox("Please enter a number.");
 }
 
-void GradeForm::UpdateScore() {
+bool GradeForm::UpdateScore() {
     auto& st = m_ctx.state;
     const QString text = runtime::Trim(GradeText->text());
     GradeGrid->setTextMatrix(EditRow, EditCol, text);
     markScore(EditRow, EditCol);
     const std::int32_t student = StudentIDs.value(EditRow);
     const std::int32_t assignment = AssignmentIDs.value(EditCol);
-    try {
+    const bool stored = storeCell("score", [&] {
         st.ScoresRS.setIndex("ScoreIndex");
         st.ScoresRS.Seek("=", student, assignment);
         if (text.isEmpty()) {
@@ -129,41 +133,105 @@ void GradeForm::UpdateScore() {
             st.ScoresRS.setField("Score", value);
         }
         st.ScoresRS.Update();
+    });
+    if (!stored) showStoredScore();
+    return stored;
+}
+
+bool GradeForm::storeCell(const char* what, const std::function<void()>& change) {
+    auto& db = m_ctx.state.CurrentDB;
+    // While a failure lasts, each keystroke tries once more without waiting: the window stays
+    // as quick as the teacher types, and the first keystroke after the other program is done is
+    // stored.
+    steps::Ignore([&] { db.setWaitForOthers(m_storeFailure == 0); });
+    try {
+        change();
+        m_storeFailure = 0;
+        m_storedText = runtime::Trim(GradeText->text());
+        return true;
     } catch (const DbError& e) {
-        if (e.number() == engine::ErrRelatedRecordRequired) return;
-        // Reported once; the cell and the editor show what the file holds, so nothing typed
-        // looks stored when it is not.
-        m_ctx.ui.MsgBox("The score could not be stored: " + e.description());
-        showStoredScore();
+        const bool sameFailure = e.number() == m_storeFailure;
+        m_storeFailure = e.number();
+        if (!sameFailure) reportStoreFailure(what, e);
+        return false;
+    }
+}
+
+QString GradeForm::storeFailureNote() const {
+    switch (m_storeFailure) {
+        case engine::ErrLocked: return "Not stored: another program is using the file";
+        case engine::ErrFileMoved: return "Not stored: the file was moved or deleted while it was open";
+        case engine::ErrRelatedRecordRequired: return "Not stored: the student or the assignment is no longer in the file";
+        default: return "Not stored";
+    }
+}
+
+void GradeForm::reportStoreFailure(const char* what, const DbError& e) {
+    auto& ui = m_ctx.ui;
+    const QString file = QFileInfo(m_ctx.state.FileName).fileName();
+    const QString notStored = QString("The %1 could not be stored: ").arg(what);
+    switch (e.number()) {
+        case engine::ErrLocked:
+            ui.MsgBox(notStored + QString("another program is using %1 at the moment. The cell shows what the file "
+                                          "holds; type the %2 again once that program is done with the file.")
+                                      .arg(file, what));
+            return;
+        case engine::ErrRelatedRecordRequired:
+            ui.MsgBox(notStored + "the student or the assignment is no longer in the file (another window may have "
+                                  "deleted it).");
+            return;
+        case engine::ErrFileMoved: {
+            const auto answer = ui.MsgBox(
+                notStored + QString("%1 was moved or deleted while it was open, so nothing more can be stored in it. "
+                                    "Tallyroll still holds everything stored until now.\n\nSave it to a new file and "
+                                    "go on working there?")
+                                .arg(file),
+                Ui::Buttons::YesNo);
+            // After this keystroke is done with: saving ends this window.
+            if (answer == Ui::Answer::Yes)
+                QTimer::singleShot(0, &m_ctx.forms.get<MDITallyroll>(), &MDITallyroll::SaveOpenFileAs);
+            return;
+        }
+        default:
+            ui.MsgBox(notStored + e.description());
     }
 }
 
 void GradeForm::showStoredScore() {
     auto& st = m_ctx.state;
-    QString stored;
+    // What the file holds; what was last stored from here when the file cannot be read either.
+    QString stored = m_storedText;
     steps::Ignore([&] {
+        st.ScoresRS.setIndex("ScoreIndex");
         st.ScoresRS.Seek("=", StudentIDs.value(EditRow), AssignmentIDs.value(EditCol));
-        if (!st.ScoresRS.NoMatch()) stored = scoreText(st.ScoresRS.field("Score"));
+        stored = st.ScoresRS.NoMatch() ? QString() : scoreText(st.ScoresRS.field("Score"));
     });
     GradeGrid->setTextMatrix(EditRow, EditCol, stored);
     markScore(EditRow, EditCol);
-    m_showingCell = true;
-    GradeText->setText(stored);
-    m_showingCell = false;
+    showNotStored(stored);
 }
 
 void GradeForm::showStoredGrade() {
     auto& st = m_ctx.state;
-    QString stored;
+    QString stored = m_storedText;
     steps::Ignore([&] {
         st.StudentClassRS.setIndex("StudentClassIndex");
         st.StudentClassRS.Seek("=", StudentIDs.value(EditRow), st.CurrentClassID);
-        if (!st.StudentClassRS.NoMatch()) stored = st.StudentClassRS.field("Grade").toString();
+        stored = st.StudentClassRS.NoMatch() ? QString() : st.StudentClassRS.field("Grade").toString();
     });
     GradeGrid->setTextMatrix(EditRow, EditCol, runtime::Trim(stored));
+    showNotStored(stored);
+}
+
+void GradeForm::showNotStored(const QString& stored) {
+    // The cell is marked until something is stored again; the editor gets the stored text,
+    // selected, so that the next keystroke types afresh.
+    GradeGrid->setCellNote(EditRow, EditCol, storeFailureNote());
     m_showingCell = true;
     GradeText->setText(stored);
     m_showingCell = false;
+    GradeText->selectAll();
+    showEditorNote();
 }
 
 QString GradeForm::scoreNote(double score, int col) const {

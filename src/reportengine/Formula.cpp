@@ -5,6 +5,26 @@
 namespace formula {
 namespace {
 
+// A piece of the compiled condition, with how deeply SQLite's parser nests to read it.
+struct Expr {
+    QString sql;
+    int depth = 1;
+};
+
+// 'and' and 'or' chains become balanced trees, "(a OR b) OR (c OR d)": a condition of a thousand
+// terms (every student of a school picked in the criteria window) nests ten deep, not a thousand.
+Expr balanced(const QList<Expr>& terms, const QString& op, qsizetype from, qsizetype to) {
+    if (to - from == 1) return terms[from];
+    const qsizetype mid = (from + to) / 2;
+    auto side = [&](qsizetype a, qsizetype b) {
+        Expr e = balanced(terms, op, a, b);
+        if (b - a > 1) e = {"(" + e.sql + ")", e.depth + 1};
+        return e;
+    };
+    const Expr left = side(from, mid), right = side(mid, to);
+    return {left.sql + " " + op + " " + right.sql, std::max(left.depth, right.depth) + 1};
+}
+
 struct Token {
     enum Kind { End, Field, Number, String, Word, Op, Open, Close, Comma } kind;
     QString text;
@@ -91,13 +111,13 @@ public:
         if (!tokenize()) return std::nullopt;
         Compiled out;
         if (peek().kind == Token::End) return out;
-        QString where;
+        Expr where;
         if (!orExpr(&where)) return std::nullopt;
         if (peek().kind != Token::End) {
             fail(peek().position, "Expected 'and', 'or' or the end of the formula");
             return std::nullopt;
         }
-        out.where = where;
+        out.where = where.sql;
         out.params = m_params;
         return out;
     }
@@ -114,35 +134,32 @@ private:
         return false;
     }
 
-    bool orExpr(QString* out) {
-        QString left;
-        if (!andExpr(&left)) return false;
-        while (isWord("or")) {
+    // SQLite reads a condition nested about 90 deep at most; the program keeps well within that,
+    // whatever the formula, and says where a formula goes too deep.
+    static constexpr int kMostDepth = 50;
+    bool chain(const char* word, bool (Parser::*term)(Expr*), Expr* out) {
+        const int at = peek().position;
+        QList<Expr> terms(1);
+        if (!(this->*term)(&terms[0])) return false;
+        while (isWord(word)) {
             next();
-            QString right;
-            if (!andExpr(&right)) return false;
-            left = left + " OR " + right;
+            terms.append(Expr{});
+            if (!(this->*term)(&terms.last())) return false;
         }
-        *out = left;
+        *out = balanced(terms, QString(word).toUpper(), 0, terms.size());
+        if (m_depth + out->depth > kMostDepth) return tooDeep(at);
         return true;
+    }
+    bool tooDeep(int position) {
+        return fail(position, "The formula nests 'and', 'or', 'not' and parentheses too deeply to be read");
     }
 
-    bool andExpr(QString* out) {
-        QString left;
-        if (!notExpr(&left)) return false;
-        while (isWord("and")) {
-            next();
-            QString right;
-            if (!notExpr(&right)) return false;
-            left = left + " AND " + right;
-        }
-        *out = left;
-        return true;
-    }
+    bool orExpr(Expr* out) { return chain("or", &Parser::andExpr, out); }
+    bool andExpr(Expr* out) { return chain("and", &Parser::notExpr, out); }
 
     // Parentheses and 'not' nest; deeper than any formula a person writes is refused before it
     // could exhaust the stack.
-    static constexpr int kMostNesting = 100;
+    static constexpr int kMostNesting = 30;
     bool enter(const Token& t) {
         if (m_depth >= kMostNesting)
             return fail(t.position, QString("The formula nests parentheses and 'not' more than %1 deep").arg(kMostNesting));
@@ -150,29 +167,29 @@ private:
         return true;
     }
 
-    bool notExpr(QString* out) {
+    bool notExpr(Expr* out) {
         if (isWord("not")) {
             if (!enter(next())) return false;
-            QString inner;
+            Expr inner;
             const bool ok = notExpr(&inner);
             --m_depth;
             if (!ok) return false;
-            *out = "NOT " + inner;
+            *out = {"NOT " + inner.sql, inner.depth + 1};
             return true;
         }
         return primary(out);
     }
 
-    bool primary(QString* out) {
+    bool primary(Expr* out) {
         if (peek().kind == Token::Open) {
             if (!enter(next())) return false;
-            QString inner;
+            Expr inner;
             const bool ok = orExpr(&inner);
             --m_depth;
             if (!ok) return false;
             if (peek().kind != Token::Close) return fail(peek().position, "Expected ')'");
             next();
-            *out = "(" + inner + ")";
+            *out = {"(" + inner.sql + ")", inner.depth + 1};
             return true;
         }
         return comparison(out);
@@ -184,7 +201,7 @@ private:
         return nullptr;
     }
 
-    bool comparison(QString* out) {
+    bool comparison(Expr* out) {
         const Token t = next();
         if (t.kind != Token::Field) return fail(t.position, "Expected a field in braces, such as {ScoreSummary.Average}");
         const Field* f = field(t);
@@ -207,7 +224,7 @@ private:
                 next();
             }
             m_params << low << high;
-            *out = "(" + column + " BETWEEN ? AND ?)";
+            *out = {"(" + column + " BETWEEN ? AND ?)", 2};
             return true;
         }
         const Token op = next();
@@ -217,7 +234,7 @@ private:
         QVariant v;
         if (!value(*f, &v)) return false;
         m_params << v;
-        *out = column + " " + op.text + " ?";
+        *out = {column + " " + op.text + " ?", 1};
         return true;
     }
 

@@ -172,6 +172,15 @@ void MDITallyroll::CreateTR() {
             keepPrevious();
             return;
         }
+        // A file another Tallyroll window is keeping is never replaced: its teacher would go on
+        // typing into a file that no longer exists.
+        if (const QString holder = engine::Workspace::OtherHolder(st.FileName); !holder.isEmpty()) {
+            ui.MsgBox(QString("CreateTallyroll %1 is open in another Tallyroll window: %2. It cannot be replaced while "
+                              "it is in use: close it there first, or choose another name.")
+                          .arg(st.FileName, holder));
+            keepPrevious();
+            return;
+        }
         if (ui.MsgBox(st.FileName + " already exists. Do you want to overwrite it?", Ui::Buttons::YesNo) != Ui::Answer::Yes) {
             UnloadChildren();
             datafile::ForgetDataFile(st);
@@ -186,6 +195,8 @@ void MDITallyroll::CreateTR() {
             st.FileName = target;
             st.LockFileName = engine::Workspace::LockFilePath(target);
         }
+        // The new file is as private as the one it replaces.
+        const QFileDevice::Permissions mode = QFile::permissions(target);
         if (!QFile::remove(target)) {
             ui.MsgBox("CreateTallyroll The file " + target + " could not be deleted, so it was not overwritten.");
             keepPrevious();
@@ -198,6 +209,7 @@ void MDITallyroll::CreateTR() {
             keepPrevious();
             return;
         }
+        QFile::setPermissions(target, mode);
     }
     auto& password = m_ctx.forms.get<ChangePassword>();
     password.setNewFileMode(true);
@@ -233,6 +245,39 @@ void MDITallyroll::OpenTR(const QString& file) {
     const auto result = datafile::OpenDB(st, ui);
     if (result != datafile::OpenResult::Failed) UnloadChildren();
     if (result == datafile::OpenResult::Opened) rememberOpenFile();
+}
+
+void MDITallyroll::SaveOpenFileAs() {
+    auto& st = m_ctx.state;
+    auto& ui = m_ctx.ui;
+    if (!st.CurrentDB.isOpen()) return;
+    const auto choice = ui.SaveFile(datafile::kFileFilter, datafile::kDefaultExt);
+    if (!choice) return;
+    const QString previous = st.FileName;
+    const QString previousLock = st.LockFileName;
+    if (!datafile::CheckName(st, ui, choice->path)) {
+        keepOpenFileName(previous, previousLock);
+        return;
+    }
+    const QString target = choice->path;
+    const QString holder = engine::Workspace::OtherHolder(target);
+    try {
+        if (!holder.isEmpty())
+            throw engine::DbError(engine::ErrGeneral, QString("it is open in another Tallyroll window: %1.").arg(holder));
+        // The save dialog has asked about replacing a file that is there.
+        if (QFileInfo::exists(target) && !QFile::remove(target))
+            throw engine::DbError(engine::ErrGeneral, "the file there could not be replaced.");
+        st.CurrentDB.CopyTo(target);
+    } catch (const engine::DbError& e) {
+        ui.MsgBox(QString("The grade book could not be saved to %1: %2").arg(target, e.description()));
+        keepOpenFileName(previous, previousLock);
+        return;
+    }
+    st.FileName = target;
+    if (datafile::OpenDB(st, ui) != datafile::OpenResult::Opened) return;
+    UnloadChildren();
+    rememberOpenFile();
+    showOpenedFile();
 }
 
 void MDITallyroll::NewMenu_Click() {

@@ -24,6 +24,10 @@ public:
     // and messages.
     void OpenTR(const QString& file);
 
+    // Saves everything the open file holds to a new file the teacher names, and goes on in that
+    // one: the way out when the open file was moved or deleted under the program.
+    void SaveOpenFileAs();
+
     // Opens a file, as File > Open would, once this window is first shown (a file named on the
     // command line).
     void OpenWhenShown(const QString& file) { m_openWhenShown = file; }

@@ -16,6 +16,7 @@
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QTest>
+#include <unistd.h>
 
 using namespace fixtures;
 
@@ -163,7 +164,8 @@ TEST_F(ShellTest, ANewFileThatCannotBeMadeLeavesEverythingAsItWas) {
     };
     const Case cases[] = {
         {"a folder that cannot be written", path("locked/new.TLR"), false,
-         "CreateTallyroll Cannot open the file '" + path("locked/new.TLR") + "': unable to open database file."},
+         "CreateTallyroll Cannot create the file '" + path("locked/new.TLR") + "': " +
+             (geteuid() == 0 ? "Operation not permitted." : "Permission denied.")},
         {"a file that cannot be deleted", path("locked/old.TLR"), true,
          "CreateTallyroll The file " + path("locked/old.TLR") + " could not be deleted, so it was not overwritten."},
     };

@@ -5,22 +5,64 @@
 
 #include <QGuiApplication>
 #include <QTextStream>
+#include <cstring>
+#include <optional>
+#include <unistd.h>
 
-// tallyroll-report REPORT.RPT DATA.TLR OUT.pdf [SELECTION FORMULA]
+// tallyroll-report [--password TEXT] REPORT.RPT DATA.TLR OUT.pdf [SELECTION FORMULA]
 // Lays a report definition out against a data file (read only, never changed) and writes a PDF:
-// for trying out a report definition of one's own.
+// for trying out a report definition of one's own. A file with a password is reported on only
+// with it: from --password, or else a line read from standard input.
+namespace {
+
+// The arguments without --password and its value; the password, when one was given.
+QStringList takePassword(QStringList args, std::optional<QString>* password) {
+    for (int i = 0; i < args.size(); ++i) {
+        if (args[i].startsWith("--password=")) {
+            *password = args[i].mid(int(strlen("--password=")));
+            args.removeAt(i);
+            break;
+        }
+        if (args[i] == "--password" && i + 1 < args.size()) {
+            *password = args[i + 1];
+            args.remove(i, 2);
+            break;
+        }
+    }
+    return args;
+}
+
+QString readPassword() {
+    if (isatty(STDIN_FILENO)) QTextStream(stderr) << "Password: " << Qt::flush;
+    return QTextStream(stdin).readLine();
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     QTextStream err(stderr);
-    const QStringList args = app.arguments().mid(1);
+    std::optional<QString> given;
+    const QStringList args = takePassword(app.arguments().mid(1), &given);
     if (args.size() < 3 || args.size() > 4) {
-        err << "usage: tallyroll-report REPORT.RPT DATA.TLR OUT.pdf [SELECTION FORMULA]\n";
+        err << "usage: tallyroll-report [--password TEXT] REPORT.RPT DATA.TLR OUT.pdf [SELECTION FORMULA]\n";
         return 2;
     }
     // A file the program would not open is no file to report on either, and is said so in its words.
     if (const QString problem = datafile::WhyNotADataFile(args[1]); !problem.isEmpty()) {
         err << problem << "\n";
+        return 1;
+    }
+    // Nothing of a file with a password is shown or printed before the password is given.
+    try {
+        const QString password = datafile::StoredPassword(args[1]).value_or(QString());
+        if (!password.isEmpty() && (given ? *given : readPassword()) != password) {
+            err << "Password is incorrect.\n";
+            return 1;
+        }
+    } catch (const engine::DbError& e) {
+        err << "OpenDB " << e.description() << "\n";
         return 1;
     }
     QString error;

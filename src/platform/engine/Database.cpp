@@ -2,6 +2,7 @@
 #include "Dialect.h"
 #include "Engine.h"
 
+#include <QFile>
 #include <cstring>
 
 namespace engine {
@@ -186,6 +187,32 @@ void Database::Rollback() {
     d.inTransaction = false;
     d.exec("ROLLBACK");
     d.invalidateStatements();
+}
+
+void Database::setWaitForOthers(bool wait) { sqlite3_busy_timeout(impl().db, wait ? kBusyWaitMs : 0); }
+
+void Database::CopyTo(const QString& path) const {
+    auto& d = impl();
+    Workspace::CreatePrivateFile(path);
+    sqlite3* target = nullptr;
+    int rc = sqlite3_open_v2(path.toUtf8().constData(), &target, SQLITE_OPEN_READWRITE, nullptr);
+    if (rc == SQLITE_OK) {
+        sqlite3_backup* backup = sqlite3_backup_init(target, "main", d.db, "main");
+        if (backup) {
+            rc = sqlite3_backup_step(backup, -1);
+            sqlite3_backup_finish(backup);
+            if (rc == SQLITE_DONE) rc = SQLITE_OK;
+        } else {
+            rc = sqlite3_errcode(target);
+        }
+    }
+    const QString why = QString::fromUtf8(sqlite3_errstr(rc));
+    sqlite3_close_v2(target);
+    if (rc != SQLITE_OK) {
+        QFile::remove(path);
+        if ((rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED) d.fail(rc);
+        throw DbError(ErrGeneral, QString("The copy '%1' could not be written: %2.").arg(path, why));
+    }
 }
 
 }  // namespace engine

@@ -12,6 +12,10 @@
 // translation of SQLite's errors into the engine's numbers.
 namespace engine {
 
+// How long a statement waits for another program that holds the file before it gives up: long
+// enough for another program's ordinary change, short enough that a window never seems to hang.
+inline constexpr int kBusyWaitMs = 1000;
+
 class DatabaseImpl {
 public:
     sqlite3* db = nullptr;
@@ -44,6 +48,10 @@ public:
         const int primary = rc & 0xff;
         const QString message = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
         if (primary == SQLITE_CONSTRAINT) failConstraint(rc, message, context);
+        if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
+            throw DbError(ErrLocked, QString("Another program is using the file '%1' at the moment.").arg(path));
+        if (rc == SQLITE_READONLY_DBMOVED)
+            throw DbError(ErrFileMoved, QString("The file '%1' was moved or deleted while it was open.").arg(path));
         if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT)
             throw DbError(ErrUnrecognizedFormat, QString("Unrecognized database format '%1'.").arg(path));
         if (primary == SQLITE_READONLY)

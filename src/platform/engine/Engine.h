@@ -128,6 +128,15 @@ public:
     void CommitTrans();
     void Rollback();
 
+    // Whether a statement waits about a second for another program that holds the file (the
+    // default) or gives up at once; either way ErrLocked says the file was busy.
+    void setWaitForOthers(bool wait);
+
+    // Writes a consistent copy of the database as this connection sees it to a new file, readable
+    // by its owner only (SQLite's online backup: safe while the file is open, and it still works
+    // when the file was moved or deleted under the connection). Error 3204 when the file exists.
+    void CopyTo(const QString& path) const;
+
     sqlite3* handle() const;
 
 private:
@@ -143,8 +152,10 @@ public:
 
     static Workspace& Default();
 
-    // Creates a new, empty database file; error 3204 when the file exists.
+    // Creates a new, empty database file, readable by its owner only; error 3204 when the file exists.
     Database CreateDatabase(const QString& path, const QString& locale);
+    // Creates an empty file readable by its owner only; error 3204 when the file exists.
+    static void CreatePrivateFile(const QString& path);
     // Opens an existing file; a read-write open keeps a lock file (.LDB) beside it while open.
     Database OpenDatabase(const QString& path, Mode mode = Mode::ReadWrite);
 

@@ -1,7 +1,11 @@
 #include "DatabaseImpl.h"
 #include "Engine.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QTimer>
 
 namespace engine {
 
@@ -29,8 +33,16 @@ std::shared_ptr<DatabaseImpl> connect(const QString& path, int flags) {
         throw DbError(ErrCannotOpen, QString("Cannot open the file '%1': %2.").arg(path, QString::fromUtf8(sqlite3_errstr(rc))));
     }
     sqlite3_extended_result_codes(impl->db, 1);
-    sqlite3_busy_timeout(impl->db, 2000);
+    sqlite3_busy_timeout(impl->db, kBusyWaitMs);
     return impl;
+}
+
+// One file is one lock, whatever path names it: a symbolic link or another spelling of the path
+// leads to the lock beside the file itself.
+QString lockPathOf(const QString& path) {
+    const QFileInfo file(path);
+    const QString canonical = file.canonicalFilePath();
+    return Workspace::LockFilePath(canonical.isEmpty() ? QDir::cleanPath(file.absoluteFilePath()) : canonical);
 }
 
 // This program's locks, by lock file: two connections to one file share its lock, and the lock
@@ -40,20 +52,55 @@ QHash<QString, std::weak_ptr<QLockFile>>& heldLocks() {
     return held;
 }
 
-void takeLock(DatabaseImpl& impl) {
-    const QString lockPath = Workspace::LockFilePath(impl.path);
-    if ((impl.lock = heldLocks().value(lockPath).lock())) return;
+bool takeLock(DatabaseImpl& impl) {
+    const QString lockPath = lockPathOf(impl.path);
+    if ((impl.lock = heldLocks().value(lockPath).lock())) return true;
     auto lock = std::make_shared<QLockFile>(lockPath);
     lock->setStaleLockTime(0);  // a lock goes stale when its program is gone, however old it is
-    if (!lock->tryLock(0)) return;  // another program holds it: the teacher chose to open the file anyway
+    if (!lock->tryLock(0)) return false;
     heldLocks().insert(lockPath, lock);
     impl.lock = std::move(lock);
+    return true;
+}
+
+// Connections opened while another program held the lock (the teacher chose to open the file
+// anyway). Each takes the lock over as soon as that program lets go, so that a third program is
+// still warned while this one has the file open.
+QList<std::weak_ptr<DatabaseImpl>>& lockless() {
+    static QList<std::weak_ptr<DatabaseImpl>> waiting;
+    return waiting;
+}
+
+void retryLocks() {
+    auto& waiting = lockless();
+    waiting.removeIf([](const std::weak_ptr<DatabaseImpl>& w) {
+        const auto impl = w.lock();
+        return !impl || !impl->db || takeLock(*impl);
+    });
+}
+
+void waitForLock(const std::shared_ptr<DatabaseImpl>& impl) {
+    static QTimer* timer = nullptr;
+    if (!timer) {
+        timer = new QTimer(QCoreApplication::instance());
+        timer->setInterval(1000);
+        QObject::connect(timer, &QTimer::timeout, [] {
+            retryLocks();
+            if (lockless().isEmpty()) timer->stop();
+        });
+    }
+    lockless() << impl;
+    if (QCoreApplication::instance()) timer->start();
+}
+
+void lockOrWait(const std::shared_ptr<DatabaseImpl>& impl) {
+    if (!takeLock(*impl)) waitForLock(impl);
 }
 
 }  // namespace
 
 QString Workspace::OtherHolder(const QString& path) {
-    const QString lockPath = LockFilePath(path);
+    const QString lockPath = lockPathOf(path);
     if (heldLocks().value(lockPath).lock()) return {};
     QLockFile probe(lockPath);
     probe.setStaleLockTime(0);
@@ -68,14 +115,25 @@ QString Workspace::OtherHolder(const QString& path) {
     return QString("%1 (process %2 on %3)").arg(program.isEmpty() ? "another program" : program).arg(pid).arg(host);
 }
 
+void Workspace::CreatePrivateFile(const QString& path) {
+    if (QFileInfo::exists(path)) throw DbError(ErrDatabaseExists, "Database already exists.");
+    // A grade book is the teacher's alone: the file is made readable by its owner only, from the
+    // moment it exists (SQLite's journals take the same mode).
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+        if (QFileInfo::exists(path)) throw DbError(ErrDatabaseExists, "Database already exists.");
+        throw DbError(ErrCannotOpen, QString("Cannot create the file '%1': %2.").arg(path, file.errorString()));
+    }
+}
+
 Database Workspace::CreateDatabase(const QString& path, const QString& locale) {
     Q_UNUSED(locale);  // SQLite text is Unicode; names sort without case through NOCASE collations.
-    if (QFileInfo::exists(path)) throw DbError(ErrDatabaseExists, "Database already exists.");
-    auto impl = connect(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    CreatePrivateFile(path);
+    auto impl = connect(path, SQLITE_OPEN_READWRITE);
     impl->exec("PRAGMA foreign_keys = ON");
     impl->exec("PRAGMA journal_mode = DELETE");
     impl->exec("PRAGMA synchronous = FULL");
-    takeLock(*impl);
+    lockOrWait(impl);
     return Database(impl);
 }
 
@@ -89,7 +147,18 @@ Database Workspace::OpenDatabase(const QString& path, Mode mode) {
         // A program that died in the middle of a change left its journal behind. Only a writer can
         // put the file back as it was before that change, which is what every reader must see.
         impl.reset();
-        connect(path, SQLITE_OPEN_READWRITE)->exec("SELECT COUNT(*) FROM sqlite_master");
+        try {
+            auto writer = connect(path, SQLITE_OPEN_READWRITE);
+            if (sqlite3_db_readonly(writer->db, "main") == 1) throw DbError(ErrReadOnly, {});
+            writer->exec("SELECT COUNT(*) FROM sqlite_master");
+        } catch (const DbError& e) {
+            if (e.number() != ErrReadOnly && e.number() != ErrCannotOpen) throw;
+            throw DbError(ErrReadOnly,
+                          QString("The file '%1' was left in the middle of a change by a program that stopped, and "
+                                  "the change can only be undone where the file can be written to. Copy the file, "
+                                  "together with '%2' beside it, to a folder you can change, and open it there.")
+                              .arg(path, QFileInfo(path).fileName() + "-journal"));
+        }
         impl = connect(path, SQLITE_OPEN_READONLY);
         impl->readOnly = true;
     }
@@ -101,7 +170,7 @@ Database Workspace::OpenDatabase(const QString& path, Mode mode) {
     if (!readOnly) {
         impl->exec("PRAGMA journal_mode = DELETE");
         impl->exec("PRAGMA synchronous = FULL");
-        takeLock(*impl);
+        lockOrWait(impl);
     }
     return Database(impl);
 }
