@@ -23,8 +23,10 @@ struct Incoming {
     bool onRoster = false;  // the existing student is in the class already
 };
 
-// The most students one class list may bring.
+// The most students one class list may bring, and the largest file read as one: a list of that
+// many students with long notes is well under it, and a larger file is refused before it is read.
 inline constexpr int kMostStudents = 2000;
+inline constexpr qint64 kMostClassListBytes = 4 * 1024 * 1024;
 
 // Reads a class list: the first row names the columns (first name, last name, or one "Last,
 // First" name column; ID and notes if wanted, in any order; other columns are passed over).

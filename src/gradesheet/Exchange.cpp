@@ -53,6 +53,12 @@ void GradeForm::ImportCsvMenu_Click() {
         m_ctx.ui.MsgBox(refused + "The file cannot be read.");
         return;
     }
+    if (file.size() > classcsv::kMostClassListBytes) {
+        m_ctx.ui.MsgBox(refused + QString("At %1 MB the file is too large to be a class list (at most %2 MB).")
+                                      .arg(double(file.size()) / (1024 * 1024), 0, 'f', 1)
+                                      .arg(classcsv::kMostClassListBytes / (1024 * 1024)));
+        return;
+    }
     QString error;
     const auto rows = csv::Read(file.readAll(), &error);
     auto students = rows ? classcsv::Students(*rows, &error) : std::nullopt;

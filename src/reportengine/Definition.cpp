@@ -7,6 +7,10 @@
 namespace report {
 namespace {
 
+// Far beyond any page (a page of A3 in landscape is 1191 points wide) and any text a band prints.
+constexpr double kMostPoints = 5000;
+constexpr int kMostTextLength = 10000;
+
 int alignOf(const QString& a) {
     if (a == "right") return int(Qt::AlignRight | Qt::AlignVCenter);
     if (a == "center") return int(Qt::AlignHCenter | Qt::AlignVCenter);
@@ -83,33 +87,44 @@ private:
 
     QString attr(const char* name) const { return m_xml.attributes().value(QLatin1String(name)).toString(); }
 
-    double number(const char* name, double fallback = 0) {
+    // Every number of a definition is checked where it is read, so that nothing later meets a
+    // size no page could have (a column of width 0, a text a billion points wide).
+    double number(const char* name, double fallback, double least, double most) {
         const QString v = attr(name);
         if (v.isEmpty()) return fallback;
         bool isNumber = false;
         const double d = v.toDouble(&isNumber);
-        if (!isNumber) fail(QString("%1=\"%2\" is not a number").arg(name, v));
+        if (!isNumber) {
+            fail(QString("%1=\"%2\" is not a number").arg(name, v));
+            return fallback;
+        }
+        if (!(d >= least && d <= most)) {
+            fail(QString("%1=\"%2\" must be a number from %3 to %4").arg(name, v).arg(least).arg(most));
+            return fallback;
+        }
         return d;
     }
+    double position(const char* name, double fallback = 0) { return number(name, fallback, -kMostPoints, kMostPoints); }
+    double size(const char* name, double fallback) { return number(name, fallback, 0, kMostPoints); }
 
     void band(Band* b) {
         b->present = true;
-        b->height = number("height");
+        b->height = size("height", 0);
         b->repeat = attr("repeat") == "true";
         b->keepTogether = attr("keeptogether") == "true";
         while (ok() && m_xml.readNextStartElement()) {
             Element e;
             e.line = int(m_xml.lineNumber());
             e.column = int(m_xml.columnNumber());
-            e.x = number("x");
-            e.y = number("y");
-            e.width = number("width", 200);
-            e.height = number("height", 12);
-            e.font.size = number("size", 10);
+            e.x = position("x");
+            e.y = position("y");
+            e.width = size("width", 200);
+            e.height = size("height", 12);
+            e.font.size = number("size", 10, 1, 200);
             e.font.bold = attr("bold") == "true";
             e.font.italic = attr("italic") == "true";
             e.align = alignOf(attr("align")) | (attr("wrap") == "true" ? int(Qt::TextWordWrap) : 0);
-            e.lineWidth = number("linewidth", 0.5);
+            e.lineWidth = number("linewidth", 0.5, 0, 50);
             e.shaded = attr("shaded") == "true";
             e.showIf = attr("showif");
             e.hideIf = attr("hideif");
@@ -117,10 +132,14 @@ private:
             if (name == QLatin1String("text")) {
                 e.kind = Element::Text;
                 e.text = m_xml.readElementText(QXmlStreamReader::ErrorOnUnexpectedElement);
+                if (e.text.size() > kMostTextLength)
+                    fail(QString("a text of %1 characters is longer than any page can show (at most %2)")
+                             .arg(e.text.size())
+                             .arg(kMostTextLength));
             } else if (name == QLatin1String("line")) {
                 e.kind = Element::Line;
-                e.x2 = number("x2", e.x);
-                e.y2 = number("y2", e.y);
+                e.x2 = position("x2", e.x);
+                e.y2 = position("y2", e.y);
                 m_xml.skipCurrentElement();
             } else if (name == QLatin1String("box")) {
                 e.kind = Element::Box;
@@ -137,9 +156,9 @@ private:
                 e.rowValueTitle = attr("rowvaluetitle");
                 e.rowValueFormat = attr("rowvalueformat");
                 e.columnNote = attr("columnnote");
-                e.rowWidth = number("rowwidth", 140);
-                e.columnWidth = number("columnwidth", 40);
-                e.rowHeight = number("rowheight", 14);
+                e.rowWidth = size("rowwidth", 140);
+                e.columnWidth = number("columnwidth", 40, 1, kMostPoints);
+                e.rowHeight = number("rowheight", 14, 1, kMostPoints);
                 if (e.rowField.isEmpty() || e.columnField.isEmpty() || e.valueField.isEmpty())
                     fail("a crosstab needs rows, columns and value");
                 m_xml.skipCurrentElement();
@@ -157,7 +176,20 @@ private:
 
 }  // namespace
 
-std::optional<Definition> ParseDefinition(const QByteArray& xml, DefinitionError* error) { return Reader(xml).read(error); }
+namespace {
+std::optional<Definition> tooLarge(qint64 size, DefinitionError* error) {
+    if (error)
+        *error = {0, 0, QString("the report file is %1 bytes long, more than any report definition needs (at most %2)")
+                            .arg(size)
+                            .arg(kMostDefinitionBytes)};
+    return std::nullopt;
+}
+}  // namespace
+
+std::optional<Definition> ParseDefinition(const QByteArray& xml, DefinitionError* error) {
+    if (xml.size() > kMostDefinitionBytes) return tooLarge(xml.size(), error);
+    return Reader(xml).read(error);
+}
 
 std::optional<Definition> LoadDefinition(const QString& path, DefinitionError* error) {
     QFile f(path);
@@ -165,6 +197,8 @@ std::optional<Definition> LoadDefinition(const QString& path, DefinitionError* e
         if (error) *error = {0, 0, QString("the report file %1 cannot be read").arg(path)};
         return std::nullopt;
     }
+    // Refused by its size before any of it is read.
+    if (f.size() > kMostDefinitionBytes) return tooLarge(f.size(), error);
     return ParseDefinition(f.readAll(), error);
 }
 

@@ -68,6 +68,9 @@ struct DefinitionError {
     QString text() const { return QString("line %1, column %2: %3").arg(line).arg(column).arg(message); }
 };
 
+// The largest definition file read: the built-in ones are a few kilobytes.
+inline constexpr int kMostDefinitionBytes = 1024 * 1024;
+
 std::optional<Definition> ParseDefinition(const QByteArray& xml, DefinitionError* error);
 std::optional<Definition> LoadDefinition(const QString& path, DefinitionError* error);
 

@@ -12,6 +12,19 @@
 namespace report {
 namespace {
 
+// A text box keeps no more of its text than it could ever show: a field or a definition text of
+// any length costs the painter, and the page store, no more than a box's worth. No character is
+// narrower than a fifth of its size, no line lower than its size, and a wrapped text is set no
+// smaller than 5 points.
+void keepVisiblePart(Item& item) {
+    const bool wrapped = item.align & Qt::TextWordWrap;
+    const double size = std::max(1.0, wrapped ? std::min(item.font.size, 5.0) : item.font.size);
+    const double perLine = std::max(0.0, item.rect.width()) / (0.2 * size) + 2;
+    const double lines = wrapped ? std::max(0.0, item.rect.height()) / size + 1 : 1;
+    const qsizetype most = qsizetype(std::min(perLine * lines, 20000.0));
+    if (item.text.size() > most) item.text.truncate(most);
+}
+
 constexpr double kMargin = 36;
 
 std::optional<double> numberOf(const QVariant& v) {
@@ -326,6 +339,7 @@ private:
                     while (item.text.endsWith(' ')) item.text.chop(1);
                     item.align = e.align;
                     item.font = e.font;
+                    keepVisiblePart(item);
                     break;
                 case Element::Line:
                     item.kind = Item::Line;
@@ -353,6 +367,7 @@ private:
         item.align = align;
         item.font.size = 8;
         item.font.bold = bold;
+        keepVisiblePart(item);
         Item box;
         box.kind = Item::Box;
         box.rect = QRectF(x, y, w, h);

@@ -31,13 +31,22 @@ void PaintPage(QPainter& painter, const Page& page) {
                 // A wrapped text that does not fit its box is set smaller, down to 5 points, rather
                 // than cut: a heading is read whole.
                 if (item.align & Qt::TextWordWrap) {
-                    auto fits = [&] {
+                    auto fits = [&](int size) {
+                        f.setPixelSize(size);
+                        painter.setFont(f);
                         const QRectF needed = painter.boundingRect(item.rect, flags, item.text);
                         return needed.width() <= item.rect.width() + 0.5 && needed.height() <= item.rect.height() + 0.5;
                     };
-                    while (!fits() && f.pixelSize() > 5) {
-                        f.setPixelSize(f.pixelSize() - 1);
-                        painter.setFont(f);
+                    // The largest size that fits, found in a few tries however large the text.
+                    const int full = f.pixelSize();
+                    if (full > 5 && !fits(full)) {
+                        int low = 5, high = full - 1;  // the answer lies in [low, high]; 5 when none fits
+                        while (low < high) {
+                            const int mid = (low + high + 1) / 2;
+                            if (fits(mid)) low = mid;
+                            else high = mid - 1;
+                        }
+                        fits(low);
                     }
                 }
                 const QString text = item.align & Qt::TextWordWrap
