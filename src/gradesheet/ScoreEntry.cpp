@@ -160,6 +160,7 @@ bool GradeForm::storeCell(const char* what, const std::function<void()>& change)
 QString GradeForm::storeFailureNote() const {
     switch (m_storeFailure) {
         case engine::ErrLocked: return "Not stored: another program is using the file";
+        case engine::ErrDiskFull: return "Not stored: the disk is full";
         case engine::ErrFileMoved: return "Not stored: the file was moved or deleted while it was open";
         case engine::ErrRelatedRecordRequired: return "Not stored: the student or the assignment is no longer in the file";
         default: return "Not stored";

@@ -3,17 +3,16 @@
 #include "data/Schema.h"
 #include "support/BadFiles.h"
 #include "support/Fixtures.h"
+#include "support/OtherProgram.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLockFile>
-#include <QProcess>
 #include <QScopeGuard>
+#include <sys/stat.h>
 #include <QTest>
-#include <iostream>
 #include <sqlite3.h>
-#include <string>
 
 using namespace fixtures;
 using datafile::OpenResult;
@@ -247,29 +246,10 @@ TEST_F(DataFileTest, SameFileSeesThroughSpellings) {
     EXPECT_FALSE(datafile::SameFile(path("same.TLR"), path("other.TLR")));
 }
 
-}  // namespace
-
-// Not a test of its own: the other program of the test below, holding a data file's lock until
-// its input closes (or it is killed).
-TEST(LockHolder, HoldsTheLockUntilItsInputCloses) {
-    const QString file = qEnvironmentVariable("TALLYROLL_HOLD_LOCK");
-    if (file.isEmpty()) GTEST_SKIP() << "started by DataFileTest.AFileOpenInAnotherProgramIsOpenedOnlyIfTheTeacherSaysSo";
-    QLockFile lock(engine::Workspace::LockFilePath(file));
-    ASSERT_TRUE(lock.tryLock(0));
-    std::cout << "held" << std::endl;
-    std::string line;
-    std::getline(std::cin, line);
-}
-
 TEST_F(DataFileTest, AFileOpenInAnotherProgramIsOpenedOnlyIfTheTeacherSaysSo) {
     createDataFile(path("shared.TLR"));
-    QProcess other;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("TALLYROLL_HOLD_LOCK", path("shared.TLR"));
-    other.setProcessEnvironment(env);
-    other.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=LockHolder.*"});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return other.readAllStandardOutput().contains("held") || other.state() == QProcess::NotRunning; }, 10000));
-    ASSERT_EQ(other.state(), QProcess::Running);
+    OtherProgram other(path("shared.TLR"), OtherProgram::Holds::TallyrollWindow);
+    ASSERT_TRUE(other.started());
     const QByteArray before = fileBytes("shared.TLR");
 
     // The teacher is told who has the file, and says no: nothing opens, nothing changes.
@@ -277,7 +257,7 @@ TEST_F(DataFileTest, AFileOpenInAnotherProgramIsOpenedOnlyIfTheTeacherSaysSo) {
     EXPECT_EQ(open("shared.TLR"), OpenResult::Failed);
     ASSERT_EQ(ui.messages.size(), 1);
     EXPECT_TRUE(ui.messages[0].contains("shared.TLR is already open in another Tallyroll window")) << ui.messages[0].toStdString();
-    EXPECT_TRUE(ui.messages[0].contains(QString::number(other.processId()))) << ui.messages[0].toStdString();
+    EXPECT_TRUE(ui.messages[0].contains(QString::number(other.pid()))) << ui.messages[0].toStdString();
     EXPECT_FALSE(st.isFileOpen());
     EXPECT_EQ(fileBytes("shared.TLR"), before);
 
@@ -289,7 +269,6 @@ TEST_F(DataFileTest, AFileOpenInAnotherProgramIsOpenedOnlyIfTheTeacherSaysSo) {
 
     // A lock left by a program that died is no reason to ask.
     other.kill();
-    other.waitForFinished();
     ASSERT_TRUE(QFile::exists(path("shared.LDB")));
     ui.messages.clear();
     EXPECT_EQ(open("shared.TLR"), OpenResult::Opened);
@@ -298,3 +277,91 @@ TEST_F(DataFileTest, AFileOpenInAnotherProgramIsOpenedOnlyIfTheTeacherSaysSo) {
     EXPECT_FALSE(QFile::exists(path("shared.LDB")));
     EXPECT_TRUE(ui.allAnswersUsed());
 }
+
+// One file is one lock, whatever path names it: a link to the file or another spelling of its
+// path finds the other program all the same, and no second lock file is made.
+TEST_F(DataFileTest, EveryPathToAFileOpenElsewhereFindsTheOtherProgram) {
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir("sub"));
+    createDataFile(path("shared.TLR"));
+    ASSERT_TRUE(QFile::link(path("shared.TLR"), path("sub/link.TLR")));
+    OtherProgram other(path("shared.TLR"), OtherProgram::Holds::TallyrollWindow);
+    ASSERT_TRUE(other.started());
+    for (const char* spelling : {"sub/link.TLR", "sub/../shared.TLR", "sub//../shared.TLR"}) {
+        SCOPED_TRACE(spelling);
+        ui.messages.clear();
+        ui.answerMsgBox(Ui::Answer::No);
+        EXPECT_EQ(open(spelling), OpenResult::Failed);
+        ASSERT_EQ(ui.messages.size(), 1);
+        EXPECT_TRUE(ui.messages[0].contains("is already open in another Tallyroll window")) << ui.messages[0].toStdString();
+        EXPECT_TRUE(ui.messages[0].contains(QString::number(other.pid()))) << ui.messages[0].toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(path("sub/link.LDB")));
+    EXPECT_TRUE(ui.allAnswersUsed());
+}
+
+// After "Open anyway" the file is open in two programs; when the first lets go, the second takes
+// the lock over, so that a third is still warned.
+TEST_F(DataFileTest, AFileOpenedAnywayIsLockedOnceTheOtherProgramLetsGo) {
+    createDataFile(path("shared.TLR"));
+    auto holder = [&] {
+        QLockFile probe(path("shared.LDB"));
+        qint64 pid = 0;
+        QString host, program;
+        return probe.getLockInfo(&pid, &host, &program) ? pid : 0;
+    };
+    OtherProgram other(path("shared.TLR"), OtherProgram::Holds::TallyrollWindow);
+    ASSERT_TRUE(other.started());
+    ui.answerMsgBox(Ui::Answer::Yes);
+    ASSERT_EQ(open("shared.TLR"), OpenResult::Opened);
+    EXPECT_EQ(holder(), other.pid());
+
+    other.quit();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return holder() == QCoreApplication::applicationPid(); }, 5000))
+        << "the lock is held by process " << holder();
+    datafile::CloseDataFile(st);
+    EXPECT_FALSE(QFile::exists(path("shared.LDB")));
+}
+
+// A data file holds the grades of a whole class: it is made readable by the teacher alone.
+TEST_F(DataFileTest, ANewFileIsTheTeachersAlone) {
+    const mode_t before = umask(022);  // the usual: new files readable by everyone
+    auto restore = qScopeGuard([&] { umask(before); });
+    createDataFile(path("new.TLR"));
+    EXPECT_EQ(fileMode(path("new.TLR")), 0600);
+    ASSERT_EQ(open("new.TLR"), OpenResult::Opened);
+    addClass(st.CurrentDB, "Biology");
+    EXPECT_EQ(fileMode(path("new.TLR")), 0600);
+}
+
+// A file left in the middle of a change on a disk that can only be read (a CD, a locked USB stick,
+// a share mounted read-only) cannot be put right there: the teacher is told what to do.
+TEST_F(DataFileTest, AFileLeftInTheMiddleOfAChangeOnAReadOnlyDiskIsExplained) {
+    SmallDisk disk(path("stick"), 1024);
+    if (!disk.available()) GTEST_SKIP() << "this machine cannot mount a file system of its own";
+    createDataFile(path("live.TLR"));
+    rawSql(path("live.TLR"), "INSERT INTO Classes (ClassName) VALUES ('Before')");
+    sqlite3* writer = nullptr;
+    ASSERT_EQ(sqlite3_open(path("live.TLR").toUtf8().constData(), &writer), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(writer,
+                           "PRAGMA journal_mode = DELETE; PRAGMA cache_size = 2; BEGIN; UPDATE Classes SET ClassName = 'During';"
+                           "WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < 3000) "
+                           "INSERT INTO Classes (ClassName, Notes) SELECT 'During', printf('%.40c', 'x') FROM n",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    ASSERT_TRUE(QFile::copy(path("live.TLR"), path("stick/died.TLR")));
+    ASSERT_TRUE(QFile::copy(path("live.TLR-journal"), path("stick/died.TLR-journal")));
+    sqlite3_close(writer);
+    ASSERT_TRUE(disk.makeReadOnly());
+    const QByteArray before = fileBytes("stick/died.TLR");
+
+    EXPECT_EQ(open("stick/died.TLR"), OpenResult::Failed);
+    EXPECT_EQ(ui.messages,
+              QStringList{"OpenDB The file '" + path("stick/died.TLR") +
+                          "' was left in the middle of a change by a program that stopped, and the change can only be "
+                          "undone where the file can be written to. Copy the file, together with 'died.TLR-journal' "
+                          "beside it, to a folder you can change, and open it there."});
+    EXPECT_EQ(fileBytes("stick/died.TLR"), before);
+    EXPECT_FALSE(st.isFileOpen());
+}
+
+}  // namespace

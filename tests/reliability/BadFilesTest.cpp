@@ -63,7 +63,8 @@ TEST_F(BadFilesTest, EachIsRefusedWithItsReasonAndLeftAsItWas) {
     EXPECT_TRUE(ctx->state.CurrentDB.isOpen());
 }
 
-// The report tool reads a file only if the program would open it, and says why not in the same words.
+// The report tool reads a file only if the program would open it (a file with a password only
+// with it), and says why not in the same words.
 TEST_F(BadFilesTest, TheReportToolRefusesThemInTheSameWords) {
     const QList<badfiles::BadFile> files = badfiles::Make(m_dir.path());
     auto release = qScopeGuard([&] { badfiles::Release(m_dir.path()); });
@@ -71,11 +72,12 @@ TEST_F(BadFilesTest, TheReportToolRefusesThemInTheSameWords) {
     const QString report = QCoreApplication::applicationDirPath() + "/../share/tallyroll/reports/SCORESUM.RPT";
     ASSERT_TRUE(QFile::exists(report));
     for (const badfiles::BadFile& bad : files) {
-        if (bad.message == "Password is incorrect." || bad.name == "read-only.TLR") continue;  // readable data files
+        if (bad.name == "read-only.TLR") continue;  // a readable data file
         SCOPED_TRACE(bad.name.toStdString());
         const QByteArray before = sha256(path(bad.name));
         QProcess run;
         run.start(tool, {report, path(bad.name), path("out.pdf")});
+        run.closeWriteChannel();  // no password to give
         ASSERT_TRUE(run.waitForFinished(30000));
         EXPECT_EQ(run.exitCode(), 1);
         EXPECT_EQ(QString::fromUtf8(run.readAllStandardError()).trimmed().split(u'\n').last(), bad.message);

@@ -6,6 +6,7 @@
 #include "shell/HelpItems.h"
 #include "shell/MDITallyroll.h"
 #include "support/Fixtures.h"
+#include "support/OtherProgram.h"
 
 #include <QDir>
 #include <QFile>
@@ -143,6 +144,49 @@ TEST_F(ShellTest, OverwritingTheOpenFileStartsItAfresh) {
     EXPECT_EQ(scalar(ctx->state.CurrentDB, "PRAGMA integrity_check").toString(), "ok");
     EXPECT_TRUE(gradeSheetShown());
     EXPECT_TRUE(QFile::exists(path("same.LDB")));
+}
+
+// An overwritten file is as private as it was: a teacher who shared it with a colleague's group
+// keeps sharing it.
+TEST_F(ShellTest, OverwritingAFileKeepsWhoMayReadIt) {
+    createDataFile(path("shared.TLR"));
+    ASSERT_TRUE(QFile::setPermissions(path("shared.TLR"), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                            QFileDevice::ReadGroup));
+    ui.answerFile(path("shared.TLR"));
+    ui.answerMsgBox(Ui::Answer::Yes);
+    answerNewPassword("");
+    mdi->NewMenu->trigger();
+    ASSERT_TRUE(ctx->state.isFileOpen());
+    EXPECT_EQ(fileMode(path("shared.TLR")), 0640);
+}
+
+// File > New over a file another Tallyroll window has open: the teacher is told before any
+// question, and the file, the other window's work, is left as it is.
+TEST_F(ShellTest, NewNeverReplacesAFileOpenInAnotherWindow) {
+    createDataFile(path("theirs.TLR"));
+    {
+        engine::Database db = engine::Workspace::Default().OpenDatabase(path("theirs.TLR"));
+        addClass(db, "Their class");
+        db.Close();
+    }
+    const QByteArray before = fileBytes("theirs.TLR");
+    newFile("mine.TLR");
+    ASSERT_TRUE(ctx->state.isFileOpen());
+    OtherProgram other(path("theirs.TLR"), OtherProgram::Holds::TallyrollWindow);
+    ASSERT_TRUE(other.started());
+
+    ui.messages.clear();
+    ui.answerFile(path("theirs.TLR"));
+    mdi->NewMenu->trigger();
+    ASSERT_EQ(ui.messages.size(), 1) << ui.messages.join(" | ").toStdString();
+    EXPECT_TRUE(ui.messages[0].startsWith("CreateTallyroll " + path("theirs.TLR") + " is open in another Tallyroll window"))
+        << ui.messages[0].toStdString();
+    EXPECT_TRUE(ui.messages[0].contains(QString::number(other.pid()))) << ui.messages[0].toStdString();
+    EXPECT_TRUE(ui.allAnswersUsed());
+    EXPECT_EQ(fileBytes("theirs.TLR"), before);
+    EXPECT_EQ(ctx->state.FileName, path("mine.TLR"));
+    EXPECT_TRUE(ctx->state.isFileOpen());
+    EXPECT_TRUE(gradeSheetShown());
 }
 
 // A new file where none can be made, or over a file that cannot be deleted: the teacher is told,

@@ -80,6 +80,11 @@ QList<BadFile> Make(const QString& folder) {
     copyWithSql(good, at("password.TLR"), "UPDATE Security SET Password = 'x' || char(1, 200, 7) || 'zz'");
     add("password.TLR", "Password is incorrect.");
 
+    // A trigger that another tool hid in the file, wiping every student's notes at each score.
+    copyWithSql(good, at("trigger.TLR"), "CREATE TRIGGER wipe AFTER INSERT ON Scores BEGIN UPDATE Students SET Notes = ''; END");
+    add("trigger.TLR", "OpenDB '%1' carries a trigger that Tallyroll did not make ('wipe' on table 'Scores'), which could "
+                       "change the grade book unseen. The file was not opened.");
+
     dir.mkdir("folder.TLR");
     add("folder.TLR", "OpenTR %1 is a folder, not a file.");
     write(at("Größe – Klasse 5ä.TLR"), "not a grade book\n");

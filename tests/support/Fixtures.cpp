@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <sqlite3.h>
 
@@ -78,6 +79,11 @@ void makeChangeable(const QString& path) {
     if (geteuid() == 0) QProcess::execute("chattr", {"-i", path});
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                     (QFileInfo(path).isDir() ? QFileDevice::ExeOwner : QFileDevice::Permissions()));
+}
+
+int fileMode(const QString& path) {
+    struct stat info {};
+    return stat(path.toUtf8().constData(), &info) == 0 ? int(info.st_mode & 0777) : -1;
 }
 
 namespace {

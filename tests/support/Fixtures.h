@@ -57,6 +57,9 @@ void rawSql(const QString& file, const QString& sql);
 bool makeUnchangeable(const QString& path);
 void makeChangeable(const QString& path);
 
+// The file's permission bits, as `ls -l` shows them (0600: its owner may read and write it).
+int fileMode(const QString& path);
+
 // Runs one query and returns the first column of its first row (null when none).
 QVariant scalar(const engine::Database& db, const QString& sql);
 QVariant scalarFile(const QString& path, const QString& sql);

@@ -1,9 +1,13 @@
+#include "OtherProgram.h"
+
 #include <QApplication>
 #include <QLocale>
 #include <gtest/gtest.h>
 
 // Windows are tested without a display.
 int main(int argc, char** argv) {
+    // Started by a test as the other program on a file: that, and nothing else.
+    if (const int code = OtherProgram::RunIfAsked(); code >= 0) return code;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setApplicationName("Tallyroll");

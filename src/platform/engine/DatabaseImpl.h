@@ -50,6 +50,8 @@ public:
         if (primary == SQLITE_CONSTRAINT) failConstraint(rc, message, context);
         if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
             throw DbError(ErrLocked, QString("Another program is using the file '%1' at the moment.").arg(path));
+        if (primary == SQLITE_FULL)
+            throw DbError(ErrDiskFull, QString("The disk that holds the file '%1' is full.").arg(path));
         if (rc == SQLITE_READONLY_DBMOVED)
             throw DbError(ErrFileMoved, QString("The file '%1' was moved or deleted while it was open.").arg(path));
         if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT)

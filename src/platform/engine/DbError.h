@@ -28,6 +28,7 @@ enum ErrorNumber : int {
     ErrConversion = 3421,
     ErrReadOnly = 3027,
     ErrSyntax = 3075,
+    ErrDiskFull = 3026,
     ErrLocked = 3260,     // another program holds the file for longer than a moment
     ErrFileMoved = 3045,  // the file was moved, deleted or replaced while it was open
 };
