@@ -162,6 +162,11 @@ QString GradeForm::storeFailureNote() const {
         case engine::ErrLocked: return "Not stored: another program is using the file";
         case engine::ErrDiskFull: return "Not stored: the disk is full";
         case engine::ErrFileMoved: return "Not stored: the file was moved or deleted while it was open";
+        case engine::ErrDiskFull:
+            ui.MsgBox(notStored + QString("the disk that holds %1 is full. The cell shows what the file holds; make room "
+                                          "on the disk and type the %2 again.")
+                                      .arg(file, what));
+            return;
         case engine::ErrRelatedRecordRequired: return "Not stored: the student or the assignment is no longer in the file";
         default: return "Not stored";
     }
