@@ -162,11 +162,6 @@ QString GradeForm::storeFailureNote() const {
         case engine::ErrLocked: return "Not stored: another program is using the file";
         case engine::ErrDiskFull: return "Not stored: the disk is full";
         case engine::ErrFileMoved: return "Not stored: the file was moved or deleted while it was open";
-        case engine::ErrDiskFull:
-            ui.MsgBox(notStored + QString("the disk that holds %1 is full. The cell shows what the file holds; make room "
-                                          "on the disk and type the %2 again.")
-                                      .arg(file, what));
-            return;
         case engine::ErrRelatedRecordRequired: return "Not stored: the student or the assignment is no longer in the file";
         default: return "Not stored";
     }
@@ -180,6 +175,11 @@ void GradeForm::reportStoreFailure(const char* what, const DbError& e) {
         case engine::ErrLocked:
             ui.MsgBox(notStored + QString("another program is using %1 at the moment. The cell shows what the file "
                                           "holds; type the %2 again once that program is done with the file.")
+                                      .arg(file, what));
+            return;
+        case engine::ErrDiskFull:
+            ui.MsgBox(notStored + QString("the disk that holds %1 is full. The cell shows what the file holds; make room "
+                                          "on the disk and type the %2 again.")
                                       .arg(file, what));
             return;
         case engine::ErrRelatedRecordRequired:
