@@ -5,7 +5,9 @@
 namespace formula {
 namespace {
 
-// A piece of the compiled condition, with how deeply SQLite's parser nests to read it.
+// A piece of the compiled condition, with how much of SQLite's parser stack reading it takes:
+// each parenthesis and 'not' holds one place until it is closed, and an operator whose left side is
+// read holds two while its right side is read.
 struct Expr {
     QString sql;
     int depth = 1;
@@ -22,7 +24,7 @@ Expr balanced(const QList<Expr>& terms, const QString& op, qsizetype from, qsize
         return e;
     };
     const Expr left = side(from, mid), right = side(mid, to);
-    return {left.sql + " " + op + " " + right.sql, std::max(left.depth, right.depth) + 1};
+    return {left.sql + " " + op + " " + right.sql, std::max(left.depth, right.depth + 2)};
 }
 
 struct Token {
@@ -134,9 +136,9 @@ private:
         return false;
     }
 
-    // SQLite reads a condition nested about 90 deep at most; the program keeps well within that,
-    // whatever the formula, and says where a formula goes too deep.
-    static constexpr int kMostDepth = 50;
+    // SQLite's parser stack holds about 85 places for a condition; the program keeps well within
+    // that, whatever the formula, and says where a formula goes too deep.
+    static constexpr int kMostDepth = 60;
     bool chain(const char* word, bool (Parser::*term)(Expr*), Expr* out) {
         const int at = peek().position;
         QList<Expr> terms(1);
@@ -224,7 +226,7 @@ private:
                 next();
             }
             m_params << low << high;
-            *out = {"(" + column + " BETWEEN ? AND ?)", 2};
+            *out = {"(" + column + " BETWEEN ? AND ?)", 3};
             return true;
         }
         const Token op = next();
@@ -234,7 +236,7 @@ private:
         QVariant v;
         if (!value(*f, &v)) return false;
         m_params << v;
-        *out = {column + " " + op.text + " ?", 1};
+        *out = {column + " " + op.text + " ?", 2};
         return true;
     }
 

@@ -41,7 +41,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     if (compiled->where.isEmpty()) return 0;
     sqlite3_stmt* st = nullptr;
-    const QByteArray sql = ("SELECT 1 FROM ScoreSummary WHERE " + compiled->where).toUtf8();
+    // As a report reads it: the selection inside the query that sorts it.
+    const QByteArray sql =
+        ("SELECT \"Name\" FROM (SELECT \"Name\", \"Score\" FROM ScoreSummary WHERE " + compiled->where + ") ORDER BY 1")
+            .toUtf8();
     if (sqlite3_prepare_v2(database(), sql.constData(), int(sql.size()), &st, nullptr) != SQLITE_OK) std::abort();
     if (sqlite3_bind_parameter_count(st) != compiled->params.size()) std::abort();
     sqlite3_finalize(st);
