@@ -178,4 +178,21 @@ TEST_F(ExchangeTest, ABadListIsRefusedWithItsReasonAndChangesNothing) {
     EXPECT_EQ(roster(chem), "");
 }
 
+// A file far larger than any class list (a database export picked by mistake) is refused by its
+// size, before any of it is read.
+TEST_F(ExchangeTest, AFileTooLargeToBeAClassListIsRefusedUnread) {
+    QByteArray big = "First name,Last name\n";
+    const QByteArray row = "Ann,Lee\n";
+    while (big.size() <= 5 * 1024 * 1024) big += row;
+    writeFile("big.csv", big);
+    openClass("school.TLR", chem);
+    ui.answerFile(path("big.csv"));
+    ASSERT_TRUE(user::chooseMenu(mdi->menuBar(), {"Students", "Import Class List from CSV..."}));
+    user::waitUntilIdle();
+    EXPECT_EQ(ui.messages, QStringList{"The class list " + path("big.csv") +
+                                       " was not imported. At 5.0 MB the file is too large to be a class list (at most 4 MB)."});
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Students"), 3);
+    EXPECT_EQ(roster(chem), "");
+}
+
 }  // namespace

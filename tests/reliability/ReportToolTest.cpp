@@ -1,0 +1,74 @@
+// The report tool and a file with a password: nothing of it is printed before the password is
+// given, on the command line or on standard input, and a wrong one is refused in the program's words.
+
+#include "data/Crypt.h"
+#include "support/Fixtures.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
+
+using namespace fixtures;
+
+namespace {
+
+class ReportToolTest : public TempFolderTest {};
+
+TEST_F(ReportToolTest, AFileWithAPasswordIsReportedOnlyWithIt) {
+    createDataFile(path("locked.TLR"));
+    {
+        engine::Database db = engine::Workspace::Default().OpenDatabase(path("locked.TLR"));
+        addStudent(db, "Ann", "Secret");
+        db.Run("INSERT INTO Security (Password) VALUES (?)", {secret::Crypt("apple")});
+        db.Close();
+    }
+    const QString tool = QCoreApplication::applicationDirPath() + "/tallyroll-report";
+    const QString report = QCoreApplication::applicationDirPath() + "/../share/tallyroll/reports/ASNLIST.RPT";
+    struct Case {
+        const char* what;
+        QStringList options;
+        QByteArray input;  // what standard input gives
+        bool printed;
+    };
+    const Case cases[] = {
+        {"no password at all", {}, "", false},
+        {"a wrong one on standard input", {}, "pear\n", false},
+        {"a wrong one on the command line", {"--password", "pear"}, "apple\n", false},
+        {"the right one on standard input", {}, "apple\n", true},
+        {"the right one on the command line", {"--password", "apple"}, "", true},
+        {"the right one written with =", {"--password=apple"}, "", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(path("out.pdf"));
+        QProcess run;
+        run.start(tool, c.options + QStringList{report, path("locked.TLR"), path("out.pdf")});
+        run.write(c.input);
+        run.closeWriteChannel();
+        ASSERT_TRUE(run.waitForFinished(30000));
+        const QString said = QString::fromUtf8(run.readAllStandardError()).trimmed().split(u'\n').last();
+        EXPECT_EQ(run.exitCode(), c.printed ? 0 : 1) << said.toStdString();
+        EXPECT_EQ(QFile::exists(path("out.pdf")), c.printed);
+        if (!c.printed) {
+            EXPECT_EQ(said, "Password is incorrect.");
+        }
+    }
+}
+
+// A file never opened yet has no password, and a file whose password is empty needs none: the
+// tool reads no input for them.
+TEST_F(ReportToolTest, AFileWithoutAPasswordNeedsNone) {
+    createDataFile(path("open.TLR"));
+    const QString tool = QCoreApplication::applicationDirPath() + "/tallyroll-report";
+    const QString report = QCoreApplication::applicationDirPath() + "/../share/tallyroll/reports/ASNLIST.RPT";
+    for (const char* sql : {"SELECT 1", "INSERT INTO Security (Password) VALUES ('')"}) {
+        SCOPED_TRACE(sql);
+        rawSql(path("open.TLR"), sql);
+        QProcess run;
+        run.start(tool, {report, path("open.TLR"), path("out.pdf")});  // standard input left open
+        ASSERT_TRUE(run.waitForFinished(30000));
+        EXPECT_EQ(run.exitCode(), 0) << run.readAllStandardError().toStdString();
+    }
+}
+
+}  // namespace
