@@ -137,10 +137,11 @@ TEST_F(ReportTest, FormulaErrorsSayWhereAndNeverReachSql) {
         {"{ScoreSummary.StudentID} = 5 {ScoreSummary.ClassID} = 1", 30, "Expected 'and'"},
         {"{ScoreSummary.Average} in 0.1 0.2", 31, "Expected 'to'"},
         {"{ScoreSummary.Average} = Date(1996, 1, 1)", 26, "holds no dates"},
-        // Nesting deep enough to exhaust the stack is refused where it passes the limit.
-        {QString("(").repeated(200000) + "{ScoreSummary.StudentID} = 5" + QString(")").repeated(200000), 101, "more than 100 deep"},
-        {QString("not ").repeated(200000) + "{ScoreSummary.StudentID} = 5", 401, "more than 100 deep"},
-        {QString("(not ").repeated(60) + "{ScoreSummary.StudentID} = 5" + QString(")").repeated(60), 251, "more than 100 deep"},
+        // Nesting deeper than SQLite reads (and deep enough to exhaust the stack) is refused where it
+        // passes the limit.
+        {QString("(").repeated(200000) + "{ScoreSummary.StudentID} = 5" + QString(")").repeated(200000), 31, "more than 30 deep"},
+        {QString("not ").repeated(200000) + "{ScoreSummary.StudentID} = 5", 121, "more than 30 deep"},
+        {QString("(not ").repeated(60) + "{ScoreSummary.StudentID} = 5" + QString(")").repeated(60), 76, "more than 30 deep"},
     };
     engine::Database db = engine::Workspace::Default().OpenDatabase(file, engine::Workspace::Mode::ReadOnly);
     const auto fields = report::FormulaFields(db, "ScoreSummary");
@@ -151,9 +152,9 @@ TEST_F(ReportTest, FormulaErrorsSayWhereAndNeverReachSql) {
         EXPECT_EQ(e.position, c.position) << c.formula.toStdString() << ": " << e.text().toStdString();
         EXPECT_TRUE(e.message.contains(c.words)) << e.text().toStdString();
     }
-    // A hundred levels are still a formula.
+    // Thirty levels are still a formula.
     formula::Error e;
-    EXPECT_TRUE(formula::Compile(QString("(").repeated(100) + "{ScoreSummary.StudentID} = 5" + QString(")").repeated(100), fields, &e))
+    EXPECT_TRUE(formula::Compile(QString("(").repeated(30) + "{ScoreSummary.StudentID} = 5" + QString(")").repeated(30), fields, &e))
         << e.text().toStdString();
     // Values are parameters: a quote in a text is data, not SQL.
     const auto compiled = formula::Compile("{ScoreSummary.Grade} = 'x'' OR 1=1 --'", fields, &e);
