@@ -207,10 +207,11 @@ private:
     // Leaving the maximum points or the weight: a bad number is put back, a good one recomputes all.
     void showReportCatalog(const QString& category);
     void numberBoxLostFocus(QLineEdit* box, bool& changed, const QString& field, const QString& message);
-    // A failed change shows the cell as stored, marked. The teacher hears of a failure once; the
-    // keystrokes after it, while it lasts, are marked, not told again.
-    bool storeCell(const char* what, const std::function<void()>& change);
-    void reportStoreFailure(const char* what, const engine::DbError& e);
+    // Runs one change the teacher's typing makes ("the <what> could not be stored"). The teacher
+    // hears of a failure once; the changes after it, while it lasts, try again at once and are not
+    // told again (a cell is marked instead).
+    bool storeChange(const QString& what, const std::function<void()>& change);
+    void reportStoreFailure(const QString& what, const engine::DbError& e);
     QString storeFailureNote() const;
     void showStoredScore();
     void showNotStored(const QString& stored);

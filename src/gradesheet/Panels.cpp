@@ -41,7 +41,7 @@ void GradeForm::FillClassInfo() {
 
 void GradeForm::storeClassField(const QString& field, const QVariant& value, const QString& what) {
     auto& rs = m_ctx.state.ClassesRS;
-    steps::Report(m_ctx.ui, "The " + what + " could not be stored: ", [&] {
+    storeChange(what, [&] {
         rs.setIndex("ClassID");
         rs.Seek("=", m_ctx.state.CurrentClassID);
         rs.Edit();
@@ -136,7 +136,7 @@ bool GradeForm::moveToShownAssignment() {
 bool GradeForm::storeAssignmentField(const QString& field, const QVariant& value) {
     if (FillingAssignment || !moveToShownAssignment()) return false;  // showing an assignment stores nothing
     auto& rs = m_ctx.state.AssignmentsRS;
-    return steps::Report(m_ctx.ui, "The assignment could not be changed: ", [&] {
+    return storeChange("assignment", [&] {
         rs.Edit();
         rs.setField(field, value);
         rs.Update();

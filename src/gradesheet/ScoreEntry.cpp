@@ -80,7 +80,7 @@ void GradeForm::GradeText_Change() {
     const QString text = GradeText->text();
     if (EditCol == GradeGrid->FixedCols()) {
         GradeGrid->setTextMatrix(EditRow, EditCol, runtime::Trim(text));
-        const bool stored = storeCell("grade", [&] {
+        const bool stored = storeChange("grade", [&] {
             st.StudentClassRS.setIndex("StudentClassIndex");
             st.StudentClassRS.Seek("=", StudentIDs[EditRow], st.CurrentClassID);
             if (!st.StudentClassRS.NoMatch()) {
@@ -93,7 +93,8 @@ void GradeForm::GradeText_Change() {
             st.StudentClassRS.setField("Grade", text);
             st.StudentClassRS.Update();
         });
-        if (!stored) showStoredGrade();
+        if (stored) m_storedText = text;
+        else showStoredGrade();
         return;
     }
     if (runtime::Trim(text).isEmpty() || runtime::IsNumeric(text)) {
@@ -113,7 +114,7 @@ bool GradeForm::UpdateScore() {
     markScore(EditRow, EditCol);
     const std::int32_t student = StudentIDs.value(EditRow);
     const std::int32_t assignment = AssignmentIDs.value(EditCol);
-    const bool stored = storeCell("score", [&] {
+    const bool stored = storeChange("score", [&] {
         st.ScoresRS.setIndex("ScoreIndex");
         st.ScoresRS.Seek("=", student, assignment);
         if (text.isEmpty()) {
@@ -134,11 +135,12 @@ bool GradeForm::UpdateScore() {
         }
         st.ScoresRS.Update();
     });
-    if (!stored) showStoredScore();
+    if (stored) m_storedText = text;
+    else showStoredScore();
     return stored;
 }
 
-bool GradeForm::storeCell(const char* what, const std::function<void()>& change) {
+bool GradeForm::storeChange(const QString& what, const std::function<void()>& change) {
     auto& db = m_ctx.state.CurrentDB;
     // While a failure lasts, each keystroke tries once more without waiting: the window stays
     // as quick as the teacher types, and the first keystroke after the other program is done is
@@ -147,7 +149,6 @@ bool GradeForm::storeCell(const char* what, const std::function<void()>& change)
     try {
         change();
         m_storeFailure = 0;
-        m_storedText = runtime::Trim(GradeText->text());
         return true;
     } catch (const DbError& e) {
         const bool sameFailure = e.number() == m_storeFailure;
@@ -167,20 +168,18 @@ QString GradeForm::storeFailureNote() const {
     }
 }
 
-void GradeForm::reportStoreFailure(const char* what, const DbError& e) {
+void GradeForm::reportStoreFailure(const QString& what, const DbError& e) {
     auto& ui = m_ctx.ui;
     const QString file = QFileInfo(m_ctx.state.FileName).fileName();
     const QString notStored = QString("The %1 could not be stored: ").arg(what);
     switch (e.number()) {
         case engine::ErrLocked:
-            ui.MsgBox(notStored + QString("another program is using %1 at the moment. The cell shows what the file "
-                                          "holds; type the %2 again once that program is done with the file.")
-                                      .arg(file, what));
+            ui.MsgBox(notStored + QString("another program is using %1 at the moment. Type it again once that program "
+                                          "is done with the file.")
+                                      .arg(file));
             return;
         case engine::ErrDiskFull:
-            ui.MsgBox(notStored + QString("the disk that holds %1 is full. The cell shows what the file holds; make room "
-                                          "on the disk and type the %2 again.")
-                                      .arg(file, what));
+            ui.MsgBox(notStored + QString("the disk that holds %1 is full. Make room on it and type it again.").arg(file));
             return;
         case engine::ErrRelatedRecordRequired:
             ui.MsgBox(notStored + "the student or the assignment is no longer in the file (another window may have "

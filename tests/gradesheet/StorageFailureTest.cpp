@@ -27,8 +27,8 @@ TEST_F(StorageFailureTest, AnotherProgramsLockIsToldOnceAndTheWindowStaysRespons
     user::keys("7");
     ASSERT_TRUE(user::waitUntilIdle());
     ASSERT_EQ(ui.messages.size(), 1);
-    EXPECT_EQ(ui.messages[0], "The score could not be stored: another program is using class.TLR at the moment. The cell "
-                              "shows what the file holds; type the score again once that program is done with the file.");
+    EXPECT_EQ(ui.messages[0], "The score could not be stored: another program is using class.TLR at the moment. Type it "
+                              "again once that program is done with the file.");
     EXPECT_EQ(shown(1, kQ1), "1");
     EXPECT_EQ(sheet().GradeText->text(), "1");
     EXPECT_EQ(note(1, kQ1), "Not stored: another program is using the file");
@@ -59,6 +59,23 @@ TEST_F(StorageFailureTest, AnotherProgramsLockIsToldOnceAndTheWindowStaysRespons
     EXPECT_EQ(note(2, kQ1), "");
     EXPECT_EQ(ui.messages.size(), 1) << ui.messages.join(" | ").toStdString();
     expectSheetMatchesTheFile("after the lock");
+}
+
+// The class and assignment boxes store every keystroke too: a failure is told once there as well.
+TEST_F(StorageFailureTest, ABoxTypedIntoWhileTheFileIsBusyIsToldOnce) {
+    ASSERT_TRUE(openFromTheMenu());
+    OtherProgram other(path("class.TLR"), OtherProgram::Holds::ExclusiveLock);
+    ASSERT_TRUE(other.started());
+    clickBox(sheet().TermBox);
+    user::type("Spring");
+    ASSERT_TRUE(user::waitUntilIdle());
+    EXPECT_EQ(ui.messages, QStringList{"The term could not be stored: another program is using class.TLR at the moment. "
+                                       "Type it again once that program is done with the file."});
+    other.quit();
+    user::type(" 2027");
+    ASSERT_TRUE(user::waitUntilIdle());
+    EXPECT_EQ(fileValue(QString("SELECT Term FROM Classes WHERE ClassID = %1").arg(bio)).toString(), "Spring 2027");
+    EXPECT_EQ(ui.messages.size(), 1);
 }
 
 TEST_F(StorageFailureTest, AScoreForAStudentDeletedElsewhereIsToldAndNotShown) {
@@ -94,8 +111,8 @@ TEST_F(StorageFailureTest, AFullDiskIsToldOnceAndTypingGoesOnWhenThereIsRoom) {
     user::keys("7 Down 6");
     ASSERT_TRUE(user::waitUntilIdle());
     ASSERT_EQ(ui.messages.size(), 1) << ui.messages.join(" | ").toStdString();
-    EXPECT_EQ(ui.messages[0], "The score could not be stored: the disk that holds class.TLR is full. The cell shows what "
-                              "the file holds; make room on the disk and type the score again.");
+    EXPECT_EQ(ui.messages[0], "The score could not be stored: the disk that holds class.TLR is full. Make room on it and "
+                              "type it again.");
     EXPECT_EQ(shown(1, kQ1), "1");
     EXPECT_EQ(shown(2, kQ1), "2");
     EXPECT_EQ(note(2, kQ1), "Not stored: the disk is full");
