@@ -10,10 +10,10 @@ ImportStudentsForm::ImportStudentsForm(Context& ctx) : Form(ctx, nullptr, Qt::Di
     setWindowTitle("Import Students");
     SummaryLabel = new QLabel;
     SummaryLabel->setWordWrap(true);
-    StudentTable = new QTableWidget(0, 5);
+    StudentTable = new QTableWidget(0, 6);
     StudentTable->setObjectName("StudentTable");
     StudentTable->setAccessibleName("Students to import");
-    StudentTable->setHorizontalHeaderLabels({"Last name", "First name", "ID", "Notes", "In this file"});
+    StudentTable->setHorizontalHeaderLabels({"Import", "Last name", "First name", "ID", "Notes", "In this file"});
     StudentTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     StudentTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     StudentTable->verticalHeader()->hide();
@@ -40,29 +40,61 @@ ImportStudentsForm::ImportStudentsForm(Context& ctx) : Form(ctx, nullptr, Qt::Di
     connect(CancelCommand, &QPushButton::clicked, this, &QWidget::hide);
 }
 
-void ImportStudentsForm::setStudents(const QList<classcsv::Incoming>& students, const QString& className) {
+namespace {
+QString counted(qsizetype n, const QString& one, const QString& many) {
+    return QString("%1 %2").arg(n).arg(n == 1 ? one : many);
+}
+}  // namespace
+
+void ImportStudentsForm::setList(const classcsv::ClassList& list, const QString& className) {
     m_accepted = false;
-    StudentTable->setRowCount(int(students.size()));
-    int added = 0, known = 0, already = 0;
-    for (int r = 0; r < students.size(); ++r) {
-        const classcsv::Incoming& s = students[r];
-        const QString standing = s.onRoster   ? "already in the class"
+    m_students = list.students;
+    StudentTable->setRowCount(int(m_students.size()));
+    int added = 0, known = 0, already = 0, conflicts = 0;
+    for (int r = 0; r < m_students.size(); ++r) {
+        const classcsv::Incoming& s = m_students[r];
+        const QString standing = s.conflict   ? QString("ID %1 is %2 in this file: not the same name").arg(s.id, s.fileName)
+                                 : s.onRoster ? "already in the class"
                                  : s.existing ? "already in the file"
                                               : "new";
         added += s.existing ? 0 : 1;
-        known += s.existing && !s.onRoster ? 1 : 0;
-        already += s.onRoster ? 1 : 0;
+        known += s.existing && !s.onRoster && !s.conflict ? 1 : 0;
+        already += s.onRoster && !s.conflict ? 1 : 0;
+        conflicts += s.conflict ? 1 : 0;
+        auto* tick = new QTableWidgetItem;
+        tick->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+        tick->setCheckState(s.chosen ? Qt::Checked : Qt::Unchecked);
+        tick->setData(Qt::AccessibleTextRole, QString("Import %1 %2").arg(s.first, s.last));
+        StudentTable->setItem(r, 0, tick);
         const QStringList cells{s.last, s.first, s.id, s.notes, standing};
-        for (int c = 0; c < cells.size(); ++c) StudentTable->setItem(r, c, new QTableWidgetItem(cells[c]));
+        for (int c = 0; c < cells.size(); ++c) StudentTable->setItem(r, c + 1, new QTableWidgetItem(cells[c]));
     }
     StudentTable->resizeColumnsToContents();
-    QString summary = QString("%1 students for %2: %3 new to this file, %4 already in it, %5 already in the class.")
-                          .arg(students.size())
-                          .arg(className)
+    QString summary = QString("%1 for %2: %3 new to this file, %4 already in it, %5 already in the class.")
+                          .arg(counted(m_students.size(), "student", "students"), className)
                           .arg(added)
                           .arg(known)
                           .arg(already);
+    if (conflicts > 0)
+        summary += QString(" %1 an ID that belongs to a student of another name in this file: shown unticked.")
+                       .arg(counted(conflicts, "row gives", "rows give"));
     if (known > 0) summary += " You will be asked about each student already in the file.";
-    SummaryLabel->setText(summary);
+    QString read = QString("Read as %1, separated by %2, in %3.")
+                       .arg(list.layout.isEmpty() ? "a class list" : "a " + list.layout + " export", list.separator, list.encoding);
+    if (list.encoding == "Windows-1252") read += " The file is not UTF-8: check that names with accents look right.";
+    QStringList passed = list.passedOver;
+    if (list.emptyRows > 0) passed << counted(list.emptyRows, "empty row", "empty rows");
+    if (!passed.isEmpty()) read += " Passed over, not students: " + passed.join(", ") + ".";
+    if (list.merged > 0)
+        read += QString(" %1 a student listed before, and %2 taken as one.")
+                    .arg(counted(list.merged, "row named", "rows named"), list.merged == 1 ? "was" : "were");
+    SummaryLabel->setText(summary + "\n" + read);
+    StudentTable->setCurrentCell(0, 0);
     ImportCommand->setFocus();
+}
+
+QList<classcsv::Incoming> ImportStudentsForm::students() const {
+    QList<classcsv::Incoming> out = m_students;
+    for (int r = 0; r < out.size(); ++r) out[r].chosen = StudentTable->item(r, 0)->checkState() == Qt::Checked;
+    return out;
 }

@@ -8,8 +8,9 @@ class QLabel;
 class QPushButton;
 class QTableWidget;
 
-// "Import Students": what a class list will bring to the class, shown before anything is written;
-// Import goes ahead, Cancel (or Escape) leaves everything as it was.
+// "Import Students": what a class list will bring to the class, shown before anything is written,
+// with how the file was read; each row can be unticked. Import goes ahead, Cancel (or Escape)
+// leaves everything as it was.
 class ImportStudentsForm : public Form {
     Q_OBJECT
 
@@ -17,10 +18,12 @@ public:
     explicit ImportStudentsForm(Context& ctx);
     int HelpTopic() const override { return help::ImportExport; }
 
-    // The students read from a file, matched against the data file, for the named class.
-    void setStudents(const QList<classcsv::Incoming>& students, const QString& className);
+    // The class list read from a file, matched against the data file, for the named class.
+    void setList(const classcsv::ClassList& list, const QString& className);
     // Whether the teacher chose Import.
     bool accepted() const { return m_accepted; }
+    // The students, each chosen as its row is ticked.
+    QList<classcsv::Incoming> students() const;
 
     QLabel* SummaryLabel;
     QTableWidget* StudentTable;
@@ -32,4 +35,5 @@ protected:
 
 private:
     bool m_accepted = false;
+    QList<classcsv::Incoming> m_students;
 };

@@ -1,5 +1,6 @@
 #include "ClassCsv.h"
 
+#include "Csv.h"
 #include "Schema.h"
 
 #include <QDate>
@@ -13,24 +14,50 @@ QString number(const QVariant& v, double factor = 1) {
     return QString::number(float(v.toDouble() * factor), 'g', 7);
 }
 
-enum class Column { First, Last, Name, Id, Notes, Other };
+enum class Column { First, Last, Name, Id, PlatformId, Notes, Other };
 
-Column columnOf(const QString& heading) {
+// A heading as letters only, in lower case: "SIS User ID" is "sisuserid".
+QString keyOf(const QString& heading) {
     QString key;
     for (QChar c : heading.toLower())
         if (c.isLetter()) key += c;
+    return key;
+}
+
+Column columnOf(const QString& heading) {
     static const QHash<QString, Column> known{
-        {"firstname", Column::First}, {"first", Column::First},    {"givenname", Column::First},
-        {"forename", Column::First},  {"lastname", Column::Last},  {"last", Column::Last},
-        {"surname", Column::Last},    {"familyname", Column::Last}, {"name", Column::Name},
-        {"studentname", Column::Name}, {"fullname", Column::Name}, {"student", Column::Name},
-        {"id", Column::Id},           {"studentid", Column::Id},   {"studentnumber", Column::Id},
-        {"notes", Column::Notes},     {"note", Column::Notes},     {"comments", Column::Notes},
+        {"firstname", Column::First},   {"first", Column::First},      {"givenname", Column::First},
+        {"forename", Column::First},    {"vorname", Column::First},    {"lastname", Column::Last},
+        {"last", Column::Last},         {"surname", Column::Last},     {"familyname", Column::Last},
+        {"nachname", Column::Last},     {"name", Column::Name},        {"studentname", Column::Name},
+        {"fullname", Column::Name},     {"student", Column::Name},     {"sisuserid", Column::Id},
+        {"idnumber", Column::Id},       {"studentnumber", Column::Id}, {"studentid", Column::Id},
+        {"id", Column::PlatformId},     {"notes", Column::Notes},      {"note", Column::Notes},
+        {"comments", Column::Notes},
     };
-    return known.value(key, Column::Other);
+    return known.value(keyOf(heading), Column::Other);
+}
+
+// What learning platforms put among the students: Canvas's "Points Possible" (and its posting
+// rows), Google Classroom's "Date" and "Points" above the students.
+bool notAStudent(const QString& name) {
+    static const QStringList rows{"points possible", "manual posting", "muted", "date", "points", "due date", "max points"};
+    return rows.contains(name.trimmed().toLower());
 }
 
 }  // namespace
+
+std::optional<ClassList> ReadList(const QByteArray& bytes, QString* error) {
+    const csv::Text decoded = csv::Decode(bytes);
+    const char separator = csv::FindSeparator(decoded.text);
+    const auto rows = csv::ReadText(decoded.text, separator, error);
+    if (!rows) return std::nullopt;
+    auto list = Students(*rows, error);
+    if (!list) return std::nullopt;
+    list->encoding = decoded.encoding;
+    list->separator = separator == ';' ? "semicolons" : separator == '\t' ? "tabs" : "commas";
+    return list;
+}
 
 QList<QStringList> GradeSheet(const engine::Database& db, int classId, const QList<int>& students,
                               const QList<int>& assignments) {
@@ -60,37 +87,51 @@ QList<QStringList> GradeSheet(const engine::Database& db, int classId, const QLi
     return rows;
 }
 
-std::optional<QList<Incoming>> Students(const QList<QStringList>& rows, QString* error) {
+std::optional<ClassList> Students(const QList<QStringList>& rows, QString* error) {
     auto fail = [&](const QString& why) {
         if (error) *error = why;
         return std::nullopt;
     };
     if (rows.isEmpty()) return fail("The file is empty.");
+    // The heading row: the first that names the columns (a title row or two may stand above it).
+    int heading = -1;
     QHash<Column, int> at;
-    for (int c = 0; c < rows[0].size(); ++c) {
-        const Column kind = columnOf(rows[0][c]);
-        if (kind != Column::Other && !at.contains(kind)) at.insert(kind, c);
+    for (int r = 0; r < std::min<qsizetype>(rows.size(), 10) && heading < 0; ++r) {
+        at.clear();
+        for (int c = 0; c < rows[r].size(); ++c) {
+            const Column kind = columnOf(rows[r][c]);
+            if (kind != Column::Other && !at.contains(kind)) at.insert(kind, c);
+        }
+        if (at.contains(Column::Name) || (at.contains(Column::First) && at.contains(Column::Last))) heading = r;
     }
-    const bool named = at.contains(Column::Name) || (at.contains(Column::First) && at.contains(Column::Last));
-    if (!named)
+    if (heading < 0)
         return fail("The first row must name the columns: \"First name\" and \"Last name\" (or one \"Name\" column "
                     "written \"Last, First\"), and if wanted \"ID\" and \"Notes\".");
-    if (rows.size() == 1) return fail("The file names its columns but holds no students.");
-    if (rows.size() - 1 > kMostStudents)
-        return fail(QString("The file holds %1 rows; a class list can bring at most %2 students at a time.")
-                        .arg(rows.size() - 1)
-                        .arg(kMostStudents));
+    // The school's own number before a platform's internal one.
+    if (!at.contains(Column::Id) && at.contains(Column::PlatformId)) at.insert(Column::Id, at.value(Column::PlatformId));
+    const QStringList& headings = rows[heading];
+    QStringList keys;
+    for (const QString& h : headings) keys << keyOf(h);
 
-    QList<Incoming> out;
-    for (int r = 1; r < rows.size(); ++r) {
+    ClassList list;
+    QHash<QString, int> seen;  // a student's ID, or name without one, to where it stands in the list
+    for (int r = heading + 1; r < rows.size(); ++r) {
         const QStringList& row = rows[r];
         const int n = r + 1;
-        if (row.size() != rows[0].size())
+        bool blank = true;
+        for (const QString& f : row) blank = blank && f.trimmed().isEmpty();
+        if (blank) {
+            ++list.emptyRows;  // Excel's ",,," rows at the end
+            continue;
+        }
+        bool extraBlank = true;
+        for (int c = int(headings.size()); c < row.size(); ++c) extraBlank = extraBlank && row[c].trimmed().isEmpty();
+        if (row.size() < headings.size() || !extraBlank)
             return fail(QString("Row %1 has %2 field%3, but the first row names %4 columns.")
                             .arg(n)
                             .arg(row.size())
                             .arg(row.size() == 1 ? "" : "s")
-                            .arg(rows[0].size()));
+                            .arg(headings.size()));
         auto value = [&](Column c) { return at.contains(c) ? row[at[c]].trimmed() : QString(); };
         Incoming s;
         s.row = n;
@@ -108,6 +149,11 @@ std::optional<QList<Incoming>> Students(const QList<QStringList>& rows, QString*
                 s.first = space > 0 ? name.left(space).trimmed() : QString();
                 s.last = name.mid(space + 1).trimmed();
             }
+        }
+        const QString shownName = at.contains(Column::Name) ? value(Column::Name) : (s.first + " " + s.last).trimmed();
+        if (notAStudent(row.value(0)) || notAStudent(shownName) || notAStudent(s.first) || notAStudent(s.last)) {
+            list.passedOver << QString("row %1 (%2)").arg(n).arg(notAStudent(row.value(0)) ? row.value(0).trimmed() : shownName);
+            continue;
         }
         s.id = value(Column::Id);
         s.notes = value(Column::Notes);
@@ -127,9 +173,35 @@ std::optional<QList<Incoming>> Students(const QList<QStringList>& rows, QString*
                                 .arg(f.words, f.text.left(40))
                                 .arg(most));
         }
-        out << s;
+        // The same student twice (copied rows, or a list put together from two) is one student.
+        const QString key = s.id.isEmpty() ? "name\t" + s.first.toLower() + "\t" + s.last.toLower() : "id\t" + s.id.toLower();
+        if (const auto before = seen.find(key); before != seen.end()) {
+            Incoming& first = list.students[before.value()];
+            if (first.first.compare(s.first, Qt::CaseInsensitive) != 0 || first.last.compare(s.last, Qt::CaseInsensitive) != 0)
+                return fail(QString("Rows %1 and %2 give the ID %3 to two students: %4 %5 and %6 %7.")
+                                .arg(first.row)
+                                .arg(n)
+                                .arg(s.id, first.first, first.last, s.first, s.last));
+            if (first.notes.isEmpty()) first.notes = s.notes;
+            ++list.merged;
+            continue;
+        }
+        seen.insert(key, int(list.students.size()));
+        list.students << s;
+        if (list.students.size() > kMostStudents)
+            return fail(QString("The file holds more than %1 students; a class list can bring at most %1 at a time.")
+                            .arg(kMostStudents));
     }
-    return out;
+    if (list.students.isEmpty()) return fail("The file names its columns but holds no students.");
+
+    const bool platformRows = !list.passedOver.isEmpty();
+    if (keys.contains("sisuserid") || (platformRows && at.contains(Column::Name) && keys.contains("section")))
+        list.layout = "Canvas";
+    else if (keys.contains("idnumber") || (keys.contains("surname") && keys.contains("emailaddress")))
+        list.layout = "Moodle";
+    else if (keys.contains("emailaddress") && platformRows)
+        list.layout = "Google Classroom";
+    return list;
 }
 
 void Match(const engine::Database& db, int classId, QList<Incoming>& students) {
@@ -139,7 +211,22 @@ void Match(const engine::Database& db, int classId, QList<Incoming>& students) {
                          "ORDER BY StudentClass.ClassID IS NULL, Students.StudentID LIMIT 1";
     for (Incoming& s : students) {
         QVariantList found;
-        if (!s.id.isEmpty()) found = db.Select(find.arg("Students.ID = ?"), {classId, s.id}).value(0);
+        s.conflict = false;
+        s.fileName.clear();
+        if (!s.id.isEmpty()) {
+            found = db.Select(find.arg("Students.ID = ?"), {classId, s.id}).value(0);
+            if (!found.isEmpty()) {
+                // The same ID under another name is no match: the teacher is shown both.
+                const QVariantList who =
+                    db.Select("SELECT FirstName, LastName FROM Students WHERE StudentID = ?", {found[0]}).value(0);
+                const QString first = who.value(0).toString(), last = who.value(1).toString();
+                if (first.compare(s.first, Qt::CaseInsensitive) != 0 || last.compare(s.last, Qt::CaseInsensitive) != 0) {
+                    s.conflict = true;
+                    s.chosen = false;
+                    s.fileName = last + ", " + first;
+                }
+            }
+        }
         if (found.isEmpty())
             found = db.Select(find.arg("Students.FirstName = ? AND Students.LastName = ?"), {classId, s.first, s.last}).value(0);
         s.existing = found.isEmpty() ? 0 : found[0].toInt();
@@ -151,6 +238,7 @@ void Import(engine::Database& db, int classId, const QList<Incoming>& students) 
     db.BeginTrans();
     try {
         for (const Incoming& s : students) {
+            if (!s.chosen) continue;
             int id = s.existing;
             if (!id) {
                 db.Run("INSERT INTO Students (FirstName, LastName, ID, Notes) VALUES (?, ?, ?, ?)",

@@ -21,6 +21,11 @@ struct Incoming {
     int row = 0;          // in the file, the heading row being 1
     int existing = 0;     // the student of the file with this ID, or else this name; 0 if none
     bool onRoster = false;  // the existing student is in the class already
+    // The ID belongs to a student of another name in the file ("Last, First" in fileName): a
+    // conflict the teacher decides, never an import of the other student unseen.
+    bool conflict = false;
+    QString fileName;
+    bool chosen = true;  // ticked in the preview: to be imported
 };
 
 // The most students one class list may bring, and the largest file read as one: a list of that
@@ -28,16 +33,33 @@ struct Incoming {
 inline constexpr int kMostStudents = 2000;
 inline constexpr qint64 kMostClassListBytes = 4 * 1024 * 1024;
 
-// Reads a class list: the first row names the columns (first name, last name, or one "Last,
-// First" name column; ID and notes if wanted, in any order; other columns are passed over).
-// Nothing, with the reason, when the rows do not make a class list the file can hold.
-std::optional<QList<Incoming>> Students(const QList<QStringList>& rows, QString* error);
+// A class list as read, with what the reading found out about the file.
+struct ClassList {
+    QList<Incoming> students;
+    QString layout;           // "Canvas", "Moodle", "Google Classroom", or empty for a plain list
+    QStringList passedOver;   // rows that are not students: "row 2 (Points Possible)"
+    int emptyRows = 0;
+    int merged = 0;           // rows that named a student listed before, and were taken as one
+    QString encoding;         // "UTF-8", "UTF-16" or "Windows-1252"
+    QString separator;        // "commas", "semicolons" or "tabs"
+};
+
+// Reads a class list from its rows: a heading row names the columns (first name, last name, or
+// one "Last, First" name column; an ID, the school's own preferred to a platform's, and notes if
+// wanted, in any order; other columns are passed over). Rows that are not students (empty rows,
+// the "Points Possible" of Canvas, the "Date" and "Points" of Google Classroom) are passed over,
+// and rows naming the same student again merged. Nothing, with the reason, when the rows do not
+// make a class list the file can hold.
+std::optional<ClassList> Students(const QList<QStringList>& rows, QString* error);
+
+// The same from a file's bytes, in whatever encoding and with whatever separator it was saved.
+std::optional<ClassList> ReadList(const QByteArray& bytes, QString* error);
 
 // Finds each student already in the file: by ID when the list gives one, else by name.
 void Match(const engine::Database& db, int classId, QList<Incoming>& students);
 
-// Puts the students on the class roster, adding those marked new (existing 0) to the file. All
-// of it or nothing: one transaction. Throws engine::DbError.
+// Puts the chosen students on the class roster, adding those marked new (existing 0) to the
+// file. All of it or nothing: one transaction. Throws engine::DbError.
 void Import(engine::Database& db, int classId, const QList<Incoming>& students);
 
 }  // namespace classcsv

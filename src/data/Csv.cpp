@@ -26,32 +26,15 @@ void rowEnd(int, void* data) {
     r->row.clear();
 }
 
-}  // namespace
-
-std::optional<QList<QStringList>> Read(const QByteArray& bytes, QString* error) {
-    QByteArray text = bytes;
-    if (text.startsWith("\xEF\xBB\xBF")) text.remove(0, 3);
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString decoded = utf8.decode(text);
-    if (utf8.hasError() || text.contains('\0')) {
-        // The first line with a byte that is not UTF-8, for the message.
-        int line = 1;
-        for (const QByteArray& l : text.split('\n')) {
-            QStringDecoder one(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-            QString ignored = one.decode(l);
-            if (one.hasError() || l.contains('\0')) break;
-            ++line;
-        }
-        if (error) *error = QString("Line %1 is not UTF-8 text. Save the file from the spreadsheet as \"CSV (UTF-8)\".").arg(line);
-        return std::nullopt;
-    }
+// libcsv reads UTF-8 bytes, a line at a time so that a fault can be placed.
+std::optional<QList<QStringList>> parse(const QByteArray& text, char separator, QString* error) {
     csv_parser parser;
     if (csv_init(&parser, CSV_STRICT | CSV_STRICT_FINI | CSV_APPEND_NULL) != 0) {
         if (error) *error = "The file could not be read.";
         return std::nullopt;
     }
+    csv_set_delim(&parser, static_cast<unsigned char>(separator));
     Reading r;
-    // Fed a line at a time, so that a fault can be placed.
     bool failed = false;
     qsizetype start = 0;
     while (start < text.size()) {
@@ -74,20 +57,97 @@ std::optional<QList<QStringList>> Read(const QByteArray& bytes, QString* error) 
                          : QString("The file could not be read: %1.").arg(QString::fromUtf8(csv_strerror(code)));
         return std::nullopt;
     }
-    Q_UNUSED(decoded);
     return r.rows;
 }
 
-QByteArray Write(const QList<QStringList>& rows) {
+}  // namespace
+
+std::optional<QList<QStringList>> Read(const QByteArray& bytes, QString* error) {
+    QByteArray text = bytes;
+    if (text.startsWith("\xEF\xBB\xBF")) text.remove(0, 3);
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString decoded = utf8.decode(text);
+    if (utf8.hasError() || text.contains('\0')) {
+        // The first line with a byte that is not UTF-8, for the message.
+        int line = 1;
+        for (const QByteArray& l : text.split('\n')) {
+            QStringDecoder one(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+            QString ignored = one.decode(l);
+            if (one.hasError() || l.contains('\0')) break;
+            ++line;
+        }
+        if (error) *error = QString("Line %1 is not UTF-8 text. Save the file from the spreadsheet as \"CSV (UTF-8)\".").arg(line);
+        return std::nullopt;
+    }
+    return parse(text, ',', error);
+}
+
+Text Decode(const QByteArray& bytes) {
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
+        QStringDecoder utf16(bytes.startsWith("\xFF\xFE") ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE,
+                             QStringDecoder::Flag::Stateless);
+        return {utf16.decode(bytes.mid(2)), "UTF-16"};
+    }
+    const QByteArray body = bytes.startsWith("\xEF\xBB\xBF") ? bytes.mid(3) : bytes;
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8.decode(body);
+    if (!utf8.hasError()) return {text, "UTF-8"};
+    // Windows-1252 is Latin-1 but for the 32 codes from 0x80, which hold these (five unused).
+    static const char16_t high[32] = {0x20AC, 0x81,   0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                      0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x8D,   0x017D, 0x8F,
+                                      0x90,   0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                      0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x9D,   0x017E, 0x0178};
+    QString latin;
+    latin.reserve(bytes.size());
+    for (const char c : bytes) {
+        const auto b = static_cast<unsigned char>(c);
+        latin += QChar(b >= 0x80 && b < 0xA0 ? high[b - 0x80] : char16_t(b));
+    }
+    return {latin, "Windows-1252"};
+}
+
+char FindSeparator(const QString& text) {
+    int commas = 0, semicolons = 0, tabs = 0;
+    bool quoted = false;
+    for (const QChar c : text) {
+        if (c == '"') quoted = !quoted;
+        else if (quoted) continue;
+        else if (c == '\n' || c == '\r') {
+            if (commas + semicolons + tabs > 0) break;  // the first line that has any
+        } else if (c == ',') ++commas;
+        else if (c == ';') ++semicolons;
+        else if (c == '\t') ++tabs;
+    }
+    if (tabs > commas && tabs >= semicolons) return '\t';
+    if (semicolons > commas) return ';';
+    return ',';
+}
+
+std::optional<QList<QStringList>> ReadText(const QString& text, char separator, QString* error) {
+    // Control characters other than line ends and tabs are in no text a spreadsheet saves.
+    int line = 1;
+    for (const QChar c : text) {
+        if (c == '\n') ++line;
+        else if (c.unicode() < 0x20 && c != '\t' && c != '\r') {
+            if (error) *error = QString("Line %1 holds a character that is not text: the file is not a CSV file.").arg(line);
+            return std::nullopt;
+        }
+    }
+    QString body = text;
+    if (body.startsWith(QChar(0xFEFF))) body.remove(0, 1);
+    return parse(body.toUtf8(), separator, error);
+}
+
+QByteArray Write(const QList<QStringList>& rows, char separator) {
     QByteArray out;
     for (const QStringList& row : rows) {
         QStringList fields;
         for (const QString& f : row) {
-            const bool quote = f.contains(',') || f.contains('"') || f.contains('\n') || f.contains('\r') ||
+            const bool quote = f.contains(QChar(separator)) || f.contains('"') || f.contains('\n') || f.contains('\r') ||
                                (!f.isEmpty() && (f.front().isSpace() || f.back().isSpace() || f.front() == QChar(0xFEFF)));
             fields << (quote ? '"' + QString(f).replace('"', "\"\"") + '"' : f);
         }
-        out += fields.join(',').toUtf8() + "\r\n";
+        out += fields.join(QChar(separator)).toUtf8() + "\r\n";
     }
     return out;
 }

@@ -13,8 +13,25 @@ namespace csv {
 // not UTF-8 text or a quote is left open; error then says so, with the line.
 std::optional<QList<QStringList>> Read(const QByteArray& bytes, QString* error);
 
-// Rows as a file: fields with commas, quotes, line breaks, edge blanks or a leading byte-order
-// mark in quotes, lines ended by CR LF.
-QByteArray Write(const QList<QStringList>& rows);
+// A file as the spreadsheet that saved it wrote it: UTF-8 (with or without a byte-order mark),
+// UTF-16 with one (Excel's "Unicode Text"), or else Windows-1252 (LibreOffice's and Excel's
+// "CSV" in Western Europe), which reads any bytes.
+struct Text {
+    QString text;
+    QString encoding;  // "UTF-8", "UTF-16" or "Windows-1252"
+};
+Text Decode(const QByteArray& bytes);
+
+// The separator a list uses, found in its first line outside quotes: the most frequent of comma,
+// semicolon and tab (a comma when none is there).
+char FindSeparator(const QString& text);
+
+// The rows of decoded text whose fields the separator divides. Nothing when the text holds a
+// character no text file holds or a quote is left open; error then says so, with the line.
+std::optional<QList<QStringList>> ReadText(const QString& text, char separator, QString* error);
+
+// Rows as a file: fields with the separator, quotes, line breaks, edge blanks or a leading
+// byte-order mark in quotes, lines ended by CR LF.
+QByteArray Write(const QList<QStringList>& rows, char separator = ',');
 
 }  // namespace csv

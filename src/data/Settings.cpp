@@ -30,7 +30,8 @@ void LoadSettings(ProgramState& st) {
     if (!probe.open(QIODevice::ReadOnly)) return;
     probe.close();
     for (int i = 0; i < 4; ++i)
-        st.RecentFiles[i] = profile::GetPrivateProfileString(kSection, QString("File%1").arg(i + 1), "", 200, path);
+        st.RecentFiles[i] =
+            profile::GetPrivateProfileString(kSection, QString("File%1").arg(i + 1), "", kMostPathLength + 1, path);
     toInt(profile::GetPrivateProfileString(kSection, "CW", "800", 10, path), &st.ColumnWidth);
     toInt(profile::GetPrivateProfileString(kSection, "CID", "", 10, path), &st.CurrentClassID);
 }

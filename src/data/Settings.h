@@ -6,6 +6,9 @@
 // Windows directory.
 namespace settings {
 
+// A recent file's path is read whole up to the longest path the system takes.
+inline constexpr int kMostPathLength = 4096;
+
 QString GeneralSettingsPath();  // .../WINKVT.INI
 QString ReportSettingsPath();   // .../TLYROLL.INI
 

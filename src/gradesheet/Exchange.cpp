@@ -60,29 +60,35 @@ void GradeForm::ImportCsvMenu_Click() {
         return;
     }
     QString error;
-    const auto rows = csv::Read(file.readAll(), &error);
-    auto students = rows ? classcsv::Students(*rows, &error) : std::nullopt;
-    if (!students) {
+    auto list = classcsv::ReadList(file.readAll(), &error);
+    if (!list) {
         m_ctx.ui.MsgBox(refused + error);
         return;
     }
-    classcsv::Match(st.CurrentDB, st.CurrentClassID, *students);
+    classcsv::Match(st.CurrentDB, st.CurrentClassID, list->students);
     auto& preview = m_ctx.forms.get<ImportStudentsForm>();
-    preview.setStudents(*students, ClassNameBox->text());
+    preview.setList(*list, ClassNameBox->text());
     m_ctx.forms.showModal(preview);
     if (!preview.accepted()) return;
-    // A name the file knows already is asked about, as a transfer from another file asks: another
-    // student of that name, the one already there, or no import at all.
-    for (classcsv::Incoming& s : *students) {
-        if (!s.existing || s.onRoster) continue;
-        const auto answer = m_ctx.ui.MsgBox("Current tallyroll already has a student named " + s.first + " " + s.last +
-                                                ". Do you want to add another?",
-                                            Ui::Buttons::YesNoCancel);
+    QList<classcsv::Incoming> students = preview.students();
+    // A student the file knows is asked about by name, as a transfer from another file asks: another
+    // student of that name, the one already there, or no import at all. An ID that belongs to a
+    // student of another name names both.
+    for (classcsv::Incoming& s : students) {
+        if (!s.chosen || !s.existing || (s.onRoster && !s.conflict)) continue;
+        const QString question =
+            s.conflict ? QString("Row %1 of the list is %2 %3 with the ID %4, but in this file the ID %4 belongs to %5.\n\n"
+                                 "Yes adds %2 %3 as a new student; No puts %5 in the class.")
+                             .arg(s.row)
+                             .arg(s.first, s.last, s.id, s.fileName)
+                       : "Current tallyroll already has a student named " + s.first + " " + s.last +
+                             ". Do you want to add another?";
+        const auto answer = m_ctx.ui.MsgBox(question, Ui::Buttons::YesNoCancel);
         if (answer == Ui::Answer::Cancel) return;
         if (answer == Ui::Answer::Yes) s.existing = 0;
     }
     try {
-        classcsv::Import(st.CurrentDB, st.CurrentClassID, *students);
+        classcsv::Import(st.CurrentDB, st.CurrentClassID, students);
     } catch (const engine::DbError& e) {
         m_ctx.ui.MsgBox(refused + (e.field().isEmpty() ? e.description() : schema::RefusalMessage(e)));
         return;

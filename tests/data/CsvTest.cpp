@@ -16,14 +16,23 @@ std::ostream& operator<<(std::ostream& os, const Listed& s) {
     return os << (s.last + "|" + s.first + "|" + s.id + "|" + s.notes).toStdString();
 }
 
+QList<Listed> listed(const classcsv::ClassList& list) {
+    QList<Listed> out;
+    for (const classcsv::Incoming& s : list.students) out << Listed{s.last, s.first, s.id, s.notes};
+    return out;
+}
+
 // Reads the bytes as the import does: the students, or the reason it refuses them.
 std::variant<QList<Listed>, QString> readList(const QByteArray& bytes) {
     QString error;
-    const auto rows = csv::Read(bytes, &error);
-    const auto students = rows ? classcsv::Students(*rows, &error) : std::nullopt;
-    if (!students) return error;
-    QList<Listed> out;
-    for (const classcsv::Incoming& s : *students) out << Listed{s.last, s.first, s.id, s.notes};
+    const auto list = classcsv::ReadList(bytes, &error);
+    if (!list) return error;
+    return listed(*list);
+}
+
+QByteArray utf16(const QString& text) {
+    QByteArray out("\xFF\xFE");
+    for (QChar c : text) out += char(c.unicode() & 0xFF), out += char(c.unicode() >> 8);
     return out;
 }
 
@@ -52,6 +61,8 @@ TEST(ClassListCsv, GoodListsAreReadAsASpreadsheetMeansThem) {
          "Last name,First name,Notes\n\n\"O'Hara\",Zoë,\"Reads \"\"well\"\",\nwrites well\"\n\nMüller,Jürgen,\n",
          {{"O'Hara", "Zoë", "", "Reads \"well\",\nwrites well"}, {"Müller", "Jürgen", "", ""}}},
         {"blanks around names are not kept", "First name,Last name\n  Ann ,  Lee\n", {{"Lee", "Ann", "", ""}}},
+        {"Latin-1 and Windows-1252, as LibreOffice saves CSV under de_DE",
+         "Vorname,Nachname,Notes\nJ\xFCrgen,M\xFCller,\x84gut\x93 \x80 5\n", {{"Müller", "Jürgen", "", "„gut“ € 5"}}},
         {"the most a list may bring", manyRows(classcsv::kMostStudents), {}},
     };
     for (const Case& c : cases) {
@@ -80,8 +91,6 @@ TEST(ClassListCsv, BadListsAreRefusedWithWhatAndWhere) {
          "The first row must name the columns: \"First name\" and \"Last name\" (or one \"Name\" column written "
          "\"Last, First\"), and if wanted \"ID\" and \"Notes\"."},
         {"ragged row", "First name,Last name,ID\nAnn,Lee,1\nBob,Ray\n", "Row 3 has 2 fields, but the first row names 3 columns."},
-        {"not UTF-8 (Latin-1)", "First name,Last name\nJ\xFCrgen,M\xFCller\n",
-         "Line 2 is not UTF-8 text. Save the file from the spreadsheet as \"CSV (UTF-8)\"."},
         {"a quote left open", "First name,Last name\nAnn,\"Lee\nBob,Ray\n",
          "Line 4 has a quote that is not closed, or text right after a closing quote."},
         {"text after a closing quote", "First name,Last name\n\"Ann\"x,Lee\n",
@@ -89,8 +98,11 @@ TEST(ClassListCsv, BadListsAreRefusedWithWhatAndWhere) {
         {"a name missing", "First name,Last name\nAnn,\n", "Row 2 has no last name."},
         {"a name too long for the file", "First name,Last name\nBartholomew-Maximilian,Lee\n",
          "Row 2: the first name \"Bartholomew-Maximilian\" is longer than the 20 characters the file holds."},
-        {"10,000 rows", manyRows(10000), "The file holds 10000 rows; a class list can bring at most 2000 students at a time."},
-        {"a binary file", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), "Line 1 is not UTF-8 text. Save the file from the spreadsheet as \"CSV (UTF-8)\"."},
+        {"10,000 rows", manyRows(10000), "The file holds more than 2000 students; a class list can bring at most 2000 at a time."},
+        {"a binary file", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16),
+         "Line 2 holds a character that is not text: the file is not a CSV file."},
+        {"one ID for two students", "Name,ID\n\"Lee, Ann\",S1\n\"Ray, Bob\",S1\n",
+         "Rows 2 and 3 give the ID S1 to two students: Ann Lee and Bob Ray."},
     };
     for (const Case& c : cases) {
         const auto result = readList(c.bytes);
@@ -114,6 +126,61 @@ TEST(ClassListCsv, WrittenFieldsAreQuotedOnlyWhenTheyMustBeAndReadBackTheSame) {
     // Found by fuzzing: a first field that begins with U+FEFF is not taken for the file's mark.
     const QList<QStringList> marked{{QString(QChar(0xFEFF)) + "x"}};
     EXPECT_EQ(csv::Read(csv::Write(marked), &error).value_or(QList<QStringList>{}), marked);
+}
+
+// Files as teachers' own tools write them: each is recognised, its students read, the rows that are
+// not students passed over, and the preview told how the file was read.
+TEST(ClassListCsv, TeachersToolsExportsAreRecognised) {
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        QList<Listed> students;
+        QString layout, separator, encoding;
+        QStringList passedOver;
+        int emptyRows = 0, merged = 0;
+    };
+    const QList<Case> cases{
+        {"Canvas: its internal ID passed over for the school's, its points and posting rows",
+         "Student,ID,SIS User ID,SIS Login ID,Section,Quiz 1 (1234)\n"
+         "    Points Possible,,,,,10.00\n"
+         "\"Lee, Ann\",9876,S-101,alee,Biology 1,8.00\n"
+         "\"Ray, Bob\",9877,S-102,bray,Biology 1,9.00\n",
+         {{"Lee", "Ann", "S-101", ""}, {"Ray", "Bob", "S-102", ""}}, "Canvas", "commas", "UTF-8", {"row 2 (Points Possible)"}},
+        {"Canvas with Manual Posting and Muted rows",
+         "Student,ID,SIS User ID,Section,Quiz\n    Manual Posting,,,,Manual Posting\n    Muted,,,,\n"
+         "    Points Possible,,,,10\n\"Lee, Ann\",1,S1,B,8\n",
+         {{"Lee", "Ann", "S1", ""}}, "Canvas", "commas", "UTF-8",
+         {"row 2 (Manual Posting)", "row 3 (Muted)", "row 4 (Points Possible)"}},
+        {"Moodle: Surname and ID number",
+         "First name,Surname,ID number,Institution,Department,Email address\nAnn,Lee,4711,,,ann@school.org\n",
+         {{"Lee", "Ann", "4711", ""}}, "Moodle", "commas", "UTF-8", {}},
+        {"Google Classroom: Date and Points rows above the students",
+         "Last Name,First Name,Email Address,Essay\nDate,,,Sep 1\nPoints,,,100\nLee,Ann,ann@school.org,90\n",
+         {{"Lee", "Ann", "", ""}}, "Google Classroom", "commas", "UTF-8", {"row 2 (Date)", "row 3 (Points)"}},
+        {"Excel: the empty rows it leaves at the end, and a byte-order mark",
+         "\xEF\xBB\xBF" "First name,Last name,ID\r\nAnn,Lee,S1\r\n,,\r\n,,\r\n", {{"Lee", "Ann", "S1", ""}}, "", "commas",
+         "UTF-8", {}, 2},
+        {"semicolons, as a German spreadsheet saves", "Vorname;Nachname;Notes\nJürgen;Müller;\"Note; with semicolon\"\n",
+         {{"Müller", "Jürgen", "", "Note; with semicolon"}}, "", "semicolons", "UTF-8", {}},
+        {"tabs, as Excel's Unicode Text saves, in UTF-16", utf16("First name\tLast name\r\nZoë\tO'Hara\r\n"),
+         {{"O'Hara", "Zoë", "", ""}}, "", "tabs", "UTF-16", {}},
+        {"the same student twice, by ID and by name",
+         "First name,Last name,ID\nAnn,Lee,S1\nBob,Ray,\nAnn,Lee,S1\nbob,ray,\nCy,Abel,S3\n",
+         {{"Lee", "Ann", "S1", ""}, {"Ray", "Bob", "", ""}, {"Abel", "Cy", "S3", ""}}, "", "commas", "UTF-8", {}, 0, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QString error;
+        const auto list = classcsv::ReadList(c.bytes, &error);
+        ASSERT_TRUE(list) << error.toStdString();
+        EXPECT_EQ(listed(*list), c.students);
+        EXPECT_EQ(list->layout, c.layout);
+        EXPECT_EQ(list->separator, c.separator);
+        EXPECT_EQ(list->encoding, c.encoding);
+        EXPECT_EQ(list->passedOver, c.passedOver);
+        EXPECT_EQ(list->emptyRows, c.emptyRows);
+        EXPECT_EQ(list->merged, c.merged);
+    }
 }
 
 }  // namespace

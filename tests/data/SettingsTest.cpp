@@ -43,16 +43,19 @@ TEST_F(SettingsTest, ValuesAreReadWithDefaultsAndLimits) {
     }
 }
 
-TEST_F(SettingsTest, RecentFilesRoundTripAndAreCut) {
-    const QString longName = "/" + QString(250, 'f') + ".TLR";
-    writeIni(("[TR]\nFile1=/home/t/marks.TLR\nFile2=" + longName + "\n").toUtf8());
+// A recent file is read whole, however deep its folder (a path has at most 4096 bytes here).
+TEST_F(SettingsTest, RecentFilesRoundTripWhole) {
+    const QString longName = "/home/teacher/" + QString(30, 'd') + "/" + QString(200, 'f') + ".TLR";
+    writeIni(("[TR]\nFile1=/home/t/marks.TLR\nFile2=" + longName + "\nFile3=/" + QString(5000, 'x') + "\n").toUtf8());
     settings::LoadSettings(st);
     EXPECT_EQ(st.RecentFiles[0], "/home/t/marks.TLR");
-    EXPECT_EQ(st.RecentFiles[1].size(), 199);
+    EXPECT_EQ(st.RecentFiles[1], longName);
+    EXPECT_EQ(st.RecentFiles[2].size(), settings::kMostPathLength);
     st.CurrentClassID = 44;
     settings::SaveSettings(st);
     ProgramState again;
     settings::LoadSettings(again);
     EXPECT_EQ(again.RecentFiles[0], "/home/t/marks.TLR");
+    EXPECT_EQ(again.RecentFiles[1], longName);
     EXPECT_EQ(again.CurrentClassID, 44);
 }

@@ -1,5 +1,6 @@
-// Class lists: any file is read into rows or refused with a message; rows written out read back
-// the same; the rows either make a class list or are refused with a message.
+// Class lists: any file is read into a class list (whatever its encoding, separator and layout)
+// or refused with a message; rows written out read back the same; the rows either make a class
+// list or are refused with a message.
 
 #include "data/ClassCsv.h"
 #include "data/Csv.h"
@@ -8,8 +9,18 @@
 #include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
     QString error;
-    const auto rows = csv::Read(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)), &error);
+    // Any file, in any encoding and with any separator, is a class list or refused with a message;
+    // a class list names every student it brings.
+    if (const auto list = classcsv::ReadList(bytes, &error)) {
+        for (const classcsv::Incoming& s : list->students)
+            if (s.first.isEmpty() || s.last.isEmpty()) std::abort();
+    } else if (error.isEmpty()) {
+        std::abort();
+    }
+    error.clear();
+    const auto rows = csv::Read(bytes, &error);
     if (!rows) {
         if (error.isEmpty()) std::abort();
         return 0;
