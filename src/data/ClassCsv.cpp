@@ -4,14 +4,15 @@
 #include "Schema.h"
 
 #include <QDate>
+#include <QLocale>
 #include <QHash>
 
 namespace classcsv {
 namespace {
 
-QString number(const QVariant& v, double factor = 1) {
+QString number(const QVariant& v, const QLocale& locale, double factor = 1) {
     if (v.isNull()) return {};
-    return QString::number(float(v.toDouble() * factor), 'g', 7);
+    return locale.toString(double(float(v.toDouble() * factor)), 'g', 7);
 }
 
 enum class Column { First, Last, Name, Id, PlatformId, Notes, Other };
@@ -59,14 +60,17 @@ std::optional<ClassList> ReadList(const QByteArray& bytes, QString* error) {
     return list;
 }
 
+char ListSeparator(const QLocale& locale) { return locale.decimalPoint() == QString(",") ? ';' : ','; }
+
 QList<QStringList> GradeSheet(const engine::Database& db, int classId, const QList<int>& students,
-                              const QList<int>& assignments) {
+                              const QList<int>& assignments, QLocale locale) {
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
     QList<QStringList> rows;
     QStringList heading{"Last name", "First name", "ID", "Average (%)", "Grade"};
     for (int a : assignments) {
         const QVariantList r = db.Select("SELECT Description, Date, MaximumPoints FROM Assignments WHERE AssignmentID = ?", {a}).value(0);
         const QString date = r.value(1).toString().left(10);
-        heading << QString("%1 (%2, out of %3)").arg(r.value(0).toString(), date, number(r.value(2)));
+        heading << QString("%1 (%2, out of %3)").arg(r.value(0).toString(), date, number(r.value(2), locale));
     }
     rows << heading;
     for (int s : students) {
@@ -74,14 +78,14 @@ QList<QStringList> GradeSheet(const engine::Database& db, int classId, const QLi
         const QVariantList standing =
             db.Select("SELECT Average, Grade FROM StudentClass WHERE StudentID = ? AND ClassID = ?", {s, classId}).value(0);
         QStringList row{who.value(0).toString(), who.value(1).toString(), who.value(2).toString(),
-                        number(standing.value(0), 100), standing.value(1).toString()};
+                        number(standing.value(0), locale, 100), standing.value(1).toString()};
         QHash<int, QVariant> scores;
         db.ForEach("SELECT Scores.AssignmentID, Scores.Score FROM Scores INNER JOIN Assignments ON Scores.AssignmentID = "
                    "Assignments.AssignmentID WHERE Scores.StudentID = ? AND Assignments.ClassID = ?",
                    {s, classId}, [&](const engine::Database::Row& r) {
                        scores.insert(r.toInt(0), r.isNull(1) ? QVariant() : QVariant(r.toDouble(1)));
                    });
-        for (int a : assignments) row << number(scores.value(a));
+        for (int a : assignments) row << number(scores.value(a), locale);
         rows << row;
     }
     return rows;

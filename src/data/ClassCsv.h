@@ -3,6 +3,7 @@
 #include "platform/engine/Engine.h"
 
 #include <QList>
+#include <QLocale>
 #include <QStringList>
 #include <optional>
 
@@ -11,9 +12,13 @@ namespace classcsv {
 
 // The grade sheet of a class: a heading row (last name, first name, ID, average, grade, then each
 // assignment with its date and maximum points), then a row per student, in the orders given.
-// Numbers are written with a decimal point, whatever the locale, and the average in percent.
+// Numbers are written as the locale writes them (a decimal comma in German), the average in percent.
 QList<QStringList> GradeSheet(const engine::Database& db, int classId, const QList<int>& students,
-                              const QList<int>& assignments);
+                              const QList<int>& assignments, QLocale locale);
+
+// What a spreadsheet in the locale reads as fields: commas, or semicolons where the decimal
+// separator is a comma.
+char ListSeparator(const QLocale& locale);
 
 // A student of a class list, and what the file already knows of them.
 struct Incoming {

@@ -35,7 +35,13 @@ void GradeForm::ExportCsvMenu_Click() {
         if (StudentIDs[r] > 0) students << StudentIDs[r];
     for (int c = GradeGrid->FixedCols() + 1; c < AssignmentIDs.size(); ++c)
         if (AssignmentIDs[c] > 0) assignments << AssignmentIDs[c];
-    const QByteArray text = csv::Write(classcsv::GradeSheet(st.CurrentDB, st.CurrentClassID, students, assignments));
+    // As a spreadsheet in the teacher's locale opens it on a double-click: numbers in the locale's
+    // writing, fields divided by its list separator, and a byte-order mark so that accents are read
+    // as UTF-8.
+    const QLocale locale;
+    const QByteArray text = "\xEF\xBB\xBF" + csv::Write(classcsv::GradeSheet(st.CurrentDB, st.CurrentClassID, students,
+                                                                               assignments, locale),
+                                                         classcsv::ListSeparator(locale));
     // Written whole and then put in place: a failed write leaves any earlier file as it was.
     QSaveFile file(choice->path);
     if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())

@@ -9,7 +9,11 @@
 #include "support/User.h"
 
 #include <QLabel>
+#include <QScopeGuard>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTableWidget>
 
 using namespace fixtures;
@@ -80,41 +84,80 @@ protected:
     int bio = 0, chem = 0, ann = 0, bob = 0, zoe = 0;
 };
 
+// The grade sheet as a spreadsheet in the teacher's locale opens it: numbers in the locale's
+// writing, the locale's list separator, and a byte-order mark for the accents.
 TEST_F(ExchangeTest, TheGradeSheetIsExportedAsItShowsInTheGridsOrder) {
+    struct Case {
+        QLocale locale;
+        QString text;
+    };
+    const Case cases[] = {
+        {QLocale(QLocale::English, QLocale::UnitedStates),
+         "Last name,First name,ID,Average (%),Grade,\"Q1 (2026-09-01, out of 10)\",\"Q2, part 1 (2026-09-05, out of 20)\"\r\n"
+         "Lee,Ann,S1,81.66666,B,9,15.5\r\n"
+         "\"O'Hara, Jr.\",Zoë,,,,,\r\n"
+         "Ray,Bob,S2,70,C,7,\r\n"},
+        {QLocale(QLocale::English, QLocale::UnitedKingdom),
+         "Last name,First name,ID,Average (%),Grade,\"Q1 (2026-09-01, out of 10)\",\"Q2, part 1 (2026-09-05, out of 20)\"\r\n"
+         "Lee,Ann,S1,81.66666,B,9,15.5\r\n"
+         "\"O'Hara, Jr.\",Zoë,,,,,\r\n"
+         "Ray,Bob,S2,70,C,7,\r\n"},
+        {QLocale(QLocale::German, QLocale::Germany),
+         "Last name;First name;ID;Average (%);Grade;Q1 (2026-09-01, out of 10);Q2, part 1 (2026-09-05, out of 20)\r\n"
+         "Lee;Ann;S1;81,66666;B;9;15,5\r\n"
+         "O'Hara, Jr.;Zoë;;;;;\r\n"
+         "Ray;Bob;S2;70;C;7;\r\n"},
+    };
+    const QLocale before;
+    auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
     openClass("school.TLR", bio);
-    exportTo("biology.csv");
-    EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(" | ").toStdString();
-    EXPECT_EQ(QString::fromUtf8(fileBytes("biology.csv")),
-              "Last name,First name,ID,Average (%),Grade,\"Q1 (2026-09-01, out of 10)\",\"Q2, part 1 (2026-09-05, out of 20)\"\r\n"
-              "Lee,Ann,S1,81.66666,B,9,15.5\r\n"
-              "\"O'Hara, Jr.\",Zoë,,,,,\r\n"
-              "Ray,Bob,S2,70,C,7,\r\n");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.locale.name().toStdString());
+        QLocale::setDefault(c.locale);
+        exportTo("biology.csv");
+        EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(" | ").toStdString();
+        EXPECT_EQ(fileBytes("biology.csv"), "\xEF\xBB\xBF" + c.text.toUtf8());
+    }
 }
 
+// The round trip in each locale: the grade sheet exported as the teacher's spreadsheet reads it,
+// then read back as a class list into another file.
 TEST_F(ExchangeTest, AClassListGoesFromOneFileToAnotherWithTheSameNamesAndIds) {
-    openClass("school.TLR", bio);
-    exportTo("biology.csv");
-    ASSERT_TRUE(user::chooseMenu(mdi->menuBar(), {"File", "Close "}));
-    user::waitUntilIdle();
+    const QLocale before;
+    auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
+    for (const QLocale& locale : {QLocale(QLocale::English, QLocale::UnitedStates), QLocale(QLocale::English, QLocale::UnitedKingdom),
+                                  QLocale(QLocale::German, QLocale::Germany)}) {
+        SCOPED_TRACE(locale.name().toStdString());
+        QLocale::setDefault(locale);
+        openClass("school.TLR", bio);
+        exportTo("biology.csv");
+        ASSERT_TRUE(user::chooseMenu(mdi->menuBar(), {"File", "Close "}));
+        user::waitUntilIdle();
 
-    createDataFile(path("next.TLR"));
-    int next = 0;
-    {
-        engine::Database db = engine::Workspace::Default().OpenDatabase(path("next.TLR"));
-        next = addClass(db, "Biology II", "Spring");
-        db.Close();
+        const QString nextFile = "next-" + locale.name() + ".TLR";
+        createDataFile(path(nextFile));
+        int next = 0;
+        {
+            engine::Database db = engine::Workspace::Default().OpenDatabase(path(nextFile));
+            next = addClass(db, "Biology II", "Spring");
+            db.Close();
+        }
+        openClass(nextFile, next);
+        const QString separator = locale.language() == QLocale::German ? "semicolons" : "commas";
+        importFrom("biology.csv", "Return", [&](ImportStudentsForm& preview) {
+            EXPECT_EQ(preview.StudentTable->rowCount(), 3);
+            EXPECT_EQ(preview.SummaryLabel->text(),
+                      "3 students for Biology II: 3 new to this file, 0 already in it, 0 already in the class.\n"
+                      "Read as a class list, separated by " + separator + ", in UTF-8.");
+        });
+        EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(" | ").toStdString();
+        EXPECT_TRUE(ui.allAnswersUsed());
+        EXPECT_EQ(roster(next), "Lee/Ann/S1 O'Hara, Jr./Zoë/ Ray/Bob/S2");
+        EXPECT_EQ(count("SELECT COUNT(*) FROM Scores"), 0) << "a class list brings names, not scores";
+        EXPECT_EQ(ctx->forms.get<GradeForm>().GradeGrid->Rows(), 4) << "the sheet shows them at once";
+        ASSERT_TRUE(user::chooseMenu(mdi->menuBar(), {"File", "Close "}));
+        user::waitUntilIdle();
     }
-    openClass("next.TLR", next);
-    importFrom("biology.csv", "Return", [](ImportStudentsForm& preview) {
-        EXPECT_EQ(preview.StudentTable->rowCount(), 3);
-        EXPECT_EQ(preview.SummaryLabel->text(),
-                  "3 students for Biology II: 3 new to this file, 0 already in it, 0 already in the class.");
-    });
-    EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(" | ").toStdString();
-    EXPECT_TRUE(ui.allAnswersUsed());
-    EXPECT_EQ(roster(next), "Lee/Ann/S1 O'Hara, Jr./Zoë/ Ray/Bob/S2");
-    EXPECT_EQ(count("SELECT COUNT(*) FROM Scores"), 0) << "a class list brings names, not scores";
-    EXPECT_EQ(ctx->forms.get<GradeForm>().GradeGrid->Rows(), 4) << "the sheet shows them at once";
 }
 
 TEST_F(ExchangeTest, StudentsTheFileKnowsAreAskedAboutAndCancelLeavesEverything) {
@@ -126,7 +169,7 @@ TEST_F(ExchangeTest, StudentsTheFileKnowsAreAskedAboutAndCancelLeavesEverything)
     importFrom("chem.csv", "Return", [](ImportStudentsForm& preview) {
         EXPECT_EQ(preview.SummaryLabel->text(),
                   "3 students for Chemistry: 1 new to this file, 2 already in it, 0 already in the class. You will be "
-                  "asked about each student already in the file.");
+                  "asked about each student already in the file.\nRead as a class list, separated by commas, in UTF-8.");
     });
     EXPECT_EQ(ui.messages, QStringList{"Current tallyroll already has a student named Ann Lee. Do you want to add another?"});
     EXPECT_EQ(roster(chem), "");
@@ -151,10 +194,70 @@ TEST_F(ExchangeTest, StudentsTheFileKnowsAreAskedAboutAndCancelLeavesEverything)
     // Again: everyone is in the class already, and nobody is asked about.
     ui.messages.clear();
     importFrom("chem.csv", "Return", [](ImportStudentsForm& preview) {
-        EXPECT_EQ(preview.StudentTable->item(0, 4)->text(), "already in the class");
+        EXPECT_EQ(preview.StudentTable->item(0, 5)->text(), "already in the class");
     });
     EXPECT_TRUE(ui.messages.isEmpty());
     EXPECT_EQ(count("SELECT COUNT(*) FROM Students"), 5);
+}
+
+// A list row whose ID belongs to another student of the file is a conflict: both are shown, the
+// row is not ticked, and a ticked one is asked about by both names. No student is put in the class
+// whose name the teacher was not shown.
+TEST_F(ExchangeTest, AnIdOfAnotherStudentIsAConflictShownWithBothNames) {
+    writeFile("chem.csv", "Name,ID\n\"Lee, Ann\",S1\n\"Young, Yolanda\",S2\n\"New, Nina\",S9\n");
+    openClass("school.TLR", chem);
+
+    // As it comes: Yolanda (whose S2 is Bob Ray's in this file) is shown beside Bob, unticked.
+    ui.answerMsgBox(Ui::Answer::No);  // Ann: the one already in the file
+    importFrom("chem.csv", "Return", [](ImportStudentsForm& preview) {
+        EXPECT_EQ(preview.StudentTable->item(1, 5)->text(), "ID S2 is Ray, Bob in this file: not the same name");
+        EXPECT_EQ(preview.StudentTable->item(1, 0)->checkState(), Qt::Unchecked);
+        EXPECT_TRUE(preview.SummaryLabel->text().contains(
+            "1 row gives an ID that belongs to a student of another name in this file: shown unticked."))
+            << preview.SummaryLabel->text().toStdString();
+    });
+    EXPECT_EQ(ui.messages, QStringList{"Current tallyroll already has a student named Ann Lee. Do you want to add another?"});
+    EXPECT_EQ(roster(chem), "Lee/Ann/S1 New/Nina/S9");
+    EXPECT_EQ(count(QString("SELECT COUNT(*) FROM StudentClass WHERE ClassID = %1 AND StudentID = %2").arg(chem).arg(bob)), 0);
+
+    // Ticked with the keyboard: the question names both, and Yes adds Yolanda as the list has her.
+    ui.messages.clear();
+    ui.answerMsgBox(Ui::Answer::Yes);
+    importFrom("chem.csv", "Down space Return", [](ImportStudentsForm& preview) { preview.StudentTable->setFocus(); });
+    EXPECT_EQ(ui.messages,
+              QStringList{"Row 3 of the list is Yolanda Young with the ID S2, but in this file the ID S2 belongs to Ray, Bob."
+                          "\n\nYes adds Yolanda Young as a new student; No puts Ray, Bob in the class."});
+    EXPECT_EQ(roster(chem), "Lee/Ann/S1 New/Nina/S9 Young/Yolanda/S2");
+    EXPECT_EQ(count(QString("SELECT COUNT(*) FROM StudentClass WHERE ClassID = %1 AND StudentID = %2").arg(chem).arg(bob)), 0);
+}
+
+// Any row can be unticked, with the mouse or the keyboard: it is not imported.
+TEST_F(ExchangeTest, AnUntickedRowIsNotImported) {
+    writeFile("list.csv", "First name,Last name\nNina,New\nOtto,Other\nPia,Third\n");
+    openClass("school.TLR", chem);
+    importFrom("list.csv", "Return", [](ImportStudentsForm& preview) {
+        QTableWidget* table = preview.StudentTable;
+        EXPECT_EQ(preview.SummaryLabel->text().section('\n', 0, 0),
+                  "3 students for Chemistry: 3 new to this file, 0 already in it, 0 already in the class.");
+        const QRect box = table->visualItemRect(table->item(1, 0));
+        // A click on the check box of Otto's row, by its place in the cell's style.
+        QStyleOptionViewItem option;
+        option.rect = box;
+        option.features = QStyleOptionViewItem::HasCheckIndicator;
+        const QRect check = table->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, table);
+        user::click(table->viewport(), check.center());
+        EXPECT_EQ(table->item(1, 0)->checkState(), Qt::Unchecked);
+        preview.ImportCommand->setFocus();
+    });
+    EXPECT_EQ(roster(chem), "New/Nina/ Third/Pia/");
+}
+
+TEST_F(ExchangeTest, AListOfOneStudentSaysStudent) {
+    writeFile("one.csv", "First name,Last name\nNina,New\n");
+    openClass("school.TLR", chem);
+    importFrom("one.csv", "Escape", [](ImportStudentsForm& preview) {
+        EXPECT_TRUE(preview.SummaryLabel->text().startsWith("1 student for Chemistry:")) << preview.SummaryLabel->text().toStdString();
+    });
 }
 
 TEST_F(ExchangeTest, WithoutAClassThereIsNothingToExportOrImportInto) {
