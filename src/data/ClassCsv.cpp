@@ -62,30 +62,42 @@ std::optional<ClassList> ReadList(const QByteArray& bytes, QString* error) {
 
 char ListSeparator(const QLocale& locale) { return locale.decimalPoint() == QString(",") ? ';' : ','; }
 
-QList<QStringList> GradeSheet(const engine::Database& db, int classId, const QList<int>& students,
-                              const QList<int>& assignments, QLocale locale) {
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    QList<QStringList> rows;
-    QStringList heading{"Last name", "First name", "ID", "Average (%)", "Grade"};
+Sheet ReadSheet(const engine::Database& db, int classId, const QList<int>& students, const QList<int>& assignments) {
+    Sheet sheet;
+    sheet.className = db.Select("SELECT ClassName FROM Classes WHERE ClassID = ?", {classId}).value(0).value(0).toString();
     for (int a : assignments) {
         const QVariantList r = db.Select("SELECT Description, Date, MaximumPoints FROM Assignments WHERE AssignmentID = ?", {a}).value(0);
-        const QString date = r.value(1).toString().left(10);
-        heading << QString("%1 (%2, out of %3)").arg(r.value(0).toString(), date, number(r.value(2), locale));
+        sheet.assignments << Sheet::Assignment{r.value(0).toString(),
+                                               QDate::fromString(r.value(1).toString().left(10), Qt::ISODate), r.value(2)};
     }
-    rows << heading;
     for (int s : students) {
         const QVariantList who = db.Select("SELECT LastName, FirstName, ID FROM Students WHERE StudentID = ?", {s}).value(0);
         const QVariantList standing =
             db.Select("SELECT Average, Grade FROM StudentClass WHERE StudentID = ? AND ClassID = ?", {s, classId}).value(0);
-        QStringList row{who.value(0).toString(), who.value(1).toString(), who.value(2).toString(),
-                        number(standing.value(0), locale, 100), standing.value(1).toString()};
+        Sheet::Student row{who.value(0).toString(), who.value(1).toString(), who.value(2).toString(),
+                           standing.value(1).toString(), standing.value(0), {}};
         QHash<int, QVariant> scores;
         db.ForEach("SELECT Scores.AssignmentID, Scores.Score FROM Scores INNER JOIN Assignments ON Scores.AssignmentID = "
                    "Assignments.AssignmentID WHERE Scores.StudentID = ? AND Assignments.ClassID = ?",
                    {s, classId}, [&](const engine::Database::Row& r) {
                        scores.insert(r.toInt(0), r.isNull(1) ? QVariant() : QVariant(r.toDouble(1)));
                    });
-        for (int a : assignments) row << number(scores.value(a), locale);
+        for (int a : assignments) row.scores << scores.value(a);
+        sheet.students << row;
+    }
+    return sheet;
+}
+
+QList<QStringList> GradeSheet(const Sheet& sheet, QLocale locale) {
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    QList<QStringList> rows;
+    QStringList heading{"Last name", "First name", "ID", "Average (%)", "Grade"};
+    for (const Sheet::Assignment& a : sheet.assignments)
+        heading << QString("%1 (%2, out of %3)").arg(a.description, a.date.toString(Qt::ISODate), number(a.maxPoints, locale));
+    rows << heading;
+    for (const Sheet::Student& s : sheet.students) {
+        QStringList row{s.last, s.first, s.id, number(s.average, locale, 100), s.grade};
+        for (const QVariant& score : s.scores) row << number(score, locale);
         rows << row;
     }
     return rows;

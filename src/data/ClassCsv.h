@@ -2,6 +2,7 @@
 
 #include "platform/engine/Engine.h"
 
+#include <QDate>
 #include <QList>
 #include <QLocale>
 #include <QStringList>
@@ -10,11 +11,28 @@
 // A class as a spreadsheet sees it: the grade sheet written out, and a class list read in.
 namespace classcsv {
 
-// The grade sheet of a class: a heading row (last name, first name, ID, average, grade, then each
-// assignment with its date and maximum points), then a row per student, in the orders given.
-// Numbers are written as the locale writes them (a decimal comma in German), the average in percent.
-QList<QStringList> GradeSheet(const engine::Database& db, int classId, const QList<int>& students,
-                              const QList<int>& assignments, QLocale locale);
+// A class's grade sheet as values, in the orders given: what the exports write.
+struct Sheet {
+    struct Assignment {
+        QString description;
+        QDate date;
+        QVariant maxPoints;  // null when none
+    };
+    struct Student {
+        QString last, first, id, grade;
+        QVariant average;        // a fraction (0.875); null when none
+        QList<QVariant> scores;  // one per assignment; null where there is none
+    };
+    QString className;
+    QList<Assignment> assignments;
+    QList<Student> students;
+};
+Sheet ReadSheet(const engine::Database& db, int classId, const QList<int>& students, const QList<int>& assignments);
+
+// The grade sheet as CSV rows: a heading row (last name, first name, ID, average, grade, then each
+// assignment with its date and maximum points), then a row per student. Numbers are written as the
+// locale writes them (a decimal comma in German), the average in percent.
+QList<QStringList> GradeSheet(const Sheet& sheet, QLocale locale);
 
 // What a spreadsheet in the locale reads as fields: commas, or semicolons where the decimal
 // separator is a comma.

@@ -6,6 +6,7 @@
 #include "data/ClassCsv.h"
 #include "data/Csv.h"
 #include "data/Schema.h"
+#include "data/Xlsx.h"
 #include "platform/ui/GridControl.h"
 #include "platform/ui/Ui.h"
 #include "shell/Context.h"
@@ -17,6 +18,7 @@
 
 namespace {
 constexpr const char* kCsvFilter = "CSV Files|*.csv";
+constexpr const char* kXlsxFilter = "Spreadsheets|*.xlsx";
 }
 
 bool GradeForm::classChosen() {
@@ -25,27 +27,38 @@ bool GradeForm::classChosen() {
     return false;
 }
 
-void GradeForm::ExportCsvMenu_Click() {
-    auto& st = m_ctx.state;
-    if (!classChosen()) return;
-    const auto choice = m_ctx.ui.SaveFile(kCsvFilter, "csv");
-    if (!choice) return;
+classcsv::Sheet GradeForm::shownSheet() const {
     QList<int> students, assignments;
     for (int r = 1; r < StudentIDs.size(); ++r)
         if (StudentIDs[r] > 0) students << StudentIDs[r];
     for (int c = GradeGrid->FixedCols() + 1; c < AssignmentIDs.size(); ++c)
         if (AssignmentIDs[c] > 0) assignments << AssignmentIDs[c];
+    return classcsv::ReadSheet(m_ctx.state.CurrentDB, m_ctx.state.CurrentClassID, students, assignments);
+}
+
+void GradeForm::ExportCsvMenu_Click() {
+    if (!classChosen()) return;
+    const auto choice = m_ctx.ui.SaveFile(kCsvFilter, "csv");
+    if (!choice) return;
     // As a spreadsheet in the teacher's locale opens it on a double-click: numbers in the locale's
     // writing, fields divided by its list separator, and a byte-order mark so that accents are read
     // as UTF-8.
     const QLocale locale;
-    const QByteArray text = "\xEF\xBB\xBF" + csv::Write(classcsv::GradeSheet(st.CurrentDB, st.CurrentClassID, students,
-                                                                               assignments, locale),
-                                                         classcsv::ListSeparator(locale));
+    const QByteArray text =
+        "\xEF\xBB\xBF" + csv::Write(classcsv::GradeSheet(shownSheet(), locale), classcsv::ListSeparator(locale));
     // Written whole and then put in place: a failed write leaves any earlier file as it was.
     QSaveFile file(choice->path);
     if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
         m_ctx.ui.MsgBox(QString("The grade sheet could not be saved to %1: %2.").arg(choice->path, file.errorString()));
+}
+
+void GradeForm::ExportXlsxMenu_Click() {
+    if (!classChosen()) return;
+    const auto choice = m_ctx.ui.SaveFile(kXlsxFilter, "xlsx");
+    if (!choice) return;
+    QString error;
+    if (!xlsx::WriteGradeSheet(shownSheet(), choice->path, &error))
+        m_ctx.ui.MsgBox(QString("The grade sheet could not be saved to %1: %2.").arg(choice->path, error));
 }
 
 void GradeForm::ImportCsvMenu_Click() {

@@ -156,6 +156,7 @@ void GradeForm::buildMenus() {
     CloseTRMenu = FileMenu->addAction("Close ");
     FileMenu->addSeparator();
     ExportCsvMenu = FileMenu->addAction("&Export Grade Sheet to CSV...");
+    ExportXlsxMenu = FileMenu->addAction("Export Grade Sheet to &Spreadsheet (.xlsx)...");
 
     FormatMenu = new QMenu("F&ormat", this);
     HideClassInfoMenu = FormatMenu->addAction(kHideClass);
@@ -243,6 +244,7 @@ void GradeForm::connectHandlers() {
     connectMenu(ClassReportsMenu, &GradeForm::ClassReportsMenu_Click);
     connectMenu(AddCusRepMenu, &GradeForm::AddCusRepMenu_Click);
     connectMenu(ExportCsvMenu, &GradeForm::ExportCsvMenu_Click);
+    connectMenu(ExportXlsxMenu, &GradeForm::ExportXlsxMenu_Click);
     connectMenu(ImportCsvMenu, &GradeForm::ImportCsvMenu_Click);
 }
 

@@ -11,6 +11,9 @@
 namespace engine {
 class DbError;
 }
+namespace classcsv {
+struct Sheet;
+}
 class GridControl;
 class HelpItems;
 class QAction;
@@ -85,9 +88,12 @@ public:
     void AddCusRepMenu_Click();
     // The class as a spreadsheet: the grade sheet written out, a class list read in.
     void ExportCsvMenu_Click();
+    void ExportXlsxMenu_Click();
     void ImportCsvMenu_Click();
     // Whether a class is shown; if not, the teacher is told to choose one.
     bool classChosen();
+    // The class as the grid shows it, in its order, for the exports.
+    classcsv::Sheet shownSheet() const;
 
     QList<QAction*> ChildMenus() const override;
 
@@ -121,6 +127,7 @@ public:
     QAction* ChangePWMenu;
     QAction* CloseTRMenu;
     QAction* ExportCsvMenu;
+    QAction* ExportXlsxMenu;
     QMenu* FormatMenu;
     QAction* HideClassInfoMenu;
     QAction* HideAsnInfoMenu;

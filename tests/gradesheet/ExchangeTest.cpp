@@ -9,7 +9,9 @@
 #include "support/User.h"
 
 #include <QLabel>
+#include <QProcess>
 #include <QScopeGuard>
+#include <QStandardPaths>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStyle>
@@ -258,6 +260,54 @@ TEST_F(ExchangeTest, AListOfOneStudentSaysStudent) {
     importFrom("one.csv", "Escape", [](ImportStudentsForm& preview) {
         EXPECT_TRUE(preview.SummaryLabel->text().startsWith("1 student for Chemistry:")) << preview.SummaryLabel->text().toStdString();
     });
+}
+
+// The grade sheet as a spreadsheet file, read back by another program (openpyxl, Debian's
+// python3-openpyxl): every cell's value and type, the percent and date formats, the frozen headings.
+TEST_F(ExchangeTest, TheGradeSheetIsExportedAsATypedSpreadsheet) {
+    // Debian's own Python, which Debian's openpyxl is installed for.
+    const QString python = QStandardPaths::findExecutable("python3", {"/usr/bin"});
+    ASSERT_FALSE(python.isEmpty()) << "python3 and python3-openpyxl are part of the set-up";
+    openClass("school.TLR", bio);
+    ui.answerSaveFile(path("biology.xlsx"));
+    ASSERT_TRUE(user::chooseMenu(mdi->menuBar(), {"File", "Export Grade Sheet to Spreadsheet (.xlsx)..."}));
+    user::waitUntilIdle();
+    EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(" | ").toStdString();
+
+    QProcess read;
+    read.start(python, {"-c",
+                        "import sys, openpyxl\n"
+                        "ws = openpyxl.load_workbook(sys.argv[1]).active\n"
+                        "print(ws.title, ws.freeze_panes, sep='|')\n"
+                        "for row in ws.iter_rows():\n"
+                        "    print('|'.join('' if c.value is None else '%s:%s:%s' % (type(c.value).__name__, c.value, c.number_format) for c in row))\n",
+                        path("biology.xlsx")});
+    ASSERT_TRUE(read.waitForFinished(30000));
+    ASSERT_EQ(read.exitCode(), 0) << read.readAllStandardError().toStdString();
+    const QStringList lines = QString::fromUtf8(read.readAllStandardOutput()).trimmed().split('\n');
+    const QStringList expected{
+        "Biology|C4",
+        "str:Last name:General|str:First name:General|str:ID:General|str:Average:General|str:Grade:General|str:Q1:General|"
+        "str:Q2, part 1:General",
+        "||||str:Date:General|datetime:2026-09-01 00:00:00:yyyy-mm-dd|datetime:2026-09-05 00:00:00:yyyy-mm-dd",
+        "||||str:Out of:General|int:10:General|int:20:General",
+        "str:Lee:General|str:Ann:General|str:S1:General|float:0.8166666626930237:0.00%|str:B:General|int:9:General|"
+        "float:15.5:General",
+        "str:O'Hara, Jr.:General|str:Zoë:General|||||",
+        "str:Ray:General|str:Bob:General|str:S2:General|float:0.699999988079071:0.00%|str:C:General|int:7:General|",
+    };
+    EXPECT_EQ(lines, expected);
+}
+
+// A spreadsheet that cannot be written leaves whatever was there as it was.
+TEST_F(ExchangeTest, ASpreadsheetThatCannotBeWrittenIsSaidSo) {
+    openClass("school.TLR", bio);
+    ui.answerSaveFile(path("missing folder/biology.xlsx"));
+    ASSERT_TRUE(user::chooseMenu(mdi->menuBar(), {"File", "Export Grade Sheet to Spreadsheet (.xlsx)..."}));
+    user::waitUntilIdle();
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_TRUE(ui.messages[0].startsWith("The grade sheet could not be saved to " + path("missing folder/biology.xlsx")))
+        << ui.messages[0].toStdString();
 }
 
 TEST_F(ExchangeTest, WithoutAClassThereIsNothingToExportOrImportInto) {

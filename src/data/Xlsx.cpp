@@ -1,0 +1,106 @@
+#include "Xlsx.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <xlsxwriter.h>
+
+namespace xlsx {
+namespace {
+
+// A worksheet's name: at most 31 characters, none of []:*?/\, not empty.
+QString sheetName(const QString& className) {
+    QString name = className.trimmed();
+    for (QChar c : QStringLiteral("[]:*?/\\")) name.replace(c, '-');
+    name = name.left(31);
+    return name.isEmpty() ? QStringLiteral("Grades") : name;
+}
+
+}  // namespace
+
+bool WriteGradeSheet(const classcsv::Sheet& sheet, const QString& path, QString* error) {
+    // Written beside the file under another name, then put in its place.
+    QTemporaryFile temporary(QFileInfo(path).absolutePath() + "/.tallyroll-XXXXXX.xlsx");
+    if (!temporary.open()) {
+        if (error) *error = temporary.errorString();
+        return false;
+    }
+    const QByteArray written = QFile::encodeName(temporary.fileName());
+    temporary.close();
+
+    lxw_workbook* book = workbook_new(written.constData());
+    if (!book) {
+        if (error) *error = "the spreadsheet could not be started";
+        return false;
+    }
+    lxw_worksheet* ws = workbook_add_worksheet(book, sheetName(sheet.className).toUtf8().constData());
+    lxw_format* heading = workbook_add_format(book);
+    format_set_bold(heading);
+    format_set_text_wrap(heading);
+    format_set_align(heading, LXW_ALIGN_VERTICAL_TOP);
+    lxw_format* label = workbook_add_format(book);
+    format_set_italic(label);
+    format_set_align(label, LXW_ALIGN_RIGHT);
+    lxw_format* date = workbook_add_format(book);
+    format_set_num_format(date, "yyyy-mm-dd");
+    lxw_format* percent = workbook_add_format(book);
+    format_set_num_format(percent, "0.00%");
+
+    auto text = [&](int row, int col, const QString& value, lxw_format* format = nullptr) {
+        if (!value.isEmpty()) worksheet_write_string(ws, lxw_row_t(row), lxw_col_t(col), value.toUtf8().constData(), format);
+    };
+    auto number = [&](int row, int col, const QVariant& value, lxw_format* format = nullptr) {
+        if (!value.isNull()) worksheet_write_number(ws, lxw_row_t(row), lxw_col_t(col), value.toDouble(), format);
+    };
+
+    // Three heading rows: the names, each assignment's date, and its maximum points.
+    constexpr int kFirstAssignment = 5, kFirstStudent = 3;
+    const QStringList names{"Last name", "First name", "ID", "Average", "Grade"};
+    for (int c = 0; c < names.size(); ++c) text(0, c, names[c], heading);
+    text(1, kFirstAssignment - 1, "Date", label);
+    text(2, kFirstAssignment - 1, "Out of", label);
+    for (int a = 0; a < sheet.assignments.size(); ++a) {
+        const classcsv::Sheet::Assignment& asn = sheet.assignments[a];
+        const int col = kFirstAssignment + a;
+        text(0, col, asn.description, heading);
+        if (asn.date.isValid()) {
+            lxw_datetime when{asn.date.year(), asn.date.month(), asn.date.day(), 0, 0, 0};
+            worksheet_write_datetime(ws, 1, lxw_col_t(col), &when, date);
+        }
+        number(2, col, asn.maxPoints);
+    }
+    for (int r = 0; r < sheet.students.size(); ++r) {
+        const classcsv::Sheet::Student& s = sheet.students[r];
+        const int row = kFirstStudent + r;
+        text(row, 0, s.last);
+        text(row, 1, s.first);
+        text(row, 2, s.id);
+        number(row, 3, s.average, percent);
+        text(row, 4, s.grade);
+        for (int a = 0; a < s.scores.size(); ++a) number(row, kFirstAssignment + a, s.scores[a]);
+    }
+    worksheet_set_column(ws, 0, 1, 16, nullptr);
+    worksheet_set_column(ws, 2, 4, 10, nullptr);
+    if (!sheet.assignments.isEmpty())
+        worksheet_set_column(ws, kFirstAssignment, lxw_col_t(kFirstAssignment + sheet.assignments.size() - 1), 12, nullptr);
+    worksheet_freeze_panes(ws, kFirstStudent, 2);
+
+    const lxw_error closed = workbook_close(book);
+    if (closed != LXW_NO_ERROR) {
+        QFile::remove(temporary.fileName());
+        if (error) *error = QString::fromUtf8(lxw_strerror(closed));
+        return false;
+    }
+    if (std::rename(written.constData(), QFile::encodeName(path).constData()) != 0) {
+        if (error) *error = QString::fromLocal8Bit(strerror(errno));
+        QFile::remove(temporary.fileName());
+        return false;
+    }
+    temporary.setAutoRemove(false);
+    return true;
+}
+
+}  // namespace xlsx
