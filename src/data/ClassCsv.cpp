@@ -15,8 +15,6 @@ QString number(const QVariant& v, const QLocale& locale, double factor = 1) {
     return locale.toString(double(float(v.toDouble() * factor)), 'g', 7);
 }
 
-enum class Column { First, Last, Name, Id, PlatformId, Notes, Other };
-
 // A heading as letters only, in lower case: "SIS User ID" is "sisuserid".
 QString keyOf(const QString& heading) {
     QString key;
@@ -25,38 +23,43 @@ QString keyOf(const QString& heading) {
     return key;
 }
 
-Column columnOf(const QString& heading) {
-    static const QHash<QString, Column> known{
-        {"firstname", Column::First},   {"first", Column::First},      {"givenname", Column::First},
-        {"forename", Column::First},    {"vorname", Column::First},    {"lastname", Column::Last},
-        {"last", Column::Last},         {"surname", Column::Last},     {"familyname", Column::Last},
-        {"nachname", Column::Last},     {"name", Column::Name},        {"studentname", Column::Name},
-        {"fullname", Column::Name},     {"student", Column::Name},     {"sisuserid", Column::Id},
-        {"idnumber", Column::Id},       {"studentnumber", Column::Id}, {"studentid", Column::Id},
-        {"id", Column::PlatformId},     {"notes", Column::Notes},      {"note", Column::Notes},
-        {"comments", Column::Notes},
+}  // namespace
+
+Heading HeadingOf(const QString& heading) {
+    static const QHash<QString, Heading> known{
+        {"firstname", Heading::First},   {"first", Heading::First},      {"givenname", Heading::First},
+        {"forename", Heading::First},    {"vorname", Heading::First},    {"lastname", Heading::Last},
+        {"last", Heading::Last},         {"surname", Heading::Last},     {"familyname", Heading::Last},
+        {"nachname", Heading::Last},     {"name", Heading::Name},        {"studentname", Heading::Name},
+        {"fullname", Heading::Name},     {"student", Heading::Name},     {"sisuserid", Heading::Id},
+        {"idnumber", Heading::Id},       {"studentnumber", Heading::Id}, {"studentid", Heading::Id},
+        {"id", Heading::PlatformId},     {"notes", Heading::Notes},      {"note", Heading::Notes},
+        {"comments", Heading::Notes},
     };
-    return known.value(keyOf(heading), Column::Other);
+    return known.value(keyOf(heading), Heading::Other);
 }
 
-// What learning platforms put among the students: Canvas's "Points Possible" (and its posting
-// rows), Google Classroom's "Date" and "Points" above the students.
-bool notAStudent(const QString& name) {
+bool NotAStudent(const QString& name) {
     static const QStringList rows{"points possible", "manual posting", "muted", "date", "points", "due date", "max points"};
     return rows.contains(name.trimmed().toLower());
 }
 
-}  // namespace
-
-std::optional<ClassList> ReadList(const QByteArray& bytes, QString* error) {
+std::optional<Rows> ReadRows(const QByteArray& bytes, QString* error) {
     const csv::Text decoded = csv::Decode(bytes);
     const char separator = csv::FindSeparator(decoded.text);
-    const auto rows = csv::ReadText(decoded.text, separator, error);
+    auto rows = csv::ReadText(decoded.text, separator, error);
     if (!rows) return std::nullopt;
-    auto list = Students(*rows, error);
+    return Rows{std::move(*rows), decoded.encoding,
+                separator == ';' ? "semicolons" : separator == '\t' ? "tabs" : "commas"};
+}
+
+std::optional<ClassList> ReadList(const QByteArray& bytes, QString* error) {
+    const auto rows = ReadRows(bytes, error);
+    if (!rows) return std::nullopt;
+    auto list = Students(rows->rows, error);
     if (!list) return std::nullopt;
-    list->encoding = decoded.encoding;
-    list->separator = separator == ';' ? "semicolons" : separator == '\t' ? "tabs" : "commas";
+    list->encoding = rows->encoding;
+    list->separator = rows->separator;
     return list;
 }
 
@@ -111,20 +114,20 @@ std::optional<ClassList> Students(const QList<QStringList>& rows, QString* error
     if (rows.isEmpty()) return fail("The file is empty.");
     // The heading row: the first that names the columns (a title row or two may stand above it).
     int heading = -1;
-    QHash<Column, int> at;
+    QHash<Heading, int> at;
     for (int r = 0; r < std::min<qsizetype>(rows.size(), 10) && heading < 0; ++r) {
         at.clear();
         for (int c = 0; c < rows[r].size(); ++c) {
-            const Column kind = columnOf(rows[r][c]);
-            if (kind != Column::Other && !at.contains(kind)) at.insert(kind, c);
+            const Heading kind = HeadingOf(rows[r][c]);
+            if (kind != Heading::Other && !at.contains(kind)) at.insert(kind, c);
         }
-        if (at.contains(Column::Name) || (at.contains(Column::First) && at.contains(Column::Last))) heading = r;
+        if (at.contains(Heading::Name) || (at.contains(Heading::First) && at.contains(Heading::Last))) heading = r;
     }
     if (heading < 0)
         return fail("The first row must name the columns: \"First name\" and \"Last name\" (or one \"Name\" column "
                     "written \"Last, First\"), and if wanted \"ID\" and \"Notes\".");
     // The school's own number before a platform's internal one.
-    if (!at.contains(Column::Id) && at.contains(Column::PlatformId)) at.insert(Column::Id, at.value(Column::PlatformId));
+    if (!at.contains(Heading::Id) && at.contains(Heading::PlatformId)) at.insert(Heading::Id, at.value(Heading::PlatformId));
     const QStringList& headings = rows[heading];
     QStringList keys;
     for (const QString& h : headings) keys << keyOf(h);
@@ -148,14 +151,14 @@ std::optional<ClassList> Students(const QList<QStringList>& rows, QString* error
                             .arg(row.size())
                             .arg(row.size() == 1 ? "" : "s")
                             .arg(headings.size()));
-        auto value = [&](Column c) { return at.contains(c) ? row[at[c]].trimmed() : QString(); };
+        auto value = [&](Heading c) { return at.contains(c) ? row[at[c]].trimmed() : QString(); };
         Incoming s;
         s.row = n;
-        if (at.contains(Column::First) && at.contains(Column::Last)) {
-            s.first = value(Column::First);
-            s.last = value(Column::Last);
+        if (at.contains(Heading::First) && at.contains(Heading::Last)) {
+            s.first = value(Heading::First);
+            s.last = value(Heading::Last);
         } else {
-            const QString name = value(Column::Name);
+            const QString name = value(Heading::Name);
             const int comma = int(name.indexOf(','));
             if (comma >= 0) {
                 s.last = name.left(comma).trimmed();
@@ -166,13 +169,13 @@ std::optional<ClassList> Students(const QList<QStringList>& rows, QString* error
                 s.last = name.mid(space + 1).trimmed();
             }
         }
-        const QString shownName = at.contains(Column::Name) ? value(Column::Name) : (s.first + " " + s.last).trimmed();
-        if (notAStudent(row.value(0)) || notAStudent(shownName) || notAStudent(s.first) || notAStudent(s.last)) {
-            list.passedOver << QString("row %1 (%2)").arg(n).arg(notAStudent(row.value(0)) ? row.value(0).trimmed() : shownName);
+        const QString shownName = at.contains(Heading::Name) ? value(Heading::Name) : (s.first + " " + s.last).trimmed();
+        if (NotAStudent(row.value(0)) || NotAStudent(shownName) || NotAStudent(s.first) || NotAStudent(s.last)) {
+            list.passedOver << QString("row %1 (%2)").arg(n).arg(NotAStudent(row.value(0)) ? row.value(0).trimmed() : shownName);
             continue;
         }
-        s.id = value(Column::Id);
-        s.notes = value(Column::Notes);
+        s.id = value(Heading::Id);
+        s.notes = value(Heading::Notes);
         if (s.first.isEmpty() || s.last.isEmpty())
             return fail(QString("Row %1 has no %2 name.").arg(n).arg(s.first.isEmpty() ? "first" : "last"));
         const struct {
@@ -211,7 +214,7 @@ std::optional<ClassList> Students(const QList<QStringList>& rows, QString* error
     if (list.students.isEmpty()) return fail("The file names its columns but holds no students.");
 
     const bool platformRows = !list.passedOver.isEmpty();
-    if (keys.contains("sisuserid") || (platformRows && at.contains(Column::Name) && keys.contains("section")))
+    if (keys.contains("sisuserid") || (platformRows && at.contains(Heading::Name) && keys.contains("section")))
         list.layout = "Canvas";
     else if (keys.contains("idnumber") || (keys.contains("surname") && keys.contains("emailaddress")))
         list.layout = "Moodle";

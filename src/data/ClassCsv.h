@@ -67,6 +67,24 @@ struct ClassList {
     QString separator;        // "commas", "semicolons" or "tabs"
 };
 
+// What a column heading names, as teachers' tools write it: "First name", "Vorname", "Surname",
+// "Student" ("Last, First"), the school's "SIS User ID", "ID number" or "Student number", a
+// platform's own "ID", "Notes".
+enum class Heading { First, Last, Name, Id, PlatformId, Notes, Other };
+Heading HeadingOf(const QString& heading);
+
+// Whether a name cell is one of the rows learning platforms put among the students: Canvas's
+// "Points Possible" (and its posting rows), Google Classroom's "Date" and "Points".
+bool NotAStudent(const QString& name);
+
+// A file's rows, in whatever encoding and with whatever separator it was saved.
+struct Rows {
+    QList<QStringList> rows;
+    QString encoding;   // "UTF-8", "UTF-16" or "Windows-1252"
+    QString separator;  // "commas", "semicolons" or "tabs"
+};
+std::optional<Rows> ReadRows(const QByteArray& bytes, QString* error);
+
 // Reads a class list from its rows: a heading row names the columns (first name, last name, or
 // one "Last, First" name column; an ID, the school's own preferred to a platform's, and notes if
 // wanted, in any order; other columns are passed over). Rows that are not students (empty rows,
