@@ -34,7 +34,7 @@ Heading HeadingOf(const QString& heading) {
         {"fullname", Heading::Name},     {"student", Heading::Name},     {"sisuserid", Heading::Id},
         {"idnumber", Heading::Id},       {"studentnumber", Heading::Id}, {"studentid", Heading::Id},
         {"id", Heading::PlatformId},     {"notes", Heading::Notes},      {"note", Heading::Notes},
-        {"comments", Heading::Notes},
+        {"comments", Heading::Notes},    {"matrikelnummer", Heading::Id}, {"schülernummer", Heading::Id},
     };
     return known.value(keyOf(heading), Heading::Other);
 }

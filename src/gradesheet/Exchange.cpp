@@ -1,13 +1,17 @@
-// The grade sheet's exchange with spreadsheets: the class's grade sheet written to a CSV file,
-// and a class list read from one into the roster.
+// The grade sheet's exchange with spreadsheets: the class's grade sheet written to a CSV or .xlsx
+// file, a class list read from one into the roster, and one assignment's scores read from one.
 
 #include "GradeForm.h"
+#include "classes/ImportScoresForm.h"
 #include "classes/ImportStudentsForm.h"
+#include "data/Averages.h"
 #include "data/ClassCsv.h"
 #include "data/Csv.h"
 #include "data/Schema.h"
+#include "data/ScoreImport.h"
 #include "data/Xlsx.h"
 #include "platform/ui/GridControl.h"
+#include "platform/ui/Steps.h"
 #include "platform/ui/Ui.h"
 #include "shell/Context.h"
 
@@ -109,6 +113,82 @@ void GradeForm::ImportCsvMenu_Click() {
     try {
         classcsv::Import(st.CurrentDB, st.CurrentClassID, students);
     } catch (const engine::DbError& e) {
+        m_ctx.ui.MsgBox(refused + (e.field().isEmpty() ? e.description() : schema::RefusalMessage(e)));
+        return;
+    }
+    UpdateForm();
+}
+
+void GradeForm::ImportScoresMenu_Click() {
+    auto& st = m_ctx.state;
+    if (!classChosen()) return;
+    QList<ImportScoresForm::Assignment> assignments;
+    for (int c = GradeGrid->FixedCols() + 1; c < AssignmentIDs.size(); ++c)
+        if (AssignmentIDs[c] > 0)
+            assignments << ImportScoresForm::Assignment{AssignmentIDs[c], GradeGrid->TextMatrix(0, c), m_maxPoints.value(c)};
+    if (assignments.isEmpty()) {
+        m_ctx.ui.MsgBox("The class has no assignment to import scores for. Add one first, with Assignments > Add Assignment.");
+        return;
+    }
+    const auto choice = m_ctx.ui.OpenFile(kCsvFilter, "csv");
+    if (!choice) return;
+    const QString refused = QString("The scores of %1 were not imported. ").arg(choice->path);
+    QFile file(choice->path);
+    if (!QFileInfo(file).isFile() || !file.open(QIODevice::ReadOnly)) {
+        m_ctx.ui.MsgBox(refused + "The file cannot be read.");
+        return;
+    }
+    if (file.size() > classcsv::kMostClassListBytes) {
+        m_ctx.ui.MsgBox(refused + QString("At %1 MB the file is too large to be a list of scores (at most %2 MB).")
+                                      .arg(double(file.size()) / (1024 * 1024), 0, 'f', 1)
+                                      .arg(classcsv::kMostClassListBytes / (1024 * 1024)));
+        return;
+    }
+    QString error;
+    const auto table = scoreimport::Read(file.readAll(), &error);
+    if (!table) {
+        m_ctx.ui.MsgBox(refused + error);
+        return;
+    }
+    QList<scoreimport::Student> students;
+    for (int r = 1; r < StudentIDs.size(); ++r) {
+        if (StudentIDs[r] <= 0) continue;
+        const QVariantList who =
+            st.CurrentDB.Select("SELECT FirstName, LastName, ID FROM Students WHERE StudentID = ?", {StudentIDs[r]}).value(0);
+        students << scoreimport::Student{StudentIDs[r], who.value(0).toString(), who.value(1).toString(), who.value(2).toString()};
+    }
+    auto& preview = m_ctx.forms.get<ImportScoresForm>();
+    preview.setFile(*table, students, assignments, AssignmentIDs.value(GradeGrid->Col()));
+    m_ctx.forms.showModal(preview);
+    if (!preview.accepted()) return;
+
+    // Stored as if typed, scores and averages in one transaction: all of it or nothing.
+    const int assignment = preview.assignmentId();
+    auto& db = st.CurrentDB;
+    try {
+        db.BeginTrans();
+        QList<int> changed;
+        for (const scoreimport::Line& line : preview.lines()) {
+            if (line.status != scoreimport::Line::Matched) continue;
+            st.ScoresRS.setIndex("ScoreIndex");
+            st.ScoresRS.Seek("=", line.studentId, assignment);
+            if (st.ScoresRS.NoMatch()) {
+                st.ScoresRS.AddNew();
+                st.ScoresRS.setField("StudentID", line.studentId);
+                st.ScoresRS.setField("AssignmentID", assignment);
+                st.ScoresRS.setField("Late", false);
+                st.ScoresRS.setField("Drop", false);
+            } else {
+                st.ScoresRS.Edit();
+            }
+            st.ScoresRS.setField("Score", line.score);
+            st.ScoresRS.Update();
+            changed << line.studentId;
+        }
+        for (int student : std::as_const(changed)) averages::Recompute(st, student, st.CurrentClassID);
+        db.CommitTrans();
+    } catch (const engine::DbError& e) {
+        steps::Ignore([&] { db.Rollback(); });
         m_ctx.ui.MsgBox(refused + (e.field().isEmpty() ? e.description() : schema::RefusalMessage(e)));
         return;
     }

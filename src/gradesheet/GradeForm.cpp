@@ -185,6 +185,8 @@ void GradeForm::buildMenus() {
     AssignmentsMenu = new QMenu("&Assignments", this);
     AddAssignmentMenu = AssignmentsMenu->addAction("Add Assignment");
     DeleteAssignmentMenu = AssignmentsMenu->addAction("Delete Assigment");
+    AssignmentsMenu->addSeparator();
+    ImportScoresMenu = AssignmentsMenu->addAction("Import &Scores from CSV...");
 
     Help = new HelpItems(m_ctx, this);
     HelpMenu = Help->menu;
@@ -246,6 +248,7 @@ void GradeForm::connectHandlers() {
     connectMenu(ExportCsvMenu, &GradeForm::ExportCsvMenu_Click);
     connectMenu(ExportXlsxMenu, &GradeForm::ExportXlsxMenu_Click);
     connectMenu(ImportCsvMenu, &GradeForm::ImportCsvMenu_Click);
+    connectMenu(ImportScoresMenu, &GradeForm::ImportScoresMenu_Click);
 }
 
 void GradeForm::connectMenu(QAction* item, Handler handler) {

@@ -90,6 +90,7 @@ public:
     void ExportCsvMenu_Click();
     void ExportXlsxMenu_Click();
     void ImportCsvMenu_Click();
+    void ImportScoresMenu_Click();
     // Whether a class is shown; if not, the teacher is told to choose one.
     bool classChosen();
     // The class as the grid shows it, in its order, for the exports.
@@ -146,6 +147,7 @@ public:
     QAction* DeleteStudentMenu;
     QAction* StudentInfoMenu;
     QAction* ImportCsvMenu;
+    QAction* ImportScoresMenu;
     QMenu* AssignmentsMenu;
     QAction* AddAssignmentMenu;
     QAction* DeleteAssignmentMenu;
