@@ -81,7 +81,7 @@ void ImportStudentsForm::setList(const classcsv::ClassList& list, const QString&
     if (known > 0) summary += " You will be asked about each student already in the file.";
     QString read = QString("Read as %1, separated by %2, in %3.")
                        .arg(list.layout.isEmpty() ? "a class list" : "a " + list.layout + " export", list.separator, list.encoding);
-    if (list.encoding == "Windows-1252") read += " The file is not UTF-8: check that names with accents look right.";
+    if (!list.encoding.startsWith("UTF")) read += " The file is not UTF-8: check that names with accents look right.";
     QStringList passed = list.passedOver;
     if (list.emptyRows > 0) passed << counted(list.emptyRows, "empty row", "empty rows");
     if (!passed.isEmpty()) read += " Passed over, not students: " + passed.join(", ") + ".";

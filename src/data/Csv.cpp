@@ -92,18 +92,10 @@ Text Decode(const QByteArray& bytes) {
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString text = utf8.decode(body);
     if (!utf8.hasError()) return {text, "UTF-8"};
-    // Windows-1252 is Latin-1 but for the 32 codes from 0x80, which hold these (five unused).
-    static const char16_t high[32] = {0x20AC, 0x81,   0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                      0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x8D,   0x017D, 0x8F,
-                                      0x90,   0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                      0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x9D,   0x017E, 0x0178};
-    QString latin;
-    latin.reserve(bytes.size());
-    for (const char c : bytes) {
-        const auto b = static_cast<unsigned char>(c);
-        latin += QChar(b >= 0x80 && b < 0xA0 ? high[b - 0x80] : char16_t(b));
-    }
-    return {latin, "Windows-1252"};
+    // Windows-1252 reads any bytes; Qt decodes it through ICU.
+    QStringDecoder windows("windows-1252", QStringDecoder::Flag::Stateless);
+    if (windows.isValid()) return {windows.decode(bytes), "Windows-1252"};
+    return {QString::fromLatin1(bytes), "ISO-8859-1"};
 }
 
 char FindSeparator(const QString& text) {

@@ -18,7 +18,7 @@ std::optional<QList<QStringList>> Read(const QByteArray& bytes, QString* error);
 // "CSV" in Western Europe), which reads any bytes.
 struct Text {
     QString text;
-    QString encoding;  // "UTF-8", "UTF-16" or "Windows-1252"
+    QString encoding;  // "UTF-8", "UTF-16" or "Windows-1252" (ISO-8859-1 where ICU is missing)
 };
 Text Decode(const QByteArray& bytes);
 
