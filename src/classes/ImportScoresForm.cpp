@@ -1,6 +1,7 @@
 #include "ImportScoresForm.h"
 
 #include "platform/runtime/Runtime.h"
+#include "platform/ui/Tables.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
@@ -113,6 +114,7 @@ void ImportScoresForm::match() {
         for (int c = 0; c < cells.size(); ++c) LineTable->setItem(r, c, new QTableWidgetItem(cells[c]));
     }
     LineTable->resizeColumnsToContents();
+    FitTableWidth(LineTable, this);
     QString summary = QString("%1 for %2 from the column \"%3\"")
                           .arg(counted(stored, "score", "scores"), assignment.description, ColumnCombo->currentText());
     if (above > 0) summary += QString(" (%1 above the maximum)").arg(above);

@@ -1,5 +1,7 @@
 #include "ImportStudentsForm.h"
 
+#include "platform/ui/Tables.h"
+
 #include <QBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -70,6 +72,7 @@ void ImportStudentsForm::setList(const classcsv::ClassList& list, const QString&
         for (int c = 0; c < cells.size(); ++c) StudentTable->setItem(r, c + 1, new QTableWidgetItem(cells[c]));
     }
     StudentTable->resizeColumnsToContents();
+    FitTableWidth(StudentTable, this);
     QString summary = QString("%1 for %2: %3 new to this file, %4 already in it, %5 already in the class.")
                           .arg(counted(m_students.size(), "student", "students"), className)
                           .arg(added)

@@ -218,8 +218,8 @@ private:
     void numberBoxLostFocus(QLineEdit* box, bool& changed, const QString& field, const QString& message);
     // Runs one change the teacher's typing makes ("the <what> could not be stored"). The teacher
     // hears of a failure once; the changes after it, while it lasts, try again at once and are not
-    // told again (a cell is marked instead).
-    bool storeChange(const QString& what, const std::function<void()>& change);
+    // told again. `undone` puts what the file holds back on screen (a cell, marked) when it failed.
+    bool storeChange(const QString& what, const std::function<void()>& change, const std::function<void()>& undone = {});
     void reportStoreFailure(const QString& what, const engine::DbError& e);
     QString storeFailureNote() const;
     void showStoredScore();

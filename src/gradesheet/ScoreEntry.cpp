@@ -92,9 +92,8 @@ void GradeForm::GradeText_Change() {
             }
             st.StudentClassRS.setField("Grade", text);
             st.StudentClassRS.Update();
-        });
+        }, [&] { showStoredGrade(); });
         if (stored) m_storedText = text;
-        else showStoredGrade();
         return;
     }
     if (runtime::Trim(text).isEmpty() || runtime::IsNumeric(text)) {
@@ -134,13 +133,12 @@ bool GradeForm::UpdateScore() {
             st.ScoresRS.setField("Score", value);
         }
         st.ScoresRS.Update();
-    });
+    }, [&] { showStoredScore(); });
     if (stored) m_storedText = text;
-    else showStoredScore();
     return stored;
 }
 
-bool GradeForm::storeChange(const QString& what, const std::function<void()>& change) {
+bool GradeForm::storeChange(const QString& what, const std::function<void()>& change, const std::function<void()>& undone) {
     auto& db = m_ctx.state.CurrentDB;
     // While a failure lasts, each keystroke tries once more without waiting: the window stays
     // as quick as the teacher types, and the first keystroke after the other program is done is
@@ -153,6 +151,8 @@ bool GradeForm::storeChange(const QString& what, const std::function<void()>& ch
     } catch (const DbError& e) {
         const bool sameFailure = e.number() == m_storeFailure;
         m_storeFailure = e.number();
+        // What the file holds is back on screen before the teacher reads why.
+        if (undone) undone();
         if (!sameFailure) reportStoreFailure(what, e);
         return false;
     }
