@@ -8,6 +8,7 @@
 #include "support/Fixtures.h"
 #include "support/User.h"
 
+#include <QCryptographicHash>
 #include <QLabel>
 #include <QProcess>
 #include <QScopeGuard>
@@ -320,15 +321,35 @@ TEST_F(ExchangeTest, WithoutAClassThereIsNothingToExportOrImportInto) {
 }
 
 TEST_F(ExchangeTest, ABadListIsRefusedWithItsReasonAndChangesNothing) {
-    writeFile("bad.csv", "First name,Last name\nAnn,Lee\nBob\n");
+    QByteArray many = "First name,Last name\n";
+    for (int i = 0; i < 10000; ++i) many += "Amy,Name" + QByteArray::number(i) + "\n";
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        QString reason;
+    };
+    const Case cases[] = {
+        {"a short row", "First name,Last name\nAnn,Lee\nBob\n", "Row 3 has 1 field, but the first row names 2 columns."},
+        {"a quote left open", "First name,Last name\nAnn,\"Lee\nBob,Ray\n",
+         "Line 4 has a quote that is not closed, or text right after a closing quote."},
+        {"a binary file", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16),
+         "Line 2 holds a character that is not text: the file is not a CSV file."},
+        {"10,000 rows", many, "The file holds more than 2000 students; a class list can bring at most 2000 at a time."},
+        {"a name too long for the file", "First name,Last name\nBartholomew-Maximilian,Lee\n",
+         "Row 2: the first name \"Bartholomew-Maximilian\" is longer than the 20 characters the file holds."},
+    };
     openClass("school.TLR", chem);
-    ui.answerFile(path("bad.csv"));
-    ASSERT_TRUE(user::chooseMenu(mdi->menuBar(), {"Students", "Import Class List from CSV..."}));
-    user::waitUntilIdle();
-    EXPECT_EQ(ui.messages, QStringList{"The class list " + path("bad.csv") +
-                                       " was not imported. Row 3 has 1 field, but the first row names 2 columns."});
-    EXPECT_EQ(count("SELECT COUNT(*) FROM Students"), 3);
-    EXPECT_EQ(roster(chem), "");
+    const QByteArray before = QCryptographicHash::hash(fileBytes("school.TLR"), QCryptographicHash::Sha256);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ui.messages.clear();
+        writeFile("bad.csv", c.bytes);
+        ui.answerFile(path("bad.csv"));
+        ASSERT_TRUE(user::chooseMenu(mdi->menuBar(), {"Students", "Import Class List from CSV..."}));
+        user::waitUntilIdle();
+        EXPECT_EQ(ui.messages, QStringList{"The class list " + path("bad.csv") + " was not imported. " + c.reason});
+        EXPECT_EQ(QCryptographicHash::hash(fileBytes("school.TLR"), QCryptographicHash::Sha256), before);
+    }
 }
 
 // A file far larger than any class list (a database export picked by mistake) is refused by its
