@@ -3,19 +3,13 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/Tables.h"
 
-#include <QBoxLayout>
 #include <QComboBox>
 #include <QFormLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
 
 namespace {
-
-QString counted(qsizetype n, const QString& one, const QString& many) {
-    return QString("%1 %2").arg(n).arg(n == 1 ? one : many);
-}
 
 QString outcome(const scoreimport::Line& line, const QVariant& maximum) {
     using scoreimport::Line;
@@ -33,52 +27,27 @@ QString outcome(const scoreimport::Line& line, const QVariant& maximum) {
 
 }  // namespace
 
-ImportScoresForm::ImportScoresForm(Context& ctx) : Form(ctx, nullptr, Qt::Dialog | Qt::WindowCloseButtonHint) {
-    setWindowTitle("Import Scores");
+ImportScoresForm::ImportScoresForm(Context& ctx) : ImportScoresForm(ctx, new QFormLayout) {}
+
+ImportScoresForm::ImportScoresForm(Context& ctx, QLayout* choices)
+    : ImportPreview(ctx, "Import Scores", {"Row", "Name", "ID", "Score", "Student", "What happens"}, "Rows of the file",
+                    choices) {
+    LineTable = m_table;
     AssignmentCombo = new QComboBox;
     AssignmentCombo->setAccessibleName("Assignment");
     ColumnCombo = new QComboBox;
     ColumnCombo->setAccessibleName("Scores from column");
-    auto* choices = new QFormLayout;
-    choices->addRow("&Assignment:", AssignmentCombo);
-    choices->addRow("Scores from &column:", ColumnCombo);
-    SummaryLabel = new QLabel;
-    SummaryLabel->setWordWrap(true);
-    LineTable = new QTableWidget(0, 6);
-    LineTable->setAccessibleName("Rows of the file");
-    LineTable->setHorizontalHeaderLabels({"Row", "Name", "ID", "Score", "Student", "What happens"});
-    LineTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    LineTable->setSelectionBehavior(QAbstractItemView::SelectRows);
-    LineTable->verticalHeader()->hide();
-    LineTable->horizontalHeader()->setStretchLastSection(true);
-    const int line = fontMetrics().height();
-    LineTable->verticalHeader()->setDefaultSectionSize(line + line / 2);
-    LineTable->setMinimumSize(fontMetrics().averageCharWidth() * 100, line * 18);
-    ImportCommand = new QPushButton("Import");
-    ImportCommand->setDefault(true);
-    CancelCommand = new QPushButton("Cancel");
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ImportCommand);
-    buttons->addWidget(CancelCommand);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(choices);
-    layout->addWidget(SummaryLabel);
-    layout->addWidget(LineTable, 1);
-    layout->addLayout(buttons);
-    connect(ImportCommand, &QPushButton::clicked, this, [this] {
-        m_accepted = true;
-        hide();
-    });
-    connect(CancelCommand, &QPushButton::clicked, this, &QWidget::hide);
+    auto* form = static_cast<QFormLayout*>(choices);
+    form->addRow("&Assignment:", AssignmentCombo);
+    form->addRow("Scores from &column:", ColumnCombo);
     connect(AssignmentCombo, &QComboBox::currentIndexChanged, this, &ImportScoresForm::match);
     connect(ColumnCombo, &QComboBox::currentIndexChanged, this, &ImportScoresForm::match);
 }
 
 void ImportScoresForm::setFile(const scoreimport::Table& table, const QList<scoreimport::Student>& students,
                                const QList<Assignment>& assignments, int shownAssignment) {
-    m_accepted = false;
-    m_table = table;
+    showingAnew();
+    m_file = table;
     m_students = students;
     m_assignments = assignments;
     m_filling = true;
@@ -98,7 +67,7 @@ int ImportScoresForm::assignmentId() const { return AssignmentCombo->currentData
 void ImportScoresForm::match() {
     if (m_filling || AssignmentCombo->currentIndex() < 0 || ColumnCombo->currentIndex() < 0) return;
     const Assignment& assignment = m_assignments[AssignmentCombo->currentIndex()];
-    m_lines = scoreimport::Match(m_table, ColumnCombo->currentData().toInt(), m_students, assignment.maxPoints);
+    m_lines = scoreimport::Match(m_file, ColumnCombo->currentData().toInt(), m_students, assignment.maxPoints);
     LineTable->setRowCount(int(m_lines.size()));
     int stored = 0, above = 0, notInClass = 0, conflicts = 0, notNumbers = 0, none = 0;
     for (int r = 0; r < m_lines.size(); ++r) {
@@ -123,9 +92,9 @@ void ImportScoresForm::match() {
                    .arg(counted(conflicts, "conflict", "conflicts"))
                    .arg(notNumbers)
                    .arg(none);
-    summary += QString("\nRead as a table separated by %1, in %2.").arg(m_table.separator, m_table.encoding);
-    if (m_table.passedOver > 0)
-        summary += QString(" Passed over: %1 that are not students.").arg(counted(m_table.passedOver, "row", "rows"));
+    summary += QString("\nRead as a table separated by %1, in %2.").arg(m_file.separator, m_file.encoding);
+    if (m_file.passedOver > 0)
+        summary += QString(" Passed over: %1 that are not students.").arg(counted(m_file.passedOver, "row", "rows"));
     SummaryLabel->setText(summary);
     ImportCommand->setEnabled(stored > 0);
 }

@@ -1,19 +1,16 @@
 #pragma once
 
+#include "ImportPreview.h"
 #include "data/ScoreImport.h"
-#include "platform/ui/Form.h"
 #include "shell/HelpTopics.h"
 
 class QComboBox;
-class QLabel;
-class QPushButton;
-class QTableWidget;
 
 // "Import Scores": the scores a file brings for one assignment of the class, shown row by row
 // before anything is written: which student each row is, and which rows are not stored (no
 // student of the class, a conflict, not a number). The teacher picks the assignment and the
 // file's column of scores; Import stores the matched scores, Cancel (or Escape) nothing.
-class ImportScoresForm : public Form {
+class ImportScoresForm : public ImportPreview {
     Q_OBJECT
 
 public:
@@ -28,28 +25,21 @@ public:
 
     void setFile(const scoreimport::Table& table, const QList<scoreimport::Student>& students,
                  const QList<Assignment>& assignments, int shownAssignment);
-    bool accepted() const { return m_accepted; }
     int assignmentId() const;
     // Every row of the file with what becomes of it, for the chosen assignment and column.
     const QList<scoreimport::Line>& lines() const { return m_lines; }
 
     QComboBox* AssignmentCombo;
     QComboBox* ColumnCombo;
-    QLabel* SummaryLabel;
     QTableWidget* LineTable;
-    QPushButton* ImportCommand;
-    QPushButton* CancelCommand;
-
-protected:
-    void CloseBox() override { hide(); }
 
 private:
+    ImportScoresForm(Context& ctx, QLayout* choices);
     void match();
 
-    scoreimport::Table m_table;
+    scoreimport::Table m_file;
     QList<scoreimport::Student> m_students;
     QList<Assignment> m_assignments;
     QList<scoreimport::Line> m_lines;
-    bool m_accepted = false;
     bool m_filling = false;
 };

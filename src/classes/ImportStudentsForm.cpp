@@ -2,54 +2,19 @@
 
 #include "platform/ui/Tables.h"
 
-#include <QBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
 
-ImportStudentsForm::ImportStudentsForm(Context& ctx) : Form(ctx, nullptr, Qt::Dialog | Qt::WindowCloseButtonHint) {
-    setWindowTitle("Import Students");
-    SummaryLabel = new QLabel;
-    SummaryLabel->setWordWrap(true);
-    StudentTable = new QTableWidget(0, 6);
+ImportStudentsForm::ImportStudentsForm(Context& ctx)
+    : ImportPreview(ctx, "Import Students", {"Import", "Last name", "First name", "ID", "Notes", "In this file"},
+                    "Students to import", nullptr) {
+    StudentTable = m_table;
     StudentTable->setObjectName("StudentTable");
-    StudentTable->setAccessibleName("Students to import");
-    StudentTable->setHorizontalHeaderLabels({"Import", "Last name", "First name", "ID", "Notes", "In this file"});
-    StudentTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    StudentTable->setSelectionBehavior(QAbstractItemView::SelectRows);
-    StudentTable->verticalHeader()->hide();
-    StudentTable->horizontalHeader()->setStretchLastSection(true);
-    ImportCommand = new QPushButton("Import");
-    ImportCommand->setDefault(true);
-    CancelCommand = new QPushButton("Cancel");
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ImportCommand);
-    buttons->addWidget(CancelCommand);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(SummaryLabel);
-    layout->addWidget(StudentTable, 1);
-    layout->addLayout(buttons);
-    // Room for a class's worth of rows and the notes beside them, in the teacher's font.
-    const int line = fontMetrics().height();
-    StudentTable->verticalHeader()->setDefaultSectionSize(line + line / 2);
-    StudentTable->setMinimumSize(fontMetrics().averageCharWidth() * 90, line * 20);
-    connect(ImportCommand, &QPushButton::clicked, this, [this] {
-        m_accepted = true;
-        hide();
-    });
-    connect(CancelCommand, &QPushButton::clicked, this, &QWidget::hide);
 }
-
-namespace {
-QString counted(qsizetype n, const QString& one, const QString& many) {
-    return QString("%1 %2").arg(n).arg(n == 1 ? one : many);
-}
-}  // namespace
 
 void ImportStudentsForm::setList(const classcsv::ClassList& list, const QString& className) {
-    m_accepted = false;
+    showingAnew();
     m_students = list.students;
     StudentTable->setRowCount(int(m_students.size()));
     int added = 0, known = 0, already = 0, conflicts = 0;

@@ -1,17 +1,13 @@
 #pragma once
 
+#include "ImportPreview.h"
 #include "data/ClassCsv.h"
-#include "platform/ui/Form.h"
 #include "shell/HelpTopics.h"
-
-class QLabel;
-class QPushButton;
-class QTableWidget;
 
 // "Import Students": what a class list will bring to the class, shown before anything is written,
 // with how the file was read; each row can be unticked. Import goes ahead, Cancel (or Escape)
 // leaves everything as it was.
-class ImportStudentsForm : public Form {
+class ImportStudentsForm : public ImportPreview {
     Q_OBJECT
 
 public:
@@ -20,20 +16,11 @@ public:
 
     // The class list read from a file, matched against the data file, for the named class.
     void setList(const classcsv::ClassList& list, const QString& className);
-    // Whether the teacher chose Import.
-    bool accepted() const { return m_accepted; }
     // The students, each chosen as its row is ticked.
     QList<classcsv::Incoming> students() const;
 
-    QLabel* SummaryLabel;
     QTableWidget* StudentTable;
-    QPushButton* ImportCommand;
-    QPushButton* CancelCommand;
-
-protected:
-    void CloseBox() override { hide(); }
 
 private:
-    bool m_accepted = false;
     QList<classcsv::Incoming> m_students;
 };

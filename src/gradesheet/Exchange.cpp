@@ -23,7 +23,26 @@
 namespace {
 constexpr const char* kCsvFilter = "CSV Files|*.csv";
 constexpr const char* kXlsxFilter = "Spreadsheets|*.xlsx";
+
+// A file to import, refused before it is read when it cannot be read or is far larger than any
+// class's list; the teacher is told why after the refusal's words.
+std::optional<QByteArray> readImportFile(Ui& ui, const QString& path, const QString& refused, const QString& kind) {
+    QFile file(path);
+    if (!QFileInfo(file).isFile() || !file.open(QIODevice::ReadOnly)) {
+        ui.MsgBox(refused + "The file cannot be read.");
+        return std::nullopt;
+    }
+    if (file.size() > classcsv::kMostClassListBytes) {
+        ui.MsgBox(refused + QString("At %1 MB the file is too large to be %2 (at most %3 MB).")
+                                .arg(double(file.size()) / (1024 * 1024), 0, 'f', 1)
+                                .arg(kind)
+                                .arg(classcsv::kMostClassListBytes / (1024 * 1024)));
+        return std::nullopt;
+    }
+    return file.readAll();
 }
+
+}  // namespace
 
 bool GradeForm::classChosen() {
     if (m_ctx.state.CurrentClassID > 0 && !ClassNameBox->text().isEmpty()) return true;
@@ -71,19 +90,10 @@ void GradeForm::ImportCsvMenu_Click() {
     const auto choice = m_ctx.ui.OpenFile(kCsvFilter, "csv");
     if (!choice) return;
     const QString refused = QString("The class list %1 was not imported. ").arg(choice->path);
-    QFile file(choice->path);
-    if (!QFileInfo(file).isFile() || !file.open(QIODevice::ReadOnly)) {
-        m_ctx.ui.MsgBox(refused + "The file cannot be read.");
-        return;
-    }
-    if (file.size() > classcsv::kMostClassListBytes) {
-        m_ctx.ui.MsgBox(refused + QString("At %1 MB the file is too large to be a class list (at most %2 MB).")
-                                      .arg(double(file.size()) / (1024 * 1024), 0, 'f', 1)
-                                      .arg(classcsv::kMostClassListBytes / (1024 * 1024)));
-        return;
-    }
+    const auto bytes = readImportFile(m_ctx.ui, choice->path, refused, "a class list");
+    if (!bytes) return;
     QString error;
-    auto list = classcsv::ReadList(file.readAll(), &error);
+    auto list = classcsv::ReadList(*bytes, &error);
     if (!list) {
         m_ctx.ui.MsgBox(refused + error);
         return;
@@ -133,19 +143,10 @@ void GradeForm::ImportScoresMenu_Click() {
     const auto choice = m_ctx.ui.OpenFile(kCsvFilter, "csv");
     if (!choice) return;
     const QString refused = QString("The scores of %1 were not imported. ").arg(choice->path);
-    QFile file(choice->path);
-    if (!QFileInfo(file).isFile() || !file.open(QIODevice::ReadOnly)) {
-        m_ctx.ui.MsgBox(refused + "The file cannot be read.");
-        return;
-    }
-    if (file.size() > classcsv::kMostClassListBytes) {
-        m_ctx.ui.MsgBox(refused + QString("At %1 MB the file is too large to be a list of scores (at most %2 MB).")
-                                      .arg(double(file.size()) / (1024 * 1024), 0, 'f', 1)
-                                      .arg(classcsv::kMostClassListBytes / (1024 * 1024)));
-        return;
-    }
+    const auto bytes = readImportFile(m_ctx.ui, choice->path, refused, "a list of scores");
+    if (!bytes) return;
     QString error;
-    const auto table = scoreimport::Read(file.readAll(), &error);
+    const auto table = scoreimport::Read(*bytes, &error);
     if (!table) {
         m_ctx.ui.MsgBox(refused + error);
         return;

@@ -54,6 +54,25 @@ protected:
                            "ALTER TABLE Classes DROP COLUMN UseWeight;");
     }
 
+    // A file and its journal as a program that died in the middle of a change left them: a change
+    // too big for the cache, part of it already in the file, the journal holding the rest. The
+    // classes were "Before" and were being changed.
+    void leaveInTheMiddleOfAChange(const QString& name) {
+        createDataFile(path("live.TLR"));
+        rawSql(path("live.TLR"), "INSERT INTO Classes (ClassName) VALUES ('Before')");
+        sqlite3* writer = nullptr;
+        ASSERT_EQ(sqlite3_open(path("live.TLR").toUtf8().constData(), &writer), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(writer,
+                               "PRAGMA journal_mode = DELETE; PRAGMA cache_size = 2; BEGIN; UPDATE Classes SET ClassName = "
+                               "'During'; WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < 3000) "
+                               "INSERT INTO Classes (ClassName, Notes) SELECT 'During', printf('%.40c', 'x') FROM n",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        ASSERT_TRUE(QFile::copy(path("live.TLR"), path(name)));
+        ASSERT_TRUE(QFile::copy(path("live.TLR-journal"), path(name + "-journal")));
+        sqlite3_close(writer);
+    }
+
     ProgramState st;
     ScriptedUi ui;
 };
@@ -177,21 +196,7 @@ TEST_F(DataFileTest, FilesThatAreNoDataFilesAreRefusedUntouched) {
 // A program that died in the middle of a change leaves its journal beside the file; opening the
 // file puts it back as it was before that change.
 TEST_F(DataFileTest, AFileLeftInTheMiddleOfAChangeOpensAsItWasBefore) {
-    createDataFile(path("live.TLR"));
-    rawSql(path("live.TLR"), "INSERT INTO Classes (ClassName) VALUES ('Before')");
-    sqlite3* writer = nullptr;
-    ASSERT_EQ(sqlite3_open(path("live.TLR").toUtf8().constData(), &writer), SQLITE_OK);
-    // A change too big for the cache: part of it is already in the file, the journal holds the rest.
-    ASSERT_EQ(sqlite3_exec(writer,
-                           "PRAGMA journal_mode = DELETE; PRAGMA cache_size = 2; BEGIN; UPDATE Classes SET ClassName = 'During';"
-                           "WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < 3000) "
-                           "INSERT INTO Classes (ClassName, Notes) SELECT 'During', printf('%.40c', 'x') FROM n",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
-    // The file and its journal as the dying program left them.
-    ASSERT_TRUE(QFile::copy(path("live.TLR"), path("died.TLR")));
-    ASSERT_TRUE(QFile::copy(path("live.TLR-journal"), path("died.TLR-journal")));
-    sqlite3_close(writer);
+    leaveInTheMiddleOfAChange("died.TLR");
 
     ASSERT_EQ(open("died.TLR"), OpenResult::Opened) << ui.messages.join(" | ").toStdString();
     EXPECT_EQ(scalar(st.CurrentDB, "SELECT group_concat(ClassName) FROM Classes").toString(), "Before");
@@ -338,19 +343,7 @@ TEST_F(DataFileTest, ANewFileIsTheTeachersAlone) {
 TEST_F(DataFileTest, AFileLeftInTheMiddleOfAChangeOnAReadOnlyDiskIsExplained) {
     SmallDisk disk(path("stick"), 1024);
     if (!disk.available()) GTEST_SKIP() << "this machine cannot mount a file system of its own";
-    createDataFile(path("live.TLR"));
-    rawSql(path("live.TLR"), "INSERT INTO Classes (ClassName) VALUES ('Before')");
-    sqlite3* writer = nullptr;
-    ASSERT_EQ(sqlite3_open(path("live.TLR").toUtf8().constData(), &writer), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(writer,
-                           "PRAGMA journal_mode = DELETE; PRAGMA cache_size = 2; BEGIN; UPDATE Classes SET ClassName = 'During';"
-                           "WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < 3000) "
-                           "INSERT INTO Classes (ClassName, Notes) SELECT 'During', printf('%.40c', 'x') FROM n",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
-    ASSERT_TRUE(QFile::copy(path("live.TLR"), path("stick/died.TLR")));
-    ASSERT_TRUE(QFile::copy(path("live.TLR-journal"), path("stick/died.TLR-journal")));
-    sqlite3_close(writer);
+    leaveInTheMiddleOfAChange("stick/died.TLR");
     ASSERT_TRUE(disk.makeReadOnly());
     const QByteArray before = fileBytes("stick/died.TLR");
 
