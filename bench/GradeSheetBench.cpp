@@ -8,7 +8,7 @@
 
 #include "data/Averages.h"
 #include "data/DataFile.h"
-#include "demo/DemoFile.h"
+#include "data/DemoFile.h"
 #include "gradesheet/GradeForm.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/GridControl.h"

@@ -2,7 +2,7 @@
 // of exactly 10 thousand, 100 thousand and a million scores: the time should grow no faster than
 // the rows, and the memory stay bounded. bench/report-growth prints the table.
 
-#include "demo/DemoFile.h"
+#include "data/DemoFile.h"
 #include "platform/ui/Printing.h"
 #include "reportengine/Painter.h"
 #include "reportengine/ReportEngine.h"

@@ -41,7 +41,3 @@ ImportPreview::ImportPreview(Context& ctx, const QString& title, const QStringLi
     });
     connect(CancelCommand, &QPushButton::clicked, this, &QWidget::hide);
 }
-
-QString ImportPreview::counted(qsizetype n, const QString& one, const QString& many) {
-    return QString("%1 %2").arg(n).arg(n == 1 ? one : many);
-}

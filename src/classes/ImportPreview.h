@@ -27,8 +27,6 @@ protected:
     void CloseBox() override { hide(); }
     // A new file is shown: not accepted until Import is chosen again.
     void showingAnew() { m_accepted = false; }
-    // "1 student", "3 students".
-    static QString counted(qsizetype n, const QString& one, const QString& many);
 
     QTableWidget* m_table;
 

@@ -85,16 +85,16 @@ void ImportScoresForm::match() {
     LineTable->resizeColumnsToContents();
     FitTableWidth(LineTable, this);
     QString summary = QString("%1 for %2 from the column \"%3\"")
-                          .arg(counted(stored, "score", "scores"), assignment.description, ColumnCombo->currentText());
+                          .arg(runtime::Counted(stored, "score", "scores"), assignment.description, ColumnCombo->currentText());
     if (above > 0) summary += QString(" (%1 above the maximum)").arg(above);
     summary += QString("; not stored: %1 not in the class, %2, %3 not a number; %4 without a score.")
                    .arg(notInClass)
-                   .arg(counted(conflicts, "conflict", "conflicts"))
+                   .arg(runtime::Counted(conflicts, "conflict", "conflicts"))
                    .arg(notNumbers)
                    .arg(none);
     summary += QString("\nRead as a table separated by %1, in %2.").arg(m_file.separator, m_file.encoding);
     if (m_file.passedOver > 0)
-        summary += QString(" Passed over: %1 that are not students.").arg(counted(m_file.passedOver, "row", "rows"));
+        summary += QString(" Passed over: %1 that are not students.").arg(runtime::Counted(m_file.passedOver, "row", "rows"));
     SummaryLabel->setText(summary);
     ImportCommand->setEnabled(stored > 0);
 }

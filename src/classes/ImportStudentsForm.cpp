@@ -1,5 +1,6 @@
 #include "ImportStudentsForm.h"
 
+#include "platform/runtime/Runtime.h"
 #include "platform/ui/Tables.h"
 
 #include <QLabel>
@@ -39,23 +40,23 @@ void ImportStudentsForm::setList(const classcsv::ClassList& list, const QString&
     StudentTable->resizeColumnsToContents();
     FitTableWidth(StudentTable, this);
     QString summary = QString("%1 for %2: %3 new to this file, %4 already in it, %5 already in the class.")
-                          .arg(counted(m_students.size(), "student", "students"), className)
+                          .arg(runtime::Counted(m_students.size(), "student", "students"), className)
                           .arg(added)
                           .arg(known)
                           .arg(already);
     if (conflicts > 0)
         summary += QString(" %1 an ID that belongs to a student of another name in this file: shown unticked.")
-                       .arg(counted(conflicts, "row gives", "rows give"));
+                       .arg(runtime::Counted(conflicts, "row gives", "rows give"));
     if (known > 0) summary += " You will be asked about each student already in the file.";
     QString read = QString("Read as %1, separated by %2, in %3.")
                        .arg(list.layout.isEmpty() ? "a class list" : "a " + list.layout + " export", list.separator, list.encoding);
     if (!list.encoding.startsWith("UTF")) read += " The file is not UTF-8: check that names with accents look right.";
     QStringList passed = list.passedOver;
-    if (list.emptyRows > 0) passed << counted(list.emptyRows, "empty row", "empty rows");
+    if (list.emptyRows > 0) passed << runtime::Counted(list.emptyRows, "empty row", "empty rows");
     if (!passed.isEmpty()) read += " Passed over, not students: " + passed.join(", ") + ".";
     if (list.merged > 0)
         read += QString(" %1 a student listed before, and %2 taken as one.")
-                    .arg(counted(list.merged, "row named", "rows named"), list.merged == 1 ? "was" : "were");
+                    .arg(runtime::Counted(list.merged, "row named", "rows named"), list.merged == 1 ? "was" : "were");
     SummaryLabel->setText(summary + "\n" + read);
     StudentTable->setCurrentCell(0, 0);
     ImportCommand->setFocus();

@@ -2,6 +2,7 @@
 
 #include "Csv.h"
 #include "Schema.h"
+#include "platform/runtime/Runtime.h"
 
 #include <QDate>
 #include <QLocale>
@@ -146,11 +147,10 @@ std::optional<ClassList> Students(const QList<QStringList>& rows, QString* error
         bool extraBlank = true;
         for (int c = int(headings.size()); c < row.size(); ++c) extraBlank = extraBlank && row[c].trimmed().isEmpty();
         if (row.size() < headings.size() || !extraBlank)
-            return fail(QString("Row %1 has %2 field%3, but the first row names %4 columns.")
+            return fail(QString("Row %1 has %2, but the first row names %3.")
                             .arg(n)
-                            .arg(row.size())
-                            .arg(row.size() == 1 ? "" : "s")
-                            .arg(headings.size()));
+                            .arg(runtime::Counted(row.size(), "field", "fields"),
+                                 runtime::Counted(headings.size(), "column", "columns")));
         auto value = [&](Heading c) { return at.contains(c) ? row[at[c]].trimmed() : QString(); };
         Incoming s;
         s.row = n;

@@ -65,10 +65,10 @@ std::optional<Table> Read(const QByteArray& bytes, QString* error) {
             continue;
         }
         if (row.size() > t.headings.size() * 2 + 10)
-            return fail(QString("Row %1 has %2 fields, far more than the %3 columns the first row names.")
+            return fail(QString("Row %1 has %2 fields, far more than the %3 the first row names.")
                             .arg(r + 1)
                             .arg(row.size())
-                            .arg(t.headings.size()));
+                            .arg(runtime::Counted(t.headings.size(), "column", "columns")));
         t.rows << row;
         t.fileRows << r + 1;
     }

@@ -16,7 +16,9 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTableView>
@@ -70,6 +72,7 @@ GradeForm::GradeForm(Context& ctx) : Form(ctx, nullptr, Qt::SubWindow) {
 
     buildPanels();
     buildMenus();
+    buildNoClassPanel();
 
     CalculateTimer = new QTimer(this);
     CalculateTimer->setInterval(10);
@@ -81,6 +84,28 @@ GradeForm::GradeForm(Context& ctx) : Form(ctx, nullptr, Qt::SubWindow) {
     HousekeepingTimer->setInterval(100);
 
     connectHandlers();
+}
+
+void GradeForm::buildNoClassPanel() {
+    // What to do first, in the blank area, while no class is shown.
+    NoClassPanel = new QWidget(this);
+    NoClassPanel->setObjectName("NoClassPanel");
+    NoClassPanel->setAccessibleName("No class shown");
+    NoClassLabel = new QLabel("No class is shown. Choose one of the grade book's classes, or add a new class.");
+    NoClassLabel->setWordWrap(true);
+    SelectClassCommand = new QPushButton("&Select Class...");
+    AddClassCommand = new QPushButton("&Add Class...");
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(SelectClassCommand);
+    buttons->addWidget(AddClassCommand);
+    buttons->addStretch();
+    auto* layout = new QVBoxLayout(NoClassPanel);
+    layout->addWidget(NoClassLabel);
+    layout->addLayout(buttons);
+    layout->addStretch();
+    NoClassPanel->hide();
+    connect(SelectClassCommand, &QPushButton::clicked, SelectClassMenu, &QAction::trigger);
+    connect(AddClassCommand, &QPushButton::clicked, AddClassMenu, &QAction::trigger);
 }
 
 void GradeForm::buildPanels() {

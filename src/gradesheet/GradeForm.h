@@ -22,6 +22,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QPushButton;
 class QTimer;
 
 // The grade sheet: one class at a time, students down, assignments across, an average and a grade
@@ -127,6 +128,12 @@ public:
     QMenu* FileMenu;
     QAction* ChangePWMenu;
     QAction* CloseTRMenu;
+    // In the blank area while no class is shown: what to do, as buttons.
+    QWidget* NoClassPanel;
+    QLabel* NoClassLabel;
+    QPushButton* SelectClassCommand;
+    QPushButton* AddClassCommand;
+
     QAction* ExportCsvMenu;
     QAction* ExportXlsxMenu;
     QMenu* FormatMenu;
@@ -184,6 +191,7 @@ protected:
 
 private:
     void buildPanels();
+    void buildNoClassPanel();
     void buildMenus();
     void connectHandlers();
     using Handler = void (GradeForm::*)();

@@ -213,6 +213,7 @@ void GradeForm::PositionGradeGrid() {
     const int gridHeight = windowHeight - gridTop - 500;
     GradeGrid->setGeometry(twips::toPixels(100), twips::toPixels(gridTop), std::max(0, twips::toPixels(gridWidth)),
                            std::max(0, twips::toPixels(gridHeight)));
+    NoClassPanel->setGeometry(GradeGrid->geometry());
 }
 
 void GradeForm::ShowGradeGrid() {
@@ -245,6 +246,7 @@ void GradeForm::UpdateForm() {
     ChangeClsRstrMenu->setEnabled(found);
     AddAssignmentMenu->setEnabled(found);
     DeleteAssignmentMenu->setEnabled(found);
+    NoClassPanel->setVisible(!found);
     if (!found) {
         HideGradeGrid();
         HideAsnInfoMenu->setText(kShowAsn);

@@ -19,6 +19,7 @@
 #include "student/StudentInfo.h"
 
 #include <QAction>
+#include <QPushButton>
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QTimer>
@@ -47,6 +48,7 @@ void GradeForm::UpdateMenus() {
     };
     enable(st.StudentsRS, {DeleteStudentMenu, StudentInfoMenu, StudentReportsMenu});
     enable(st.ClassesRS, {SelectClassMenu, DeleteClassMenu, ClassReportsMenu});
+    SelectClassCommand->setEnabled(SelectClassMenu->isEnabled());
     enable(st.AssignmentsRS, {AsnReportsMenu});
     steps::Ignore([&] { st.CurrentDB.setWaitForOthers(true); });
 }

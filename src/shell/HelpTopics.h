@@ -21,6 +21,7 @@ enum Topic : int {
     ImportExport = 43,
     Backups = 44,
     PasswordProtection = 45,
+    NotStored = 46,
 };
 
 }  // namespace help

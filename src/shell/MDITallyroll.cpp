@@ -4,7 +4,9 @@
 #include "Context.h"
 #include "EnterPassword.h"
 #include "HelpItems.h"
+#include "StartPanel.h"
 #include "data/DataFile.h"
+#include "data/DemoFile.h"
 #include "data/RecentFiles.h"
 #include "platform/ui/Ui.h"
 
@@ -15,7 +17,10 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QDir>
 #include <QScreen>
+#include <QStackedWidget>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -55,10 +60,19 @@ MDITallyroll::MDITallyroll(Context& ctx) : Form(ctx, nullptr, Qt::Window) {
     m_mdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_mdi->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
+    Start = new StartPanel;
+    m_stack = new QStackedWidget;
+    m_stack->addWidget(Start);
+    m_stack->addWidget(m_mdi);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setMenuBar(m_menuBar);
-    layout->addWidget(m_mdi);
+    layout->addWidget(m_stack);
+    connect(Start, &StartPanel::newRequested, this, &MDITallyroll::NewMenu_Click);
+    connect(Start, &StartPanel::openRequested, this, &MDITallyroll::OpenMenu_Click);
+    connect(Start, &StartPanel::recentRequested, this, &MDITallyroll::openRecent);
+    connect(Start, &StartPanel::sampleRequested, this, &MDITallyroll::OpenSample);
+    connect(Start, &StartPanel::helpRequested, Help->GettingStartedMenu, &QAction::trigger);
     showMenusOf(nullptr);
     showRecentFiles();
 
@@ -79,6 +93,10 @@ MDITallyroll::~MDITallyroll() {
 
 void MDITallyroll::showMenusOf(Form* child) {
     const QList<QAction*> entries = child ? child->ChildMenus() : QList<QAction*>{};
+    // With no child window, the start panel fills the empty area.
+    const bool starting = !child && !m_ctx.state.CurrentDB.isOpen();
+    m_stack->setCurrentWidget(starting ? static_cast<QWidget*>(Start) : m_mdi);
+    if (starting && isActiveWindow()) Start->takeFocus();
     m_menuBar->clear();
     for (QAction* a : entries.isEmpty() ? QList<QAction*>{FileMenu->menuAction(), HelpMenu->menuAction()} : entries)
         m_menuBar->addAction(a);
@@ -112,6 +130,7 @@ void MDITallyroll::activateRemainingChild() {
 }
 
 void MDITallyroll::ShowChild(Form& child) {
+    m_stack->setCurrentWidget(m_mdi);
     auto* sub = qobject_cast<QMdiSubWindow*>(child.parentWidget());
     if (!sub) {
         sub = m_mdi->addSubWindow(&child);
@@ -296,9 +315,10 @@ void MDITallyroll::OpenMenu_Click() {
     showOpenedFile();
 }
 
-void MDITallyroll::RecentMenu_Click(int index) {
+void MDITallyroll::RecentMenu_Click(int index) { openRecent(m_ctx.state.RecentFiles[index]); }
+
+void MDITallyroll::openRecent(const QString& file) {
     auto& files = m_ctx.state.RecentFiles;
-    const QString file = files[index];
     if (file.isEmpty()) return;
     if (!QFileInfo(file).isFile()) {
         m_ctx.ui.MsgBox(QString("The file %1 no longer exists. It is taken off the list of recent files.").arg(file));
@@ -329,15 +349,74 @@ void MDITallyroll::showRecentFiles() {
         any = any || !files[i].isEmpty();
     }
     m_recentEnd->setVisible(any);
+    Start->setRecentFiles(QStringList(files.begin(), files.end()));
 }
 
 void MDITallyroll::Form_Activate() {
     // The recent files were read after this window was made.
     showRecentFiles();
+    if (m_stack->currentWidget() == Start) Start->takeFocus();
+}
+
+void MDITallyroll::showEvent(QShowEvent* e) {
+    Form::showEvent(e);
+    showRecentFiles();
+    // A file named at the start opens as soon as the window is there, whether or not the desktop
+    // has given it the focus yet.
     if (m_openWhenShown.isEmpty()) return;
     const QString file = m_openWhenShown;
     m_openWhenShown.clear();
     QTimer::singleShot(0, this, [this, file] { openAndShow(file); });
+}
+
+void MDITallyroll::OpenSample() {
+    auto& st = m_ctx.state;
+    auto& ui = m_ctx.ui;
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    const QString file = folder + "/Sample Grade Book.TLR";
+    if (!QFileInfo::exists(file)) {
+        ui.SetBusy(true);
+        // The user's own data folder, readable by the user alone.
+        QDir().mkpath(folder);
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        try {
+            demo::Generate(file, demo::SchoolYear());
+        } catch (const engine::DbError& e) {
+            ui.SetBusy(false);
+            ui.MsgBox(QString("The sample grade book could not be made in %1: %2").arg(folder, e.description()));
+            return;
+        }
+        ui.SetBusy(false);
+    }
+    // A sample without a password opens at once, on its first class; one the teacher gave a
+    // password is asked for as any file is.
+    std::optional<QString> password;
+    int firstClass = 0;
+    try {
+        password = datafile::StoredPassword(file);
+        engine::Database db = engine::Workspace::Default().OpenDatabase(file, engine::Workspace::Mode::ReadOnly);
+        firstClass = db.Select("SELECT MIN(ClassID) FROM Classes").value(0).value(0).toInt();
+        db.Close();
+    } catch (const engine::DbError&) {
+        password = QString("?");  // a sample spoilt since: File > Open says what is wrong with it
+    }
+    if (!password.value_or(QString()).isEmpty()) {
+        openAndShow(file);
+        return;
+    }
+    const QString previous = st.FileName;
+    const QString previousLock = st.LockFileName;
+    st.FileName = file;
+    if (!datafile::CheckName(st, ui, file)) {
+        keepOpenFileName(previous, previousLock);
+        return;
+    }
+    st.FilePassword.clear();
+    if (firstClass > 0) st.CurrentClassID = firstClass;
+    const auto result = datafile::OpenDB(st, ui);
+    if (result != datafile::OpenResult::Failed) UnloadChildren();
+    if (result == datafile::OpenResult::Opened) rememberOpenFile();
+    showOpenedFile();
 }
 
 void MDITallyroll::showOpenedFile() {

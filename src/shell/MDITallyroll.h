@@ -1,8 +1,11 @@
 #pragma once
 
+#include "HelpTopics.h"
 #include "platform/ui/Form.h"
 
 class HelpItems;
+class QStackedWidget;
+class StartPanel;
 class QAction;
 class QMdiArea;
 class QMdiSubWindow;
@@ -23,6 +26,10 @@ public:
     // Opens a named file as File > Open opens the chosen one: the same checks, password prompt
     // and messages.
     void OpenTR(const QString& file);
+
+    // Opens the sample grade book (a school year of four classes), writing it to the user's data
+    // folder first when it is not there yet.
+    void OpenSample();
 
     // Saves everything the open file holds to a new file the teacher names, and goes on in that
     // one: the way out when the open file was moved or deleted under the program.
@@ -54,9 +61,13 @@ public:
     QAction* ExitMenu;
     HelpItems* Help;  // the Help menu's items
     QMenu* HelpMenu;
+    StartPanel* Start;  // shown while no grade book is open
+
+    int HelpTopic() const override { return help::GettingStarted; }
 
 protected:
     void Form_Activate() override;
+    void showEvent(QShowEvent* e) override;
     void Form_Unload() override;
     bool followsWindowActivation() const override { return true; }
     void CloseBox() override { ExitMenu_Click(); }
@@ -75,9 +86,11 @@ private:
     void showRecentFiles();
     void showOpenedFile();
     void openAndShow(const QString& file);
+    void openRecent(const QString& file);
 
     QMenuBar* m_menuBar;
     QAction* m_recentEnd;  // the separator after the recent files
     QString m_openWhenShown;
     QMdiArea* m_mdi;
+    QStackedWidget* m_stack;  // the start panel, or the child windows
 };

@@ -66,26 +66,41 @@ void TRTitlePage::VenetianBlindVert(QLabel* Source, int StripeWidth, int msecdel
         }
         repaint();
         WaitUntil(plan.stepDelay);
+        // A key or a click during the reveal ends it.
+        QCoreApplication::processEvents();
+        if (m_finished) return;
     }
 }
 
 void TRTitlePage::Timer1_Timer() {
+    // The reveal lets input through (a key ends it); the timer's next tick waits for it.
+    if (m_finished || m_revealing) return;
     if (TitleState == 0) {
         QCoreApplication::processEvents();
+        m_revealing = true;
         VenetianBlindVert(KVTTitle, 20, 1500);
+        m_revealing = false;
         KVTTitle->show();
         TitleState = 1;
         TitleTicks = 0;
         return;
     }
     ++TitleTicks;
-    if (TitleTicks > 4) {
-        Timer1->stop();
-        m_ctx.ui.SetBusy(false);
-        hide();
-        m_ctx.forms.get<MDITallyroll>().show();
-    }
+    if (TitleTicks > 4) finish();
 }
+
+void TRTitlePage::finish() {
+    if (m_finished) return;
+    m_finished = true;
+    Timer1->stop();
+    m_ctx.ui.SetBusy(false);
+    hide();
+    m_ctx.forms.get<MDITallyroll>().show();
+}
+
+void TRTitlePage::keyPressEvent(QKeyEvent*) { finish(); }
+
+void TRTitlePage::mousePressEvent(QMouseEvent*) { finish(); }
 
 void TRTitlePage::paintEvent(QPaintEvent*) {
     QPainter p(this);

@@ -32,10 +32,17 @@ protected:
     void Form_Activate() override;
     bool followsWindowActivation() const override { return true; }
     void paintEvent(QPaintEvent* e) override;
+    // A key or a click ends the greeting at once, as a splash screen's does.
+    void keyPressEvent(QKeyEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
 
 private:
     void StartTimer();
     void WaitUntil(int ms);
+    // Hands over to the main window.
+    void finish();
 
     QPixmap m_surface;
+    bool m_finished = false;
+    bool m_revealing = false;
 };

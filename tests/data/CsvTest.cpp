@@ -91,6 +91,7 @@ TEST(ClassListCsv, BadListsAreRefusedWithWhatAndWhere) {
          "The first row must name the columns: \"First name\" and \"Last name\" (or one \"Name\" column written "
          "\"Last, First\"), and if wanted \"ID\" and \"Notes\"."},
         {"ragged row", "First name,Last name,ID\nAnn,Lee,1\nBob,Ray\n", "Row 3 has 2 fields, but the first row names 3 columns."},
+        {"one column named, two given", "Name\nLee,Ann\n", "Row 2 has 2 fields, but the first row names 1 column."},
         {"a quote left open", "First name,Last name\nAnn,\"Lee\nBob,Ray\n",
          "Line 4 has a quote that is not closed, or text right after a closing quote."},
         {"text after a closing quote", "First name,Last name\n\"Ann\"x,Lee\n",

@@ -1,4 +1,4 @@
-#include "DemoFile.h"
+#include "data/DemoFile.h"
 #include "platform/engine/DbError.h"
 
 #include <QCoreApplication>

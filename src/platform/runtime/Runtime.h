@@ -15,6 +15,9 @@ namespace runtime {
 // Blanks (spaces) removed at both ends; other white space is kept, as the teacher typed it.
 QString Trim(const QString& text);
 
+// A count with its noun in the singular or the plural: "1 student", "3 students".
+QString Counted(qsizetype n, const QString& one, const QString& many);
+
 // A number as a person types it in the user's locale: optional blanks around, a sign, digits with
 // the locale's decimal separator or '.', an optional exponent. Nothing else.
 std::optional<double> ParseNumber(const QString& text);
