@@ -248,6 +248,7 @@ void GradeForm::UpdateForm() {
     DeleteAssignmentMenu->setEnabled(found);
     NoClassPanel->setVisible(!found);
     if (!found) {
+        UpdateMenus();  // its Select Class button is there only when a class is
         HideGradeGrid();
         HideAsnInfoMenu->setText(kShowAsn);
         AsnInfoFrame->hide();
