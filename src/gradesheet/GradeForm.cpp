@@ -93,8 +93,9 @@ void GradeForm::buildNoClassPanel() {
     NoClassPanel->setAccessibleName("No class shown");
     NoClassLabel = new QLabel("No class is shown. Choose one of the grade book's classes, or add a new class.");
     NoClassLabel->setWordWrap(true);
-    SelectClassCommand = new QPushButton("&Select Class...");
-    AddClassCommand = new QPushButton("&Add Class...");
+    // No mnemonics: Alt+S and Alt+A open the Students and Assignments menus.
+    SelectClassCommand = new QPushButton("Select Class...");
+    AddClassCommand = new QPushButton("Add Class...");
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(SelectClassCommand);
     buttons->addWidget(AddClassCommand);

@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QGroupBox>
+#include <QPushButton>
 #include <QHash>
 #include <QLineEdit>
 #include <QTimer>
@@ -249,6 +250,8 @@ void GradeForm::UpdateForm() {
     NoClassPanel->setVisible(!found);
     if (!found) {
         UpdateMenus();  // its Select Class button is there only when a class is
+        // The keyboard is on the way to go on: choosing a class when there is one, else adding one.
+        (SelectClassCommand->isEnabled() ? SelectClassCommand : AddClassCommand)->setFocus();
         HideGradeGrid();
         HideAsnInfoMenu->setText(kShowAsn);
         AsnInfoFrame->hide();

@@ -29,6 +29,8 @@ StartPanel::StartPanel(QWidget* parent) : QWidget(parent) {
     column->addWidget(line);
     column->addSpacing(line->fontMetrics().height());
     for (QPushButton* b : {NewCommand, OpenCommand, SampleCommand}) column->addWidget(b);
+    // Wide enough for the greeting's line on one line in the user's font.
+    NewCommand->setMinimumWidth(line->fontMetrics().horizontalAdvance(line->text()) * 3 / 4);
     column->addSpacing(line->fontMetrics().height() / 2);
     column->addWidget(m_recentLabel);
     column->addLayout(m_recent);

@@ -186,7 +186,9 @@ TEST_F(FirstMinutesTest, AnEmptyGradeSheetSaysHowToShowAClass) {
         d.AddCommand->click();
     });
     ui.onModal([](Form& roster) { dynamic_cast<SelectStudentForm&>(roster).CancelCommand->click(); });
-    user::click(f.AddClassCommand);
+    // The keyboard is already on the way to go on.
+    EXPECT_EQ(QApplication::focusWidget(), f.AddClassCommand);
+    user::keys("space");
     ASSERT_TRUE(user::waitUntilIdle());
     EXPECT_TRUE(ui.allAnswersUsed());
     EXPECT_EQ(f.ClassNameBox->text(), "Biology");
