@@ -129,10 +129,17 @@ void Workspace::CreatePrivateFile(const QString& path) {
 Database Workspace::CreateDatabase(const QString& path, const QString& locale) {
     Q_UNUSED(locale);  // SQLite text is Unicode; names sort without case through NOCASE collations.
     CreatePrivateFile(path);
-    auto impl = connect(path, SQLITE_OPEN_READWRITE);
-    impl->exec("PRAGMA foreign_keys = ON");
-    impl->exec("PRAGMA journal_mode = DELETE");
-    impl->exec("PRAGMA synchronous = FULL");
+    std::shared_ptr<DatabaseImpl> impl;
+    try {
+        impl = connect(path, SQLITE_OPEN_READWRITE);
+        impl->exec("PRAGMA foreign_keys = ON");
+        impl->exec("PRAGMA journal_mode = DELETE");
+        impl->exec("PRAGMA synchronous = FULL");
+    } catch (const DbError&) {
+        impl.reset();
+        QFile::remove(path);  // the empty file made for it is no database
+        throw;
+    }
     lockOrWait(impl);
     return Database(impl);
 }
