@@ -232,6 +232,8 @@ private:
     QString storeFailureNote() const;
     void showStoredScore();
     void showNotStored(const QString& stored);
+    void markTypedBox();
+    void clearBoxMarks();
 
     struct PendingAverage {
         std::int32_t student;
@@ -243,6 +245,7 @@ private:
     QString m_entryText;             // what the edit cell held when the teacher entered it
     QString m_storedText;            // what the edit cell's last successful change stored
     int m_storeFailure = 0;          // the error number of the failure that lasts; 0 when storing works
+    QList<QPointer<QLineEdit>> m_markedBoxes;  // panel boxes holding what was not stored
     QPalette m_editorPalette;
     QPointer<QWidget> m_boxAway;     // a panel box the keyboard went from to a menu, not yet left
     bool m_assignmentShown = false;

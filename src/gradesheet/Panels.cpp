@@ -7,6 +7,7 @@
 #include "platform/ui/Ui.h"
 #include "shell/Context.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
 #include <QFocusEvent>
@@ -39,6 +40,26 @@ void GradeForm::FillClassInfo() {
     steps::Ignore([&] { UseWeightsBox->setChecked(rs.field("UseWeight").toInt() == 1); });
 }
 
+void GradeForm::markTypedBox() {
+    // The box typed into holds what the file does not: it is marked until something is stored.
+    auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    if (!box || box == GradeText || !isAncestorOf(box)) return;
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Base, GridControl::NoteTint());
+    box->setPalette(palette);
+    box->setToolTip(storeFailureNote());
+    if (!m_markedBoxes.contains(box)) m_markedBoxes << box;
+}
+
+void GradeForm::clearBoxMarks() {
+    for (QLineEdit* box : std::as_const(m_markedBoxes)) {
+        if (!box) continue;
+        box->setPalette(QPalette());
+        box->setToolTip(QString());
+    }
+    m_markedBoxes.clear();
+}
+
 void GradeForm::storeClassField(const QString& field, const QVariant& value, const QString& what) {
     auto& rs = m_ctx.state.ClassesRS;
     storeChange(what, [&] {
@@ -47,7 +68,7 @@ void GradeForm::storeClassField(const QString& field, const QVariant& value, con
         rs.Edit();
         rs.setField(field, value);
         rs.Update();
-    });
+    }, [this] { markTypedBox(); });
 }
 
 void GradeForm::ClassNameBox_Change() {
@@ -140,7 +161,7 @@ bool GradeForm::storeAssignmentField(const QString& field, const QVariant& value
         rs.Edit();
         rs.setField(field, value);
         rs.Update();
-    });
+    }, [this] { markTypedBox(); });
 }
 
 void GradeForm::DescriptionBox_Change() {

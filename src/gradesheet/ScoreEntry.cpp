@@ -147,6 +147,7 @@ bool GradeForm::storeChange(const QString& what, const std::function<void()>& ch
     try {
         change();
         m_storeFailure = 0;
+        clearBoxMarks();
         return true;
     } catch (const DbError& e) {
         const bool sameFailure = e.number() == m_storeFailure;

@@ -71,9 +71,11 @@ TEST_F(StorageFailureTest, ABoxTypedIntoWhileTheFileIsBusyIsToldOnce) {
     ASSERT_TRUE(user::waitUntilIdle());
     EXPECT_EQ(ui.messages, QStringList{"The term could not be stored: another program is using class.TLR at the moment. "
                                        "Type it again once that program is done with the file."});
+    EXPECT_EQ(sheet().TermBox->toolTip(), "Not stored: another program is using the file") << "the box is marked";
     other.quit();
     user::type(" 2027");
     ASSERT_TRUE(user::waitUntilIdle());
+    EXPECT_EQ(sheet().TermBox->toolTip(), "");
     EXPECT_EQ(fileValue(QString("SELECT Term FROM Classes WHERE ClassID = %1").arg(bio)).toString(), "Spring 2027");
     EXPECT_EQ(ui.messages.size(), 1);
 }
