@@ -60,6 +60,7 @@ void GradeForm::ChangePWMenu_Click() {
 }
 
 void GradeForm::CloseTRMenu_Click() {
+    m_ctx.forms.get<MDITallyroll>().OfferToKeepMovedFile();
     HousekeepingTimer->stop();
     leaveBoxes();
     recomputePending();

@@ -8,6 +8,7 @@
 #include "data/DataFile.h"
 #include "data/DemoFile.h"
 #include "data/RecentFiles.h"
+#include "platform/ui/Steps.h"
 #include "platform/ui/Ui.h"
 
 #include <QAction>
@@ -266,18 +267,17 @@ void MDITallyroll::OpenTR(const QString& file) {
     if (result == datafile::OpenResult::Opened) rememberOpenFile();
 }
 
-void MDITallyroll::SaveOpenFileAs() {
+std::optional<QString> MDITallyroll::saveCopy() {
     auto& st = m_ctx.state;
     auto& ui = m_ctx.ui;
-    if (!st.CurrentDB.isOpen()) return;
+    if (!st.CurrentDB.isOpen()) return std::nullopt;
     const auto choice = ui.SaveFile(datafile::kFileFilter, datafile::kDefaultExt);
-    if (!choice) return;
+    if (!choice) return std::nullopt;
     const QString previous = st.FileName;
     const QString previousLock = st.LockFileName;
-    if (!datafile::CheckName(st, ui, choice->path)) {
-        keepOpenFileName(previous, previousLock);
-        return;
-    }
+    const bool named = datafile::CheckName(st, ui, choice->path);
+    keepOpenFileName(previous, previousLock);
+    if (!named) return std::nullopt;
     const QString target = choice->path;
     const QString holder = engine::Workspace::OtherHolder(target);
     try {
@@ -289,14 +289,32 @@ void MDITallyroll::SaveOpenFileAs() {
         st.CurrentDB.CopyTo(target);
     } catch (const engine::DbError& e) {
         ui.MsgBox(QString("The grade book could not be saved to %1: %2").arg(target, e.description()));
-        keepOpenFileName(previous, previousLock);
-        return;
+        return std::nullopt;
     }
-    st.FileName = target;
-    if (datafile::OpenDB(st, ui) != datafile::OpenResult::Opened) return;
+    return target;
+}
+
+void MDITallyroll::SaveOpenFileAs() {
+    auto& st = m_ctx.state;
+    const auto target = saveCopy();
+    if (!target) return;
+    st.FileName = *target;
+    if (datafile::OpenDB(st, m_ctx.ui) != datafile::OpenResult::Opened) return;
     UnloadChildren();
     rememberOpenFile();
     showOpenedFile();
+}
+
+void MDITallyroll::OfferToKeepMovedFile() {
+    auto& st = m_ctx.state;
+    bool moved = false;
+    steps::Ignore([&] { moved = st.CurrentDB.isOpen() && st.CurrentDB.HasMoved(); });
+    if (!moved) return;
+    // Closing lets go of the last hold on a grade book that was deleted: the teacher may keep it.
+    const QString question = QString("%1 was moved or deleted while it was open. Tallyroll still holds everything "
+                                     "stored in it.\n\nSave it to a new file before it is closed?")
+                                 .arg(QFileInfo(st.FileName).fileName());
+    if (m_ctx.ui.MsgBox(question, Ui::Buttons::YesNo) == Ui::Answer::Yes) saveCopy();
 }
 
 void MDITallyroll::NewMenu_Click() {
@@ -430,6 +448,7 @@ void MDITallyroll::showOpenedFile() {
 }
 
 void MDITallyroll::ExitMenu_Click() {
+    OfferToKeepMovedFile();
     UnloadChildren();
     m_ctx.forms.unload<MDITallyroll>();
 }

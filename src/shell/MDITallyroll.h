@@ -3,6 +3,8 @@
 #include "HelpTopics.h"
 #include "platform/ui/Form.h"
 
+#include <optional>
+
 class HelpItems;
 class QStackedWidget;
 class StartPanel;
@@ -34,6 +36,9 @@ public:
     // Saves everything the open file holds to a new file the teacher names, and goes on in that
     // one: the way out when the open file was moved or deleted under the program.
     void SaveOpenFileAs();
+    // Before the open file is closed: when it was moved or deleted while open, offers to save what
+    // the program still holds to a new file.
+    void OfferToKeepMovedFile();
 
     // Opens a file, as File > Open would, once this window is first shown (a file named on the
     // command line).
@@ -87,6 +92,8 @@ private:
     void showOpenedFile();
     void openAndShow(const QString& file);
     void openRecent(const QString& file);
+    // Asks for a new file's name and copies the open file there; the copy's path, or nothing.
+    std::optional<QString> saveCopy();
 
     QMenuBar* m_menuBar;
     QAction* m_recentEnd;  // the separator after the recent files

@@ -190,4 +190,38 @@ TEST_F(StorageFailureTest, AFileGoneWhileOpenCanBeSavedToANewOne) {
     }
 }
 
+// A grade book deleted while open, with nothing typed since: closing it, or the program, lets go
+// of the last of it, so the teacher is offered to keep it first.
+TEST_F(StorageFailureTest, AGradeBookDeletedWhileOpenCanBeKeptWhenItIsClosed) {
+    for (const char* how : {"File > Close", "File > Exit"}) {
+        SCOPED_TRACE(how);
+        ui.messages.clear();
+        QFile::remove(path("kept.TLR"));
+        ASSERT_TRUE(openFromTheMenu());
+        clickCell(1, kQ1);
+        user::keys("3");
+        ASSERT_TRUE(user::waitUntilIdle());
+        const QString stored = allScores();
+        ASSERT_TRUE(QFile::copy(path("class.TLR"), path("class-before.TLR")));
+        ASSERT_TRUE(QFile::remove(path("class.TLR")));
+
+        ui.answerMsgBox(Ui::Answer::Yes);
+        ui.answerSaveFile(path("kept.TLR"));
+        if (QString(how) == "File > Close")
+            ASSERT_TRUE(user::chooseMenu(mdi->menuBar(), {"File", "Close "}));
+        else
+            mdi->ExitMenu->trigger();
+        user::waitUntilIdle();
+        ASSERT_EQ(ui.messages.size(), 1);
+        EXPECT_TRUE(ui.messages[0].startsWith("class.TLR was moved or deleted while it was open.")) << ui.messages[0].toStdString();
+        EXPECT_TRUE(ui.allAnswersUsed());
+        EXPECT_EQ(scalarFile(path("kept.TLR"), "SELECT group_concat(StudentID || ':' || AssignmentID || '=' || Score, ' ') FROM "
+                                               "(SELECT * FROM Scores ORDER BY StudentID, AssignmentID)")
+                      .toString(),
+                  stored);
+        EXPECT_FALSE(ctx->forms.find<GradeForm>());
+        ASSERT_TRUE(QFile::rename(path("class-before.TLR"), path("class.TLR")));
+    }
+}
+
 }  // namespace

@@ -189,6 +189,11 @@ void Database::Rollback() {
     d.invalidateStatements();
 }
 
+bool Database::HasMoved() const {
+    int moved = 0;
+    return sqlite3_file_control(impl().db, "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && moved != 0;
+}
+
 void Database::setWaitForOthers(bool wait) { sqlite3_busy_timeout(impl().db, wait ? kBusyWaitMs : 0); }
 
 void Database::CopyTo(const QString& path) const {

@@ -132,6 +132,9 @@ public:
     // default) or gives up at once; either way ErrLocked says the file was busy.
     void setWaitForOthers(bool wait);
 
+    // Whether the file was moved, deleted or replaced since this connection opened it.
+    bool HasMoved() const;
+
     // Writes a consistent copy of the database as this connection sees it to a new file, readable
     // by its owner only (SQLite's online backup: safe while the file is open, and it still works
     // when the file was moved or deleted under the connection). Error 3204 when the file exists.
