@@ -406,19 +406,17 @@ void MDITallyroll::OpenSample() {
         }
         ui.SetBusy(false);
     }
-    // A sample without a password opens at once, on its first class; one the teacher gave a
-    // password is asked for as any file is.
-    std::optional<QString> password;
+    // A sample without a password opens at once, on its first class. One the teacher gave a
+    // password is asked for as any file is, and one spoilt since is said so as File > Open says it.
+    bool asAnyFile = true;
     int firstClass = 0;
-    try {
-        password = datafile::StoredPassword(file);
+    steps::Ignore([&] {
+        asAnyFile = !datafile::StoredPassword(file).value_or(QString()).isEmpty();
         engine::Database db = engine::Workspace::Default().OpenDatabase(file, engine::Workspace::Mode::ReadOnly);
         firstClass = db.Select("SELECT MIN(ClassID) FROM Classes").value(0).value(0).toInt();
         db.Close();
-    } catch (const engine::DbError&) {
-        password = QString("?");  // a sample spoilt since: File > Open says what is wrong with it
-    }
-    if (!password.value_or(QString()).isEmpty()) {
+    });
+    if (asAnyFile) {
         openAndShow(file);
         return;
     }
