@@ -1,16 +1,18 @@
-// What the teacher waits for on the grade sheet, against anchors that do the same work with
-// nothing of the program's: a grid fill shown and painted (against a plain QTableView over a
-// QStandardItemModel holding the same texts), the fill's reads alone (against the raw SQLite
-// reads), one keystroke sent through the event loop (against the statements it needs), and the
-// recompute of a class (against the raw statements). Two files hold the same two classes (35 x 60
-// and 200 x 98): one of about 10 thousand scores, and one of about a million in which every
-// student of those classes has years of past classes and thousands of scores.
+// What the teacher waits for on the grade sheet, each paired with an anchor that does the same
+// work with nothing of the program's: the grid's reads (against the raw SQLite reads), a grid fill
+// shown and painted (against a plain QTableView over a QStandardItemModel holding the same texts),
+// one keystroke sent through the window system (against the statements it needs, and against a
+// plain Qt table whose standard editor commits every keystroke through its model to the same
+// statements), and the recompute of a class (against the raw statements). Two files hold the same
+// two classes (35 x 60 and 200 x 98): one of about 10 thousand scores, and one of about a million
+// in which every student of those classes has years of past classes and thousands of scores.
 
-#include "data/Averages.h"
+#include "Anchors.h"
+#include "Paired.h"
+
 #include "data/DataFile.h"
 #include "data/DemoFile.h"
 #include "gradesheet/GradeForm.h"
-#include "platform/runtime/Runtime.h"
 #include "platform/ui/GridControl.h"
 #include "platform/ui/Ui.h"
 #include "shell/Context.h"
@@ -18,19 +20,14 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QHeaderView>
 #include <QLineEdit>
-#include <QStandardItemModel>
-#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <benchmark/benchmark.h>
-#include <sqlite3.h>
 
 #include <chrono>
-#include <map>
-#include <memory>
 
 namespace {
 
@@ -48,33 +45,46 @@ public:
     void SetBusy(bool) override {}
 };
 
+// Each file twice: the program's copy and the anchor's, so that neither side's writes empty the
+// other's page cache.
 struct Files {
     QTemporaryDir dir;
-    QString small, large;
+    QString ours[2], anchor[2];
     QList<int> classes;  // the 35 x 60 class, then the 200 x 98 class
 };
 
 Files& files() {
     static Files f = [] {
         Files made;
-        made.small = made.dir.filePath("small.TLR");
-        made.large = made.dir.filePath("large.TLR");
         demo::Spec spec;
         spec.classes = {{"Class of 35", "2026", 35, 60, 1.0, false}, {"Class of 200", "2026", 200, 98, 0.4, true}};
-        made.classes = demo::Generate(made.small, spec).classIds;
-        spec.fillerScores = 1000000 - 9940;
-        demo::Generate(made.large, spec);
+        for (int which : {0, 1}) {
+            made.ours[which] = made.dir.filePath(QString("file%1.TLR").arg(which));
+            made.anchor[which] = made.dir.filePath(QString("anchor%1.TLR").arg(which));
+            if (which == 1) spec.fillerScores = 1000000 - 9940;
+            made.classes = demo::Generate(made.ours[which], spec).classIds;
+            {
+                // The first student's first score, which every keystroke changes, is there.
+                anchors::Raw raw(made.ours[which]);
+                for (int cls : made.classes) raw.ensureScore(raw.roster(cls)[0], raw.assignments(cls)[0]);
+            }
+            QFile::copy(made.ours[which], made.anchor[which]);
+        }
         return made;
     }();
     return f;
 }
 
-const QString& fileOf(int which) { return which == 0 ? files().small : files().large; }
+double wallSeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
 
-// Counts the paint events of a widget.
+// Counts the paint events of widgets.
 class PaintCounter : public QObject {
 public:
-    explicit PaintCounter(QWidget* w) { w->installEventFilter(this); }
+    explicit PaintCounter(const QList<QWidget*>& widgets) {
+        for (QWidget* w : widgets) w->installEventFilter(this);
+    }
     int paints = 0;
 
 protected:
@@ -84,12 +94,19 @@ protected:
     }
 };
 
-// Lets the event loop run until the widget has been painted again; false if it never was.
-bool waitForPaint(const PaintCounter& counter, int before) {
+// Lets the event loop run until the widget has been painted more than `count` times.
+void waitForPaint(const PaintCounter& counter, int count) {
     QElapsedTimer clock;
     clock.start();
-    while (counter.paints == before && clock.elapsed() < 2000) QCoreApplication::processEvents(QEventLoop::AllEvents);
-    return counter.paints > before;
+    while (counter.paints == count)
+        if (QCoreApplication::processEvents(QEventLoop::AllEvents), clock.elapsed() > 5000) qFatal("no paint came");
+}
+
+void activate(QWidget* window, QWidget* focus) {
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window)) qFatal("the window never became active");
+    focus->setFocus();
+    QCoreApplication::processEvents();
 }
 
 // A grade sheet on one class of one file; shown on the screen when asked.
@@ -107,310 +124,233 @@ struct Sheet {
         if (shown) {
             form->show();
             if (!QTest::qWaitForWindowExposed(form)) qFatal("the grade sheet was never shown");
-            form->activateWindow();
-            if (!QTest::qWaitForWindowActive(form)) qFatal("the grade sheet never became active");
         }
         form->UpdateForm();
         QCoreApplication::processEvents();
     }
-};
-
-// Raw statements on their own connection, set up as the program sets up its own.
-struct Raw {
-    sqlite3* db = nullptr;
-    std::map<std::string, sqlite3_stmt*> cache;
-
-    explicit Raw(const QString& path) {
-        sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
-        sqlite3_exec(db, "PRAGMA foreign_keys = ON; PRAGMA journal_mode = DELETE; PRAGMA synchronous = FULL", nullptr,
-                     nullptr, nullptr);
-    }
-    ~Raw() {
-        for (auto& [sql, st] : cache) sqlite3_finalize(st);
-        sqlite3_close(db);
-    }
-    sqlite3_stmt* st(const std::string& sql) {
-        sqlite3_stmt*& s = cache[sql];
-        if (!s) sqlite3_prepare_v2(db, sql.c_str(), -1, &s, nullptr);
-        sqlite3_reset(s);
-        return s;
-    }
-    std::vector<int> ids(const std::string& sql, int classId) {
-        std::vector<int> out;
-        sqlite3_stmt* s = st(sql);
-        sqlite3_bind_int(s, 1, classId);
-        while (sqlite3_step(s) == SQLITE_ROW) out.push_back(sqlite3_column_int(s, 0));
+    QTableView* table() const { return form->GradeGrid->table(); }
+    // Where the grid paints its cells: the scrolling part and the part frozen at its left.
+    QList<QWidget*> cells() const {
+        QList<QWidget*> out;
+        for (QTableView* view : form->GradeGrid->findChildren<QTableView*>()) out << view->viewport();
         return out;
     }
-    // Steps through a query's rows and reads every column in its own type.
-    void readAll(const char* sql, int classId) {
-        sqlite3_stmt* s = st(sql);
-        sqlite3_bind_int(s, 1, classId);
-        while (sqlite3_step(s) == SQLITE_ROW)
-            for (int c = 0; c < sqlite3_column_count(s); ++c) switch (sqlite3_column_type(s, c)) {
-                    case SQLITE_INTEGER: benchmark::DoNotOptimize(sqlite3_column_int64(s, c)); break;
-                    case SQLITE_FLOAT: benchmark::DoNotOptimize(sqlite3_column_double(s, c)); break;
-                    case SQLITE_TEXT: benchmark::DoNotOptimize(sqlite3_column_text(s, c)); break;
-                    default: break;
-                }
-    }
-    bool weighted(int classId) {
-        sqlite3_stmt* s = st("SELECT UseWeight FROM Classes WHERE ClassID = ?");
-        sqlite3_bind_int(s, 1, classId);
-        return sqlite3_step(s) == SQLITE_ROW && sqlite3_column_int(s, 0) == 1;
-    }
-    // The average from the class's assignments, as the program reads it.
-    double average(int student, int classId, bool weighted) {
-        sqlite3_stmt* s = st(averages::kScoresInClass);
-        sqlite3_bind_int(s, 1, student);
-        sqlite3_bind_int(s, 2, classId);
-        float points = 0, total = 0;
-        while (sqlite3_step(s) == SQLITE_ROW) {
-            const float score = float(sqlite3_column_double(s, 1)), max = float(sqlite3_column_double(s, 2));
-            const float weight = sqlite3_column_type(s, 3) == SQLITE_NULL ? 1.0f : float(sqlite3_column_double(s, 3));
-            if (weighted && max != 0) points += score * weight / max, total += weight;
-            if (!weighted) points += score, total += max;
-        }
-        return total > 0 ? points / total : 0;
-    }
-    void storeAverage(int student, int classId, double average) {
-        sqlite3_stmt* s = st("UPDATE StudentClass SET Average = ? WHERE StudentID = ? AND ClassID = ?");
-        sqlite3_bind_double(s, 1, double(float(average)));
-        sqlite3_bind_int(s, 2, student);
-        sqlite3_bind_int(s, 3, classId);
-        sqlite3_step(s);
+
+    // How its grid is laid out, for a plain table to match.
+    anchors::GridShape shape() const {
+        anchors::GridShape s;
+        for (int c = 0; c < table()->model()->columnCount(); ++c) s.widths << table()->columnWidth(c);
+        s.size = table()->size();
+        s.rowHeight = table()->rowHeight(0);
+        s.headingHeight = table()->horizontalHeader()->height();
+        return s;
     }
 };
 
-const char* kRoster =
-    "SELECT Students.StudentID FROM Students INNER JOIN StudentClass ON Students.StudentID = StudentClass.StudentID "
-    "WHERE StudentClass.ClassID = ? ORDER BY LastName, FirstName";
-const char* kAssignments = "SELECT AssignmentID FROM Assignments WHERE ClassID = ? ORDER BY Date";
+struct Case {
+    int file, classId;
+    explicit Case(const benchmark::State& state) : file(int(state.range(0))), classId(files().classes[int(state.range(1))]) {}
+    const QString& ours() const { return files().ours[file]; }
+    const QString& anchor() const { return files().anchor[file]; }
+};
 
 void Cases(benchmark::internal::Benchmark* b) {
     b->ArgNames({"file", "class"});
     for (int file : {0, 1})
         for (int cls : {0, 1}) b->Args({file, cls});
-    b->Unit(benchmark::kMillisecond);
+    paired::Rounds(b);
 }
 
-void Args(benchmark::internal::Benchmark* b) {
-    Cases(b);
-    b->UseRealTime();
+template <class Work>
+paired::Side timed(Work work) {
+    return [work] {
+        const double start = wallSeconds();
+        work();
+        return wallSeconds() - start;
+    };
 }
 
 // ---------------------------------------------------------------------------------------------
 // Filling the grid: the reads alone, and the whole of what the teacher waits for.
 
 void BM_Fill(benchmark::State& state) {
-    Sheet sheet(fileOf(int(state.range(0))), files().classes[int(state.range(1))], false);
-    for (auto _ : state) sheet.form->FillGradeGrid();
-    state.counters["cells"] = sheet.form->GradeGrid->Rows() * sheet.form->GradeGrid->Cols();
+    const Case c(state);
+    Sheet sheet(c.ours(), c.classId, false);
+    anchors::Raw raw(c.anchor());
+    paired::Round(state, timed([&] { sheet.form->FillGradeGrid(); }), timed([&] { raw.fillReads(c.classId); }));
 }
-BENCHMARK(BM_Fill)->Apply(Args);
-
-void BM_RawFill(benchmark::State& state) {
-    Raw raw(fileOf(int(state.range(0))));
-    const int classId = files().classes[int(state.range(1))];
-    for (auto _ : state) {
-        for (const char* sql :
-             {"SELECT Students.StudentID, LastName, FirstName FROM Students INNER JOIN StudentClass ON "
-              "Students.StudentID = StudentClass.StudentID WHERE StudentClass.ClassID = ? ORDER BY LastName, FirstName",
-              "SELECT AssignmentID, Description, MaximumPoints FROM Assignments WHERE ClassID = ? ORDER BY Date",
-              "SELECT StudentID, Average, Grade FROM StudentClass WHERE ClassID = ?",
-              "SELECT Scores.StudentID, Scores.AssignmentID, Scores.Score FROM Scores INNER JOIN Assignments ON "
-              "Scores.AssignmentID = Assignments.AssignmentID WHERE Assignments.ClassID = ?"})
-            raw.readAll(sql, classId);
-    }
-}
-BENCHMARK(BM_RawFill)->Apply(Args);
+BENCHMARK(BM_Fill)->Apply(Cases);
 
 void BM_FillPaint(benchmark::State& state) {
-    Sheet sheet(fileOf(int(state.range(0))), files().classes[int(state.range(1))], true);
-    PaintCounter painted(sheet.form->GradeGrid->table()->viewport());
-    for (auto _ : state) {
-        const int before = painted.paints;
-        sheet.form->FillGradeGrid();
-        if (!waitForPaint(painted, before)) {
-            state.SkipWithError("no paint reached the grid");
-            break;
-        }
-    }
+    const Case c(state);
+    Sheet sheet(c.ours(), c.classId, true);
+    PaintCounter sheetPaints(sheet.cells());
+    anchors::PlainTable plain(c.anchor(), c.classId, sheet.shape());
+    plain.view().show();
+    if (!QTest::qWaitForWindowExposed(&plain.view())) qFatal("the table was never shown");
+    PaintCounter plainPaints({plain.view().viewport()});
+    paired::Round(state, timed([&] {
+                      const int before = sheetPaints.paints;
+                      sheet.form->FillGradeGrid();
+                      waitForPaint(sheetPaints, before);
+                  }),
+                  timed([&] {
+                      const int before = plainPaints.paints;
+                      plain.fill();
+                      waitForPaint(plainPaints, before);
+                  }));
 }
-BENCHMARK(BM_FillPaint)->Apply(Args);
-
-// What a Qt developer gets out of the box: the same raw reads into a QStandardItemModel holding
-// the same texts, shown in a plain QTableView laid out as the grade sheet's grid (its size, its
-// column widths, its row and heading heights, so that as many cells show) and painted the same way.
-void BM_QtTableFillPaint(benchmark::State& state) {
-    Raw raw(fileOf(int(state.range(0))));
-    const int classId = files().classes[int(state.range(1))];
-    QList<int> widths;
-    QSize size;
-    int rowHeight = 0, headingHeight = 0;
-    {
-        Sheet sheet(fileOf(int(state.range(0))), classId, true);
-        const QTableView* grid = sheet.form->GradeGrid->table();
-        for (int c = 0; c < grid->model()->columnCount(); ++c) widths << grid->columnWidth(c);
-        size = grid->size();
-        rowHeight = grid->rowHeight(0);
-        headingHeight = grid->horizontalHeader()->height();
-    }
-    QTableView view;
-    view.resize(size);
-    view.verticalHeader()->hide();
-    view.verticalHeader()->setDefaultSectionSize(rowHeight);
-    view.horizontalHeader()->setFixedHeight(headingHeight);
-    view.show();
-    if (!QTest::qWaitForWindowExposed(&view)) qFatal("the table was never shown");
-    PaintCounter painted(view.viewport());
-    std::unique_ptr<QStandardItemModel> model;
-    for (auto _ : state) {
-        const int before = painted.paints;
-        auto next = std::make_unique<QStandardItemModel>();
-        std::map<int, int> rowOf, colOf;
-        sqlite3_stmt* q = raw.st(
-            "SELECT Students.StudentID, LastName || ', ' || FirstName FROM Students INNER JOIN StudentClass ON "
-            "Students.StudentID = StudentClass.StudentID WHERE StudentClass.ClassID = ? ORDER BY LastName, FirstName");
-        sqlite3_bind_int(q, 1, classId);
-        QStringList headings{"", "Average", "Grade"};
-        QList<QStringList> rows;
-        while (sqlite3_step(q) == SQLITE_ROW) {
-            rowOf[sqlite3_column_int(q, 0)] = int(rows.size());
-            rows.append({QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(q, 1)))});
-        }
-        q = raw.st("SELECT AssignmentID, Description FROM Assignments WHERE ClassID = ? ORDER BY Date");
-        sqlite3_bind_int(q, 1, classId);
-        while (sqlite3_step(q) == SQLITE_ROW) {
-            colOf[sqlite3_column_int(q, 0)] = int(headings.size());
-            headings << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(q, 1)));
-        }
-        for (QStringList& r : rows)
-            while (r.size() < headings.size()) r << QString();
-        q = raw.st("SELECT StudentID, Average, Grade FROM StudentClass WHERE ClassID = ?");
-        sqlite3_bind_int(q, 1, classId);
-        while (sqlite3_step(q) == SQLITE_ROW) {
-            QStringList& r = rows[rowOf[sqlite3_column_int(q, 0)]];
-            if (sqlite3_column_type(q, 1) != SQLITE_NULL) r[1] = runtime::FormatPercent(sqlite3_column_double(q, 1));
-            r[2] = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(q, 2)));
-        }
-        q = raw.st("SELECT Scores.StudentID, Scores.AssignmentID, Scores.Score FROM Scores INNER JOIN Assignments ON "
-                   "Scores.AssignmentID = Assignments.AssignmentID WHERE Assignments.ClassID = ?");
-        sqlite3_bind_int(q, 1, classId);
-        while (sqlite3_step(q) == SQLITE_ROW)
-            rows[rowOf[sqlite3_column_int(q, 0)]][colOf[sqlite3_column_int(q, 1)]] = runtime::FormatSingle(sqlite3_column_double(q, 2));
-        next->setHorizontalHeaderLabels(headings);
-        for (int r = 0; r < rows.size(); ++r) {
-            QList<QStandardItem*> items;
-            for (const QString& text : rows[r]) items << new QStandardItem(text);
-            next->appendRow(items);
-        }
-        view.setModel(next.get());
-        for (int c = 0; c < widths.size(); ++c) view.setColumnWidth(c, widths[c]);
-        model = std::move(next);
-        if (!waitForPaint(painted, before)) {
-            state.SkipWithError("no paint reached the table");
-            break;
-        }
-    }
-}
-BENCHMARK(BM_QtTableFillPaint)->Apply(Args);
+BENCHMARK(BM_FillPaint)->Apply(Cases);
 
 // ---------------------------------------------------------------------------------------------
 // One keystroke in a score cell: the key through the window system to the cell editor, the score
-// stored, the 10 ms recompute timer, the average stored and painted. The timer's wait is counted
-// apart from the work.
+// stored, the 10 ms recompute timer, the average stored and painted. Only the timer's idle wait
+// is left out of the work (and shown apart); in processor time, the wait costs nothing.
 
 class TimerWatch : public QObject {
 public:
-    explicit TimerWatch(QTimer* t) { t->installEventFilter(this); }
-    std::chrono::steady_clock::time_point fired;
-    bool hasFired = false;
+    TimerWatch(QTimer* t, const PaintCounter& paints) : m_paints(paints) { t->installEventFilter(this); }
+    double wall = 0, cpu = 0;
+    int paintsThen = 0;
+    bool fired = false;
 
 protected:
     bool eventFilter(QObject*, QEvent* e) override {
         if (e->type() == QEvent::Timer) {
-            fired = std::chrono::steady_clock::now();
-            hasFired = true;
+            wall = wallSeconds();
+            cpu = paired::threadSeconds();
+            paintsThen = m_paints.paints;
+            fired = true;
         }
         return false;
     }
+
+private:
+    const PaintCounter& m_paints;
 };
 
-void BM_Keystroke(benchmark::State& state) {
-    using clock = std::chrono::steady_clock;
-    Sheet sheet(fileOf(int(state.range(0))), files().classes[int(state.range(1))], true);
-    GradeForm& f = *sheet.form;
-    QTableView* table = f.GradeGrid->table();
-    const QModelIndex cell = table->model()->index(1, 3);
-    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(cell).center());
-    if (!QTest::qWaitFor([&] { return QApplication::focusWidget() == f.GradeText; }, 2000)) qFatal("no cell editor");
-    PaintCounter painted(table->viewport());
-    TimerWatch timer(f.CalculateTimer);
-    double waited = 0;
-    int n = 0;
-    for (auto _ : state) {
+// Types alternately 7 and 8 over the whole score of the first student's first assignment.
+class ProgramKeys {
+public:
+    explicit ProgramKeys(Sheet& sheet) : m_sheet(sheet), m_painted(sheet.cells()), m_timer(sheet.form->CalculateTimer, m_painted) {
+        GradeForm& f = *sheet.form;
+        QTableView* table = sheet.table();
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(table->model()->index(0, 3)).center());
+        if (!QTest::qWaitFor([&] { return QApplication::focusWidget() == f.GradeText; }, 2000)) qFatal("no cell editor");
+    }
+    void toFront() { activate(m_sheet.form, m_sheet.form->GradeText); }
+
+    double key(bool processorTime) {
+        GradeForm& f = *m_sheet.form;
+        auto now = [&] { return processorTime ? paired::threadSeconds() : wallSeconds(); };
         f.GradeText->selectAll();  // the next digit replaces the score, as a teacher retypes it
         QCoreApplication::processEvents();  // the selection shown before the key comes
-        const int before = painted.paints;
-        timer.hasFired = false;
-        const auto start = clock::now();
-        QTest::keyClick(QGuiApplication::focusWindow(), ++n % 2 ? '7' : '8');
-        const auto stored = clock::now();
-        while (!timer.hasFired || painted.paints == before) QCoreApplication::processEvents(QEventLoop::AllEvents);
-        const auto done = clock::now();
-        const std::chrono::duration<double> work = (stored - start) + (done - timer.fired);
-        waited += std::chrono::duration<double>(timer.fired - stored).count();
-        state.SetIterationTime(work.count());
+        m_timer.fired = false;
+        const double start = now();
+        QTest::keyClick(f.window()->windowHandle(), ++m_keys % 2 ? '7' : '8');
+        QCoreApplication::processEvents();  // the editor shows the digit
+        const double stored = now(), storedWall = wallSeconds();
+        while (!m_timer.fired) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        waitForPaint(m_painted, m_timer.paintsThen);
+        m_waited += m_timer.wall - storedWall;
+        return (stored - start) + (now() - (processorTime ? m_timer.cpu : m_timer.wall));
     }
-    state.counters["timer_wait_ms"] = benchmark::Counter(1000 * waited, benchmark::Counter::kAvgIterations);
-}
-BENCHMARK(BM_Keystroke)->Apply(Cases)->UseManualTime();
+    double waitedPerKey() const { return m_keys ? m_waited / m_keys : 0; }
 
-// The statements a keystroke needs: find the score, change it, read the class's choice of
-// weights and the student's scores in the class, store the average. Each change is its own
-// durable commit, as the program's are.
-void BM_RawKeystroke(benchmark::State& state) {
-    Raw raw(fileOf(int(state.range(0))));
-    const int classId = files().classes[int(state.range(1))];
-    const int student = raw.ids(kRoster, classId)[0];
-    const int assignment = raw.ids(kAssignments, classId)[0];
-    int n = 0;
-    for (auto _ : state) {
-        sqlite3_stmt* s = raw.st("SELECT rowid FROM Scores WHERE StudentID = ? AND AssignmentID = ?");
-        sqlite3_bind_int(s, 1, student);
-        sqlite3_bind_int(s, 2, assignment);
-        sqlite3_step(s);
-        const sqlite3_int64 rowid = sqlite3_column_int64(s, 0);
-        s = raw.st("UPDATE Scores SET Score = ? WHERE rowid = ?");
-        sqlite3_bind_double(s, 1, ++n % 2 ? 7 : 8);
-        sqlite3_bind_int64(s, 2, rowid);
-        sqlite3_step(s);
-        raw.storeAverage(student, classId, raw.average(student, classId, raw.weighted(classId)));
+private:
+    Sheet& m_sheet;
+    PaintCounter m_painted;
+    TimerWatch m_timer;
+    int m_keys = 0;
+    double m_waited = 0;
+};
+
+// The same keystroke typed into the standard editor of a plain Qt table.
+class PlainKeys {
+public:
+    explicit PlainKeys(anchors::PlainTable& table) : m_table(table), m_painted({table.view().viewport()}) {}
+    // The editor closes when its window loses the focus; the teacher opens it again.
+    void toFront() {
+        activate(&m_table.view(), &m_table.view());
+        if (!m_table.editor()) m_table.startEditing(0, 3);
+        if (!qobject_cast<QLineEdit*>(m_table.editor())) qFatal("no line editor in the plain table");
+        activate(&m_table.view(), m_table.editor());
     }
+
+    double key(bool processorTime) {
+        auto* editor = static_cast<QLineEdit*>(m_table.editor());
+        auto now = [&] { return processorTime ? paired::threadSeconds() : wallSeconds(); };
+        editor->selectAll();
+        QCoreApplication::processEvents();
+        const int before = m_painted.paints;
+        const double start = now();
+        QTest::keyClick(m_table.view().window()->windowHandle(), ++m_keys % 2 ? '7' : '8');
+        waitForPaint(m_painted, before);
+        return now() - start;
+    }
+
+private:
+    anchors::PlainTable& m_table;
+    PaintCounter m_painted;
+    int m_keys = 0;
+};
+
+paired::Turns keyTurns(ProgramKeys& ours, std::function<void()> beforeAnchor = {}) {
+    paired::Turns turns;
+    turns.seconds = 0;
+    turns.operations = 15;
+    turns.beforeOurs = [&ours] { ours.toFront(); };
+    turns.beforeAnchor = std::move(beforeAnchor);
+    return turns;
 }
-BENCHMARK(BM_RawKeystroke)->Apply(Args);
+
+// Against the statements alone, durable commits on both sides.
+void BM_KeystrokeRaw(benchmark::State& state) {
+    const Case c(state);
+    Sheet sheet(c.ours(), c.classId, true);
+    ProgramKeys ours(sheet);
+    anchors::Raw raw(c.anchor());
+    const int student = raw.roster(c.classId)[0], assignment = raw.assignments(c.classId)[0];
+    int n = 0;
+    paired::Round(state, [&] { return ours.key(false); },
+                  timed([&] { raw.keystroke(student, assignment, c.classId, ++n % 2 ? 7 : 8); }), keyTurns(ours));
+    state.counters["timer_wait_ms"] = 1000 * ours.waitedPerKey();
+}
+BENCHMARK(BM_KeystrokeRaw)->Apply(Cases);
+
+// Against a plain Qt table: durable commits and the time the teacher waits, or, with
+// synchronous=OFF on both sides, the processor time of what each adds to the statements.
+void plainQtKeystroke(benchmark::State& state, bool durable) {
+    const Case c(state);
+    Sheet sheet(c.ours(), c.classId, true);
+    if (!durable) sheet.ctx.state.CurrentDB.Execute("PRAGMA synchronous = OFF");
+    ProgramKeys ours(sheet);
+    anchors::PlainTable plain(c.anchor(), c.classId, sheet.shape());
+    plain.raw().setDurable(durable);
+    plain.fill();
+    plain.view().show();
+    if (!QTest::qWaitForWindowExposed(&plain.view())) qFatal("the table was never shown");
+    PlainKeys theirs(plain);
+    paired::Round(state, [&] { return ours.key(!durable); }, [&] { return theirs.key(!durable); },
+                  keyTurns(ours, [&] { theirs.toFront(); }));
+}
+
+void BM_KeystrokeQt(benchmark::State& state) { plainQtKeystroke(state, true); }
+BENCHMARK(BM_KeystrokeQt)->Apply(Cases);
+
+void BM_KeystrokeQtProcessor(benchmark::State& state) { plainQtKeystroke(state, false); }
+BENCHMARK(BM_KeystrokeQtProcessor)->Apply(Cases);
 
 // ---------------------------------------------------------------------------------------------
 // Recomputing every average of a class in one transaction.
 
 void BM_RecalculateAll(benchmark::State& state) {
-    Sheet sheet(fileOf(int(state.range(0))), files().classes[int(state.range(1))], false);
-    for (auto _ : state) sheet.form->RecalculateAll();
+    const Case c(state);
+    Sheet sheet(c.ours(), c.classId, false);
+    anchors::Raw raw(c.anchor());
+    paired::Round(state, timed([&] { sheet.form->RecalculateAll(); }), timed([&] { raw.recomputeClass(c.classId); }));
 }
-BENCHMARK(BM_RecalculateAll)->Apply(Args);
-
-void BM_RawRecalculateAll(benchmark::State& state) {
-    Raw raw(fileOf(int(state.range(0))));
-    const int classId = files().classes[int(state.range(1))];
-    for (auto _ : state) {
-        sqlite3_exec(raw.db, "BEGIN", nullptr, nullptr, nullptr);
-        const bool weighted = raw.weighted(classId);
-        for (int s : raw.ids(kRoster, classId)) raw.storeAverage(s, classId, raw.average(s, classId, weighted));
-        sqlite3_exec(raw.db, "COMMIT", nullptr, nullptr, nullptr);
-    }
-}
-BENCHMARK(BM_RawRecalculateAll)->Apply(Args);
+BENCHMARK(BM_RecalculateAll)->Apply(Cases);
 
 }  // namespace
 

@@ -1,0 +1,229 @@
+#include "Anchors.h"
+
+#include "data/Averages.h"
+#include "platform/runtime/Runtime.h"
+
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QStyledItemDelegate>
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+namespace anchors {
+namespace {
+
+const char* kRoster =
+    "SELECT Students.StudentID FROM Students INNER JOIN StudentClass ON Students.StudentID = StudentClass.StudentID "
+    "WHERE StudentClass.ClassID = ? ORDER BY LastName, FirstName";
+const char* kAssignments = "SELECT AssignmentID FROM Assignments WHERE ClassID = ? ORDER BY Date";
+
+QString text(sqlite3_stmt* s, int column) {
+    return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, column)));
+}
+
+// The standard editor, committing every keystroke through the model as it is typed.
+class CommitEveryKey final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+            auto* self = const_cast<CommitEveryKey*>(this);
+            connect(line, &QLineEdit::textEdited, self, [self, line] { emit self->commitData(line); });
+        }
+        return editor;
+    }
+};
+
+}  // namespace
+
+Raw::Raw(const QString& path) {
+    sqlite3_open_v2(path.toUtf8().constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr);
+    sqlite3_exec(m_db, "PRAGMA foreign_keys = ON; PRAGMA journal_mode = DELETE", nullptr, nullptr, nullptr);
+    setDurable(true);
+}
+
+Raw::~Raw() {
+    for (auto& [sql, st] : m_cache) sqlite3_finalize(st);
+    sqlite3_close(m_db);
+}
+
+void Raw::setDurable(bool durable) {
+    sqlite3_exec(m_db, durable ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = OFF", nullptr, nullptr, nullptr);
+}
+
+sqlite3_stmt* Raw::st(const std::string& sql) {
+    sqlite3_stmt*& s = m_cache[sql];
+    if (!s) sqlite3_prepare_v2(m_db, sql.c_str(), -1, &s, nullptr);
+    sqlite3_reset(s);
+    return s;
+}
+
+std::vector<int> Raw::ids(const std::string& sql, int classId) {
+    std::vector<int> out;
+    sqlite3_stmt* s = st(sql);
+    sqlite3_bind_int(s, 1, classId);
+    while (sqlite3_step(s) == SQLITE_ROW) out.push_back(sqlite3_column_int(s, 0));
+    return out;
+}
+
+std::vector<int> Raw::roster(int classId) { return ids(kRoster, classId); }
+std::vector<int> Raw::assignments(int classId) { return ids(kAssignments, classId); }
+
+void Raw::ensureScore(int student, int assignment) {
+    sqlite3_stmt* s = st("INSERT INTO Scores (StudentID, AssignmentID, Score, Late, \"Drop\") SELECT ?1, ?2, 5, 0, 0 "
+                         "WHERE NOT EXISTS (SELECT 1 FROM Scores WHERE StudentID = ?1 AND AssignmentID = ?2)");
+    sqlite3_bind_int(s, 1, student);
+    sqlite3_bind_int(s, 2, assignment);
+    sqlite3_step(s);
+}
+
+void Raw::fillReads(int classId) {
+    for (const char* sql :
+         {"SELECT Students.StudentID, LastName, FirstName FROM Students INNER JOIN StudentClass ON "
+          "Students.StudentID = StudentClass.StudentID WHERE StudentClass.ClassID = ? ORDER BY LastName, FirstName",
+          "SELECT AssignmentID, Description, MaximumPoints FROM Assignments WHERE ClassID = ? ORDER BY Date",
+          "SELECT StudentID, Average, Grade FROM StudentClass WHERE ClassID = ?",
+          "SELECT Scores.StudentID, Scores.AssignmentID, Scores.Score FROM Scores INNER JOIN Assignments ON "
+          "Scores.AssignmentID = Assignments.AssignmentID WHERE Assignments.ClassID = ?"}) {
+        sqlite3_stmt* s = st(sql);
+        sqlite3_bind_int(s, 1, classId);
+        while (sqlite3_step(s) == SQLITE_ROW)
+            for (int c = 0; c < sqlite3_column_count(s); ++c) switch (sqlite3_column_type(s, c)) {
+                    case SQLITE_INTEGER: benchmark::DoNotOptimize(sqlite3_column_int64(s, c)); break;
+                    case SQLITE_FLOAT: benchmark::DoNotOptimize(sqlite3_column_double(s, c)); break;
+                    case SQLITE_TEXT: benchmark::DoNotOptimize(sqlite3_column_text(s, c)); break;
+                    default: break;
+                }
+    }
+}
+
+double Raw::keystroke(int student, int assignment, int classId, double score) {
+    sqlite3_stmt* s = st("SELECT rowid FROM Scores WHERE StudentID = ? AND AssignmentID = ?");
+    sqlite3_bind_int(s, 1, student);
+    sqlite3_bind_int(s, 2, assignment);
+    sqlite3_step(s);
+    const sqlite3_int64 rowid = sqlite3_column_int64(s, 0);
+    s = st("UPDATE Scores SET Score = ? WHERE rowid = ?");
+    sqlite3_bind_double(s, 1, score);
+    sqlite3_bind_int64(s, 2, rowid);
+    sqlite3_step(s);
+    const double result = average(student, classId, weighted(classId));
+    storeAverage(student, classId, result);
+    return result;
+}
+
+void Raw::recomputeClass(int classId) {
+    sqlite3_exec(m_db, "BEGIN", nullptr, nullptr, nullptr);
+    const bool w = weighted(classId);
+    for (int s : roster(classId)) storeAverage(s, classId, average(s, classId, w));
+    sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr);
+}
+
+bool Raw::weighted(int classId) {
+    sqlite3_stmt* s = st("SELECT UseWeight FROM Classes WHERE ClassID = ?");
+    sqlite3_bind_int(s, 1, classId);
+    return sqlite3_step(s) == SQLITE_ROW && sqlite3_column_int(s, 0) == 1;
+}
+
+double Raw::average(int student, int classId, bool weighted) {
+    sqlite3_stmt* s = st(averages::kScoresInClass);
+    sqlite3_bind_int(s, 1, student);
+    sqlite3_bind_int(s, 2, classId);
+    float points = 0, total = 0;
+    while (sqlite3_step(s) == SQLITE_ROW) {
+        const float score = float(sqlite3_column_double(s, 1)), max = float(sqlite3_column_double(s, 2));
+        const float weight = sqlite3_column_type(s, 3) == SQLITE_NULL ? 1.0f : float(sqlite3_column_double(s, 3));
+        if (weighted && max != 0) points += score * weight / max, total += weight;
+        if (!weighted) points += score, total += max;
+    }
+    return total > 0 ? points / total : 0;
+}
+
+void Raw::storeAverage(int student, int classId, double average) {
+    sqlite3_stmt* s = st("UPDATE StudentClass SET Average = ? WHERE StudentID = ? AND ClassID = ?");
+    sqlite3_bind_double(s, 1, double(float(average)));
+    sqlite3_bind_int(s, 2, student);
+    sqlite3_bind_int(s, 3, classId);
+    sqlite3_step(s);
+}
+
+PlainTable::PlainTable(const QString& path, int classId, const GridShape& shape)
+    : m_raw(path), m_classId(classId), m_shape(shape) {
+    m_view.setItemDelegate(new CommitEveryKey(&m_view));
+    m_view.resize(shape.size);
+    m_view.verticalHeader()->hide();
+    m_view.verticalHeader()->setDefaultSectionSize(shape.rowHeight);
+    m_view.horizontalHeader()->setFixedHeight(shape.headingHeight);
+    sqlite3_stmt* s = m_raw.st("SELECT UseWeight FROM Classes WHERE ClassID = ?");
+    sqlite3_bind_int(s, 1, classId);
+    m_weighted = sqlite3_step(s) == SQLITE_ROW && sqlite3_column_int(s, 0) == 1;
+}
+
+PlainTable::~PlainTable() { m_view.setModel(nullptr); }
+
+void PlainTable::fill() {
+    auto next = std::make_unique<QStandardItemModel>();
+    std::map<int, int> rowOf, colOf;
+    m_students.clear();
+    m_assignments = {0, 0, 0};
+    sqlite3_stmt* q = m_raw.st(
+        "SELECT Students.StudentID, LastName || ', ' || FirstName FROM Students INNER JOIN StudentClass ON "
+        "Students.StudentID = StudentClass.StudentID WHERE StudentClass.ClassID = ? ORDER BY LastName, FirstName");
+    sqlite3_bind_int(q, 1, m_classId);
+    QStringList headings{"", "Average", "Grade"};
+    QList<QStringList> rows;
+    while (sqlite3_step(q) == SQLITE_ROW) {
+        rowOf[sqlite3_column_int(q, 0)] = int(rows.size());
+        m_students.push_back(sqlite3_column_int(q, 0));
+        rows.append({text(q, 1)});
+    }
+    q = m_raw.st("SELECT AssignmentID, Description FROM Assignments WHERE ClassID = ? ORDER BY Date");
+    sqlite3_bind_int(q, 1, m_classId);
+    while (sqlite3_step(q) == SQLITE_ROW) {
+        colOf[sqlite3_column_int(q, 0)] = int(headings.size());
+        m_assignments.push_back(sqlite3_column_int(q, 0));
+        headings << text(q, 1);
+    }
+    for (QStringList& r : rows)
+        while (r.size() < headings.size()) r << QString();
+    q = m_raw.st("SELECT StudentID, Average, Grade FROM StudentClass WHERE ClassID = ?");
+    sqlite3_bind_int(q, 1, m_classId);
+    while (sqlite3_step(q) == SQLITE_ROW) {
+        QStringList& r = rows[rowOf[sqlite3_column_int(q, 0)]];
+        if (sqlite3_column_type(q, 1) != SQLITE_NULL) r[1] = runtime::FormatPercent(sqlite3_column_double(q, 1));
+        r[2] = text(q, 2);
+    }
+    q = m_raw.st("SELECT Scores.StudentID, Scores.AssignmentID, Scores.Score FROM Scores INNER JOIN Assignments ON "
+                 "Scores.AssignmentID = Assignments.AssignmentID WHERE Assignments.ClassID = ?");
+    sqlite3_bind_int(q, 1, m_classId);
+    while (sqlite3_step(q) == SQLITE_ROW)
+        rows[rowOf[sqlite3_column_int(q, 0)]][colOf[sqlite3_column_int(q, 1)]] = runtime::FormatSingle(sqlite3_column_double(q, 2));
+    next->setHorizontalHeaderLabels(headings);
+    for (const QStringList& r : rows) {
+        QList<QStandardItem*> items;
+        for (const QString& t : r) items << new QStandardItem(t);
+        next->appendRow(items);
+    }
+    QObject::connect(next.get(), &QStandardItemModel::itemChanged, &m_view, [this](QStandardItem* item) { scoreChanged(item); });
+    m_view.setModel(next.get());
+    for (int c = 0; c < m_shape.widths.size(); ++c) m_view.setColumnWidth(c, m_shape.widths[c]);
+    m_model = std::move(next);
+}
+
+void PlainTable::startEditing(int row, int column) {
+    const QModelIndex cell = m_model->index(row, column);
+    m_view.setCurrentIndex(cell);
+    m_view.edit(cell);
+}
+
+QWidget* PlainTable::editor() const { return m_view.indexWidget(m_view.currentIndex()); }
+
+void PlainTable::scoreChanged(QStandardItem* item) {
+    if (item->column() < 3) return;  // the average or grade it sets itself
+    const double average = m_raw.keystroke(m_students[size_t(item->row())], m_assignments[size_t(item->column())],
+                                           m_classId, item->text().toDouble());
+    m_model->item(item->row(), 1)->setText(runtime::FormatPercent(average));
+}
+
+}  // namespace anchors

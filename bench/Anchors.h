@@ -1,0 +1,91 @@
+#pragma once
+
+// The anchors the grade sheet is measured against: the raw SQLite statements that do the same
+// work as the program, and what a Qt developer gets out of the box for the same class, a plain
+// QTableView over a QStandardItemModel whose standard editor commits every keystroke through the
+// model to the same statements.
+
+#include <QList>
+#include <QSize>
+#include <QStandardItemModel>
+#include <QString>
+#include <QTableView>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace anchors {
+
+// Raw statements on their own connection, set up as the program sets up its own.
+class Raw {
+public:
+    explicit Raw(const QString& path);
+    ~Raw();
+    Raw(const Raw&) = delete;
+    Raw& operator=(const Raw&) = delete;
+
+    // synchronous=FULL (durable commits, as the program's) or OFF.
+    void setDurable(bool durable);
+    sqlite3_stmt* st(const std::string& sql);
+    std::vector<int> ids(const std::string& sql, int classId);
+    std::vector<int> roster(int classId);
+    std::vector<int> assignments(int classId);
+    // Gives the student a score for the assignment if none is stored, so that a keystroke changes one.
+    void ensureScore(int student, int assignment);
+
+    // The grid's reads: roster, assignments, averages and grades, scores, each column read.
+    void fillReads(int classId);
+    // What one keystroke needs: find the score, change it, read the class's choice of weights and
+    // the student's scores in the class, store the average. Each change is its own commit.
+    double keystroke(int student, int assignment, int classId, double score);
+    // Every average of the class recomputed and stored in one transaction.
+    void recomputeClass(int classId);
+
+private:
+    bool weighted(int classId);
+    double average(int student, int classId, bool weighted);
+    void storeAverage(int student, int classId, double average);
+
+    sqlite3* m_db = nullptr;
+    std::map<std::string, sqlite3_stmt*> m_cache;
+};
+
+// How the grade sheet's grid is laid out, so that the plain table shows as many cells alike.
+struct GridShape {
+    QList<int> widths;
+    QSize size;
+    int rowHeight = 0;
+    int headingHeight = 0;
+};
+
+// A plain Qt table of one class: names, average, grade, then a column per assignment.
+class PlainTable {
+public:
+    PlainTable(const QString& path, int classId, const GridShape& shape);
+    ~PlainTable();
+
+    QTableView& view() { return m_view; }
+    Raw& raw() { return m_raw; }
+    // Reads the class into a new model and shows it.
+    void fill();
+    // Opens the standard editor on a score cell; it commits every keystroke through the model.
+    void startEditing(int row, int column);
+    QWidget* editor() const;
+
+private:
+    void scoreChanged(QStandardItem* item);
+
+    Raw m_raw;
+    int m_classId;
+    GridShape m_shape;
+    QTableView m_view;
+    std::unique_ptr<QStandardItemModel> m_model;
+    std::vector<int> m_students, m_assignments;  // by row, by column
+    bool m_weighted = false;
+};
+
+}  // namespace anchors
