@@ -52,16 +52,17 @@ void Raw::setDurable(bool durable) {
     sqlite3_exec(m_db, durable ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = OFF", nullptr, nullptr, nullptr);
 }
 
-sqlite3_stmt* Raw::st(const std::string& sql) {
+Query::~Query() { sqlite3_reset(m_st); }
+
+Query Raw::st(const std::string& sql) {
     sqlite3_stmt*& s = m_cache[sql];
     if (!s) sqlite3_prepare_v2(m_db, sql.c_str(), -1, &s, nullptr);
-    sqlite3_reset(s);
-    return s;
+    return Query(s);
 }
 
 std::vector<int> Raw::ids(const std::string& sql, int classId) {
     std::vector<int> out;
-    sqlite3_stmt* s = st(sql);
+    const Query s = st(sql);
     sqlite3_bind_int(s, 1, classId);
     while (sqlite3_step(s) == SQLITE_ROW) out.push_back(sqlite3_column_int(s, 0));
     return out;
@@ -71,7 +72,7 @@ std::vector<int> Raw::roster(int classId) { return ids(kRoster, classId); }
 std::vector<int> Raw::assignments(int classId) { return ids(kAssignments, classId); }
 
 void Raw::ensureScore(int student, int assignment) {
-    sqlite3_stmt* s = st("INSERT INTO Scores (StudentID, AssignmentID, Score, Late, \"Drop\") SELECT ?1, ?2, 5, 0, 0 "
+    const Query s = st("INSERT INTO Scores (StudentID, AssignmentID, Score, Late, \"Drop\") SELECT ?1, ?2, 5, 0, 0 "
                          "WHERE NOT EXISTS (SELECT 1 FROM Scores WHERE StudentID = ?1 AND AssignmentID = ?2)");
     sqlite3_bind_int(s, 1, student);
     sqlite3_bind_int(s, 2, assignment);
@@ -86,7 +87,7 @@ void Raw::fillReads(int classId) {
           "SELECT StudentID, Average, Grade FROM StudentClass WHERE ClassID = ?",
           "SELECT Scores.StudentID, Scores.AssignmentID, Scores.Score FROM Scores INNER JOIN Assignments ON "
           "Scores.AssignmentID = Assignments.AssignmentID WHERE Assignments.ClassID = ?"}) {
-        sqlite3_stmt* s = st(sql);
+        const Query s = st(sql);
         sqlite3_bind_int(s, 1, classId);
         while (sqlite3_step(s) == SQLITE_ROW)
             for (int c = 0; c < sqlite3_column_count(s); ++c) switch (sqlite3_column_type(s, c)) {
@@ -99,15 +100,19 @@ void Raw::fillReads(int classId) {
 }
 
 double Raw::keystroke(int student, int assignment, int classId, double score) {
-    sqlite3_stmt* s = st("SELECT rowid FROM Scores WHERE StudentID = ? AND AssignmentID = ?");
-    sqlite3_bind_int(s, 1, student);
-    sqlite3_bind_int(s, 2, assignment);
-    sqlite3_step(s);
-    const sqlite3_int64 rowid = sqlite3_column_int64(s, 0);
-    s = st("UPDATE Scores SET Score = ? WHERE rowid = ?");
-    sqlite3_bind_double(s, 1, score);
-    sqlite3_bind_int64(s, 2, rowid);
-    sqlite3_step(s);
+    sqlite3_int64 rowid = 0;
+    {
+        const Query s = st("SELECT rowid FROM Scores WHERE StudentID = ? AND AssignmentID = ?");
+        sqlite3_bind_int(s, 1, student);
+        sqlite3_bind_int(s, 2, assignment);
+        if (sqlite3_step(s) == SQLITE_ROW) rowid = sqlite3_column_int64(s, 0);
+    }
+    {
+        const Query s = st("UPDATE Scores SET Score = ? WHERE rowid = ?");
+        sqlite3_bind_double(s, 1, score);
+        sqlite3_bind_int64(s, 2, rowid);
+        sqlite3_step(s);
+    }
     const double result = average(student, classId, weighted(classId));
     storeAverage(student, classId, result);
     return result;
@@ -121,13 +126,13 @@ void Raw::recomputeClass(int classId) {
 }
 
 bool Raw::weighted(int classId) {
-    sqlite3_stmt* s = st("SELECT UseWeight FROM Classes WHERE ClassID = ?");
+    const Query s = st("SELECT UseWeight FROM Classes WHERE ClassID = ?");
     sqlite3_bind_int(s, 1, classId);
     return sqlite3_step(s) == SQLITE_ROW && sqlite3_column_int(s, 0) == 1;
 }
 
 double Raw::average(int student, int classId, bool weighted) {
-    sqlite3_stmt* s = st(averages::kScoresInClass);
+    const Query s = st(averages::kScoresInClass);
     sqlite3_bind_int(s, 1, student);
     sqlite3_bind_int(s, 2, classId);
     float points = 0, total = 0;
@@ -141,7 +146,7 @@ double Raw::average(int student, int classId, bool weighted) {
 }
 
 void Raw::storeAverage(int student, int classId, double average) {
-    sqlite3_stmt* s = st("UPDATE StudentClass SET Average = ? WHERE StudentID = ? AND ClassID = ?");
+    const Query s = st("UPDATE StudentClass SET Average = ? WHERE StudentID = ? AND ClassID = ?");
     sqlite3_bind_double(s, 1, double(float(average)));
     sqlite3_bind_int(s, 2, student);
     sqlite3_bind_int(s, 3, classId);
@@ -155,7 +160,7 @@ PlainTable::PlainTable(const QString& path, int classId, const GridShape& shape)
     m_view.verticalHeader()->hide();
     m_view.verticalHeader()->setDefaultSectionSize(shape.rowHeight);
     m_view.horizontalHeader()->setFixedHeight(shape.headingHeight);
-    sqlite3_stmt* s = m_raw.st("SELECT UseWeight FROM Classes WHERE ClassID = ?");
+    const Query s = m_raw.st("SELECT UseWeight FROM Classes WHERE ClassID = ?");
     sqlite3_bind_int(s, 1, classId);
     m_weighted = sqlite3_step(s) == SQLITE_ROW && sqlite3_column_int(s, 0) == 1;
 }
@@ -167,38 +172,48 @@ void PlainTable::fill() {
     std::map<int, int> rowOf, colOf;
     m_students.clear();
     m_assignments = {0, 0, 0};
-    sqlite3_stmt* q = m_raw.st(
-        "SELECT Students.StudentID, LastName || ', ' || FirstName FROM Students INNER JOIN StudentClass ON "
-        "Students.StudentID = StudentClass.StudentID WHERE StudentClass.ClassID = ? ORDER BY LastName, FirstName");
-    sqlite3_bind_int(q, 1, m_classId);
     QStringList headings{"", "Average", "Grade"};
     QList<QStringList> rows;
-    while (sqlite3_step(q) == SQLITE_ROW) {
-        rowOf[sqlite3_column_int(q, 0)] = int(rows.size());
-        m_students.push_back(sqlite3_column_int(q, 0));
-        rows.append({text(q, 1)});
+    {
+        const Query q = m_raw.st(
+            "SELECT Students.StudentID, LastName || ', ' || FirstName FROM Students INNER JOIN StudentClass ON "
+            "Students.StudentID = StudentClass.StudentID WHERE StudentClass.ClassID = ? ORDER BY LastName, FirstName");
+        sqlite3_bind_int(q, 1, m_classId);
+        while (sqlite3_step(q) == SQLITE_ROW) {
+            rowOf[sqlite3_column_int(q, 0)] = int(rows.size());
+            m_students.push_back(sqlite3_column_int(q, 0));
+            rows.append({text(q, 1)});
+        }
     }
-    q = m_raw.st("SELECT AssignmentID, Description FROM Assignments WHERE ClassID = ? ORDER BY Date");
-    sqlite3_bind_int(q, 1, m_classId);
-    while (sqlite3_step(q) == SQLITE_ROW) {
-        colOf[sqlite3_column_int(q, 0)] = int(headings.size());
-        m_assignments.push_back(sqlite3_column_int(q, 0));
-        headings << text(q, 1);
+    {
+        const Query q = m_raw.st("SELECT AssignmentID, Description FROM Assignments WHERE ClassID = ? ORDER BY Date");
+        sqlite3_bind_int(q, 1, m_classId);
+        while (sqlite3_step(q) == SQLITE_ROW) {
+            colOf[sqlite3_column_int(q, 0)] = int(headings.size());
+            m_assignments.push_back(sqlite3_column_int(q, 0));
+            headings << text(q, 1);
+        }
     }
     for (QStringList& r : rows)
         while (r.size() < headings.size()) r << QString();
-    q = m_raw.st("SELECT StudentID, Average, Grade FROM StudentClass WHERE ClassID = ?");
-    sqlite3_bind_int(q, 1, m_classId);
-    while (sqlite3_step(q) == SQLITE_ROW) {
-        QStringList& r = rows[rowOf[sqlite3_column_int(q, 0)]];
-        if (sqlite3_column_type(q, 1) != SQLITE_NULL) r[1] = runtime::FormatPercent(sqlite3_column_double(q, 1));
-        r[2] = text(q, 2);
+    {
+        const Query q = m_raw.st("SELECT StudentID, Average, Grade FROM StudentClass WHERE ClassID = ?");
+        sqlite3_bind_int(q, 1, m_classId);
+        while (sqlite3_step(q) == SQLITE_ROW) {
+            QStringList& r = rows[rowOf[sqlite3_column_int(q, 0)]];
+            if (sqlite3_column_type(q, 1) != SQLITE_NULL) r[1] = runtime::FormatPercent(sqlite3_column_double(q, 1));
+            r[2] = text(q, 2);
+        }
     }
-    q = m_raw.st("SELECT Scores.StudentID, Scores.AssignmentID, Scores.Score FROM Scores INNER JOIN Assignments ON "
-                 "Scores.AssignmentID = Assignments.AssignmentID WHERE Assignments.ClassID = ?");
-    sqlite3_bind_int(q, 1, m_classId);
-    while (sqlite3_step(q) == SQLITE_ROW)
-        rows[rowOf[sqlite3_column_int(q, 0)]][colOf[sqlite3_column_int(q, 1)]] = runtime::FormatSingle(sqlite3_column_double(q, 2));
+    {
+        const Query q = m_raw.st(
+            "SELECT Scores.StudentID, Scores.AssignmentID, Scores.Score FROM Scores INNER JOIN Assignments ON "
+            "Scores.AssignmentID = Assignments.AssignmentID WHERE Assignments.ClassID = ?");
+        sqlite3_bind_int(q, 1, m_classId);
+        while (sqlite3_step(q) == SQLITE_ROW)
+            rows[rowOf[sqlite3_column_int(q, 0)]][colOf[sqlite3_column_int(q, 1)]] =
+                runtime::FormatSingle(sqlite3_column_double(q, 2));
+    }
     next->setHorizontalHeaderLabels(headings);
     for (const QStringList& r : rows) {
         QList<QStandardItem*> items;

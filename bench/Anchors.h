@@ -20,6 +20,19 @@ struct sqlite3_stmt;
 
 namespace anchors {
 
+// A cached statement in use; reset when done with, so that no read stays open between uses.
+class Query {
+public:
+    explicit Query(sqlite3_stmt* st) : m_st(st) {}
+    ~Query();
+    Query(const Query&) = delete;
+    Query& operator=(const Query&) = delete;
+    operator sqlite3_stmt*() const { return m_st; }
+
+private:
+    sqlite3_stmt* m_st;
+};
+
 // Raw statements on their own connection, set up as the program sets up its own.
 class Raw {
 public:
@@ -30,7 +43,7 @@ public:
 
     // synchronous=FULL (durable commits, as the program's) or OFF.
     void setDurable(bool durable);
-    sqlite3_stmt* st(const std::string& sql);
+    Query st(const std::string& sql);
     std::vector<int> ids(const std::string& sql, int classId);
     std::vector<int> roster(int classId);
     std::vector<int> assignments(int classId);

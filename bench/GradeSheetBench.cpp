@@ -28,6 +28,7 @@
 #include <QTimer>
 
 #include <chrono>
+#include <map>
 
 namespace {
 
@@ -46,32 +47,33 @@ public:
 };
 
 // Each file twice: the program's copy and the anchor's, so that neither side's writes empty the
-// other's page cache.
-struct Files {
-    QTemporaryDir dir;
-    QString ours[2], anchor[2];
+// other's page cache. Made when first asked for.
+struct File {
+    QString ours, anchor;
     QList<int> classes;  // the 35 x 60 class, then the 200 x 98 class
 };
 
-Files& files() {
-    static Files f = [] {
-        Files made;
-        demo::Spec spec;
-        spec.classes = {{"Class of 35", "2026", 35, 60, 1.0, false}, {"Class of 200", "2026", 200, 98, 0.4, true}};
-        for (int which : {0, 1}) {
-            made.ours[which] = made.dir.filePath(QString("file%1.TLR").arg(which));
-            made.anchor[which] = made.dir.filePath(QString("anchor%1.TLR").arg(which));
-            if (which == 1) spec.fillerScores = 1000000 - 9940;
-            made.classes = demo::Generate(made.ours[which], spec).classIds;
-            {
-                // The first student's first score, which every keystroke changes, is there.
-                anchors::Raw raw(made.ours[which]);
-                for (int cls : made.classes) raw.ensureScore(raw.roster(cls)[0], raw.assignments(cls)[0]);
-            }
-            QFile::copy(made.ours[which], made.anchor[which]);
-        }
-        return made;
-    }();
+QTemporaryDir& folder() {
+    static QTemporaryDir dir;
+    return dir;
+}
+
+const File& fileOf(int which) {
+    static std::map<int, File> made;
+    if (auto it = made.find(which); it != made.end()) return it->second;
+    File& f = made[which];
+    demo::Spec spec;
+    spec.classes = {{"Class of 35", "2026", 35, 60, 1.0, false}, {"Class of 200", "2026", 200, 98, 0.4, true}};
+    if (which == 1) spec.fillerScores = 1000000 - 9940;
+    f.ours = folder().filePath(QString("file%1.TLR").arg(which));
+    f.anchor = folder().filePath(QString("anchor%1.TLR").arg(which));
+    f.classes = demo::Generate(f.ours, spec).classIds;
+    {
+        // The first student's first score, which every keystroke changes, is there.
+        anchors::Raw raw(f.ours);
+        for (int cls : f.classes) raw.ensureScore(raw.roster(cls)[0], raw.assignments(cls)[0]);
+    }
+    QFile::copy(f.ours, f.anchor);
     return f;
 }
 
@@ -148,10 +150,12 @@ struct Sheet {
 };
 
 struct Case {
-    int file, classId;
-    explicit Case(const benchmark::State& state) : file(int(state.range(0))), classId(files().classes[int(state.range(1))]) {}
-    const QString& ours() const { return files().ours[file]; }
-    const QString& anchor() const { return files().anchor[file]; }
+    const File& file;
+    int classId;
+    explicit Case(const benchmark::State& state)
+        : file(fileOf(int(state.range(0)))), classId(file.classes[int(state.range(1))]) {}
+    const QString& ours() const { return file.ours; }
+    const QString& anchor() const { return file.anchor; }
 };
 
 void Cases(benchmark::internal::Benchmark* b) {
@@ -250,10 +254,13 @@ public:
         QTest::keyClick(f.window()->windowHandle(), ++m_keys % 2 ? '7' : '8');
         QCoreApplication::processEvents();  // the editor shows the digit
         const double stored = now(), storedWall = wallSeconds();
-        while (!m_timer.fired) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        // The wait is spent polling, as a busy machine would: an idle processor wakes slowly, and
+        // that would be counted against the work after the wait.
+        while (!m_timer.fired) QCoreApplication::processEvents(QEventLoop::AllEvents);
         waitForPaint(m_painted, m_timer.paintsThen);
         m_waited += m_timer.wall - storedWall;
-        return (stored - start) + (now() - (processorTime ? m_timer.cpu : m_timer.wall));
+        const double end = now();
+        return (stored - start) + (end - (processorTime ? m_timer.cpu : m_timer.wall));
     }
     double waitedPerKey() const { return m_keys ? m_waited / m_keys : 0; }
 
@@ -359,7 +366,6 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     qputenv("TALLYROLL_WINDIR", QDir::tempPath().toUtf8());
     benchmark::Initialize(&argc, argv);
-    files();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;
