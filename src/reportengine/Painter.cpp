@@ -1,6 +1,7 @@
 #include "Painter.h"
 
 #include <QFont>
+#include <QGlyphRun>
 #include <QPainter>
 
 namespace report {
@@ -14,45 +15,66 @@ QFont fontOf(const FontSpec& spec) {
     return f;
 }
 
+// A single-line text in its box, aligned and clipped as the painter's own text drawing would.
+void paintLine(QPainter& painter, const Item& item, const QFont& font, TextShapes& shapes) {
+    const QRectF& r = item.rect;
+    const ShapedText& shaped = shapes.shape(item.text, font, int(r.width()), painter.device());
+    if (shaped.runs.isEmpty()) return;
+    qreal x = 0, y = 0;
+    if (item.align & Qt::AlignRight) x = r.width() - shaped.advance;
+    else if (item.align & Qt::AlignHCenter) x = (r.width() - shaped.advance) / 2;
+    if (item.align & Qt::AlignBottom) y = r.height() - shaped.height;
+    else if (item.align & Qt::AlignVCenter) y = (r.height() - shaped.height) / 2;
+    const QPointF origin(r.x() + x, r.y() + y);
+    const bool clip = !r.contains(QRectF(origin, QSizeF(shaped.advance, shaped.height)));
+    if (clip) {
+        painter.save();
+        painter.setClipRect(r, Qt::IntersectClip);
+    }
+    for (const QGlyphRun& run : shaped.runs) painter.drawGlyphRun(origin, run);
+    if (clip) painter.restore();
+}
+
 }  // namespace
 
-void PaintPage(QPainter& painter, const Page& page) {
+void PaintPage(QPainter& painter, const Page& page, TextShapes* shapes) {
+    TextShapes ownShapes;
+    if (!shapes) shapes = &ownShapes;
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     for (const Item& item : page.items) {
         switch (item.kind) {
             case Item::Text: {
-                painter.setPen(Qt::black);
                 QFont f = fontOf(item.font);
                 // Fonts are sized in points whatever the device: the painter is already in points.
                 f.setPixelSize(std::max(1, int(item.font.size + 0.5)));
+                painter.setPen(Qt::black);
+                if (!(item.align & Qt::TextWordWrap)) {
+                    paintLine(painter, item, f, *shapes);
+                    break;
+                }
                 painter.setFont(f);
-                const int flags = item.align | (item.align & Qt::TextWordWrap ? 0 : int(Qt::TextSingleLine));
+                const int flags = item.align;
                 // A wrapped text that does not fit its box is set smaller, down to 5 points, rather
                 // than cut: a heading is read whole.
-                if (item.align & Qt::TextWordWrap) {
-                    auto fits = [&](int size) {
-                        f.setPixelSize(size);
-                        painter.setFont(f);
-                        const QRectF needed = painter.boundingRect(item.rect, flags, item.text);
-                        return needed.width() <= item.rect.width() + 0.5 && needed.height() <= item.rect.height() + 0.5;
-                    };
-                    // The largest size that fits, found in a few tries however large the text.
-                    const int full = f.pixelSize();
-                    if (full > 5 && !fits(full)) {
-                        int low = 5, high = full - 1;  // the answer lies in [low, high]; 5 when none fits
-                        while (low < high) {
-                            const int mid = (low + high + 1) / 2;
-                            if (fits(mid)) low = mid;
-                            else high = mid - 1;
-                        }
-                        fits(low);
+                auto fits = [&](int size) {
+                    f.setPixelSize(size);
+                    painter.setFont(f);
+                    const QRectF needed = painter.boundingRect(item.rect, flags, item.text);
+                    return needed.width() <= item.rect.width() + 0.5 && needed.height() <= item.rect.height() + 0.5;
+                };
+                // The largest size that fits, found in a few tries however large the text.
+                const int full = f.pixelSize();
+                if (full > 5 && !fits(full)) {
+                    int low = 5, high = full - 1;  // the answer lies in [low, high]; 5 when none fits
+                    while (low < high) {
+                        const int mid = (low + high + 1) / 2;
+                        if (fits(mid)) low = mid;
+                        else high = mid - 1;
                     }
+                    fits(low);
                 }
-                const QString text = item.align & Qt::TextWordWrap
-                                         ? item.text
-                                         : painter.fontMetrics().elidedText(item.text, Qt::ElideRight, int(item.rect.width()));
-                painter.drawText(item.rect, flags, text);
+                painter.drawText(item.rect, flags, item.text);
                 break;
             }
             case Item::Line:
@@ -78,7 +100,7 @@ void PrintableReport::paintPage(QPainter& painter, int page) const {
         m_page = m_doc.page(page);
         m_shown = page;
     }
-    PaintPage(painter, m_page);
+    PaintPage(painter, m_page, &m_shapes);
 }
 
 }  // namespace report

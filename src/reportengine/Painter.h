@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PageModel.h"
+#include "TextShapes.h"
 #include "platform/ui/Printable.h"
 
 class QPainter;
@@ -8,8 +9,9 @@ class QPainter;
 // Draws the page model: one painter for the preview, the printer and PDF.
 namespace report {
 
-// Paints one page with the painter's coordinates in points.
-void PaintPage(QPainter& painter, const Page& page);
+// Paints one page with the painter's coordinates in points. Texts already shaped in `shapes`
+// (kept from page to page by the caller) are not shaped again.
+void PaintPage(QPainter& painter, const Page& page, TextShapes* shapes = nullptr);
 
 // A laid-out report as pages to preview, print or keep as PDF.
 class PrintableReport final : public Printable {
@@ -26,6 +28,7 @@ private:
     Document m_doc;
     mutable int m_shown = -1;
     mutable Page m_page;
+    mutable TextShapes m_shapes;
 };
 
 }  // namespace report
