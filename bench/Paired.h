@@ -37,10 +37,13 @@ struct Turns {
     int operations = 1;     // ...this many operations
     // Runs before each turn, not counted (bringing a window to the front, say).
     std::function<void()> beforeOurs, beforeAnchor;
+    // One turn each per round instead of two, the order changing from round to round: for
+    // operations so long that four turns a round would take too long.
+    bool oneTurnEach = false;
 };
 
 // One round: the program's side and the anchor's take two turns each, in the order program,
-// anchor, anchor, program.
+// anchor, anchor, program (or one each, see Turns).
 inline void Round(benchmark::State& state, const Side& ours, const Side& anchor, const Turns& turns = {}) {
     std::vector<double> mine, theirs;
     auto turn = [&](const Side& side, const std::function<void()>& before, std::vector<double>& into) {
@@ -52,11 +55,20 @@ inline void Round(benchmark::State& state, const Side& ours, const Side& anchor,
             counted += t;
         }
     };
+    static int rounds = 0;
     for (auto _ : state) {
-        turn(ours, turns.beforeOurs, mine);
-        turn(anchor, turns.beforeAnchor, theirs);
-        turn(anchor, turns.beforeAnchor, theirs);
-        turn(ours, turns.beforeOurs, mine);
+        if (!turns.oneTurnEach) {
+            turn(ours, turns.beforeOurs, mine);
+            turn(anchor, turns.beforeAnchor, theirs);
+            turn(anchor, turns.beforeAnchor, theirs);
+            turn(ours, turns.beforeOurs, mine);
+        } else if (++rounds % 2) {
+            turn(ours, turns.beforeOurs, mine);
+            turn(anchor, turns.beforeAnchor, theirs);
+        } else {
+            turn(anchor, turns.beforeAnchor, theirs);
+            turn(ours, turns.beforeOurs, mine);
+        }
         state.SetIterationTime(median(mine));
     }
     const double a = median(mine), b = median(theirs);

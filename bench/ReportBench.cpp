@@ -1,6 +1,11 @@
 // Every built-in report laid out and written as PDF, as the teacher waits for it, on three files
 // of exactly 10 thousand, 100 thousand and a million scores: the time should grow no faster than
-// the rows, and the memory stay bounded. bench/report-growth prints the table.
+// the rows, and the memory stay bounded; each size paired with the next smaller one in rounds.
+// And the pages of each report at 100 thousand scores painted into a PDF, paired with cairo
+// drawing the same texts, lines and boxes into a PDF. bench/report-growth prints the tables.
+
+#include "CairoPages.h"
+#include "Paired.h"
 
 #include "data/DemoFile.h"
 #include "platform/ui/Printing.h"
@@ -15,6 +20,8 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <malloc.h>
+
+#include <chrono>
 
 namespace {
 
@@ -68,33 +75,82 @@ double peakMegabytes() {
     return 0;
 }
 
-void BM_Report(benchmark::State& state) {
-    const QString name = builtIn().value(int(state.range(1)));
-    const QString report = reports::InstalledReportFolder() + name;
-    state.SetLabel(name.toStdString());
-    const QString out = files().dir.filePath("out.pdf");
-    int pages = 0;
-    resetPeak();
-    for (auto _ : state) {
-        QString error;
-        const auto doc = report::Run(report, files().files[state.range(0)], {}, &error);
-        if (!doc) {
-            state.SkipWithError(error.toStdString().c_str());
-            return;
-        }
-        if (!printing::WritePdf(report::PrintableReport(*doc), out, &error)) state.SkipWithError(error.toStdString().c_str());
-        pages = doc->pageCount();
-    }
-    state.counters["pages"] = pages;
-    state.counters["peak_mb"] = peakMegabytes();
-    state.counters["scores"] = double(kScores[state.range(0)]);
+double wallSeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
-BENCHMARK(BM_Report)
-    ->ArgNames({"file", "report"})
-    ->ArgsProduct({{0, 1, 2}, benchmark::CreateDenseRange(0, int(builtIn().size()) - 1, 1)})
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Iterations(1);
+
+QString reportPath(const benchmark::State& state) { return reports::InstalledReportFolder() + builtIn().value(int(state.range(0))); }
+
+// The whole report as the teacher waits for it: laid out over the file and written as PDF.
+paired::Side wholeReport(const QString& report, const QString& file, benchmark::State& state, int* pages) {
+    return [&state, report, file, pages] {
+        const double start = wallSeconds();
+        QString error;
+        const auto doc = report::Run(report, file, {}, &error);
+        if (!doc || !printing::WritePdf(report::PrintableReport(*doc), files().dir.filePath("out.pdf"), &error))
+            state.SkipWithError(error.toStdString().c_str());
+        if (doc && pages) *pages = doc->pageCount();
+        return wallSeconds() - start;
+    };
+}
+
+paired::Turns once() {
+    paired::Turns turns;
+    turns.seconds = 0;
+    turns.oneTurnEach = true;
+    return turns;
+}
+
+// A report on a file paired with the same report on the file of a tenth the scores: the ratio is
+// how much the time grows for ten times the rows. The larger file's peak memory is its own.
+void BM_Growth(benchmark::State& state) {
+    state.SetLabel(builtIn().value(int(state.range(0))).toStdString());
+    const int larger = int(state.range(1));
+    const QString report = reportPath(state);
+    int pages = 0;
+    double peak = 0;
+    const paired::Side measured = wholeReport(report, files().files[larger], state, &pages);
+    paired::Round(state, [&] {
+        resetPeak();
+        const double t = measured();
+        peak = std::max(peak, peakMegabytes());
+        return t;
+    }, wholeReport(report, files().files[larger - 1], state, nullptr), once());
+    state.counters["pages"] = pages;
+    state.counters["peak_mb"] = peak;
+    state.counters["scores"] = double(kScores[larger]);
+}
+BENCHMARK(BM_Growth)
+    ->ArgNames({"report", "file"})
+    ->ArgsProduct({benchmark::CreateDenseRange(0, int(builtIn().size()) - 1, 1), {1, 2}})
+    ->Apply([](benchmark::internal::Benchmark* b) { paired::Rounds(b, 5); });
+
+// The pages of a report laid out over the 100-thousand-score file, painted into a PDF, against
+// cairo drawing the same pages' items into a PDF.
+void BM_PagesPdf(benchmark::State& state) {
+    state.SetLabel(builtIn().value(int(state.range(0))).toStdString());
+    QString error;
+    const auto doc = report::Run(reportPath(state), files().files[1], {}, &error);
+    if (!doc) {
+        state.SkipWithError(error.toStdString().c_str());
+        return;
+    }
+    const QString ours = files().dir.filePath("ours.pdf"), anchor = files().dir.filePath("cairo.pdf");
+    paired::Round(state, [&] {
+        const double start = wallSeconds();
+        if (!printing::WritePdf(report::PrintableReport(*doc), ours, &error)) state.SkipWithError(error.toStdString().c_str());
+        return wallSeconds() - start;
+    }, [&] {
+        const double start = wallSeconds();
+        if (!anchors::CairoPdf(*doc, anchor)) state.SkipWithError("cairo could not write the PDF");
+        return wallSeconds() - start;
+    }, once());
+    state.counters["pages"] = doc->pageCount();
+}
+BENCHMARK(BM_PagesPdf)
+    ->ArgNames({"report"})
+    ->DenseRange(0, int(builtIn().size()) - 1, 1)
+    ->Apply([](benchmark::internal::Benchmark* b) { paired::Rounds(b, 5); });
 
 }  // namespace
 

@@ -26,7 +26,9 @@ namespace {
 std::shared_ptr<DatabaseImpl> connect(const QString& path, int flags) {
     auto impl = std::make_shared<DatabaseImpl>();
     impl->path = path;
-    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &impl->db, flags, nullptr);
+    // A connection is only ever used from the thread that opened it: SQLite need not lock it on
+    // every call (each column read of a row took and released a lock).
+    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &impl->db, flags | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         sqlite3_close_v2(impl->db);
         impl->db = nullptr;
