@@ -6,7 +6,6 @@
 
 #include <QFontMetrics>
 #include <QImage>
-#include <QLocale>
 #include <QPainter>
 #include <gtest/gtest.h>
 
@@ -83,10 +82,6 @@ TEST(PainterTest, ShapedTextsLookAsTheyDidWhenDrawnByThePainter) {
         const QImage before = render(scale, [&](QPainter& p) { paintByHand(p, page); });
         const QImage after = render(scale, [&](QPainter& p) { report::PaintPage(p, page); });
         EXPECT_EQ(before, after) << "scale " << scale;
-        if (before != after) {
-            before.save(QString("/tmp/painter-before-%1.png").arg(scale));
-            after.save(QString("/tmp/painter-after-%1.png").arg(scale));
-        }
     }
 }
 
