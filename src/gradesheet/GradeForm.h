@@ -216,6 +216,17 @@ private:
     void showStoredGrade();
     // Moves the cell editor by keyboard; the new cell is edited as if it had been clicked.
     bool moveEditor(int row, int col);
+    // Where the teacher is on the sheet, by class, student and assignment (or column, for the
+    // grade), and whether she was in a cell.
+    struct Place {
+        std::int32_t classId = 0, student = 0, assignment = 0;
+        int col = -1;
+        bool inCell = false;
+    };
+    Place place() const;
+    // After a dialog has refreshed the sheet, the keyboard is back in the grid: in the cell left,
+    // while its class is still the one shown and the cell is still on the sheet.
+    void returnToGrid(const Place& left);
     bool editorKey(QKeyEvent* key);
     // The assignment record the panel shows, or false when it shows none.
     bool moveToShownAssignment();

@@ -100,24 +100,32 @@ void GradeForm::ColWidthMenu_Click() {
 }
 
 void GradeForm::AddClassMenu_Click() {
+    const Place here = place();
     m_ctx.forms.showModal(m_ctx.forms.get<NewClassForm>());
     UpdateForm();
+    returnToGrid(here);
 }
 
 void GradeForm::SelectClassMenu_Click() {
+    const Place here = place();
     m_ctx.forms.showModal(m_ctx.forms.get<SelClassForm>());
     UpdateForm();
+    returnToGrid(here);
 }
 
 void GradeForm::ChangeClsRstrMenu_Click() {
+    const Place here = place();
     m_ctx.forms.showModal(m_ctx.forms.get<SelectStudentForm>());
     // The flag stays set: the next activation refreshes once more.
     if (m_ctx.state.NeedRefresh) UpdateForm();
+    returnToGrid(here);
 }
 
 void GradeForm::AddAssignmentMenu_Click() {
+    const Place here = place();
     m_ctx.forms.showModal(m_ctx.forms.get<NewAssignment>());
     UpdateForm();
+    returnToGrid(here);
 }
 
 void GradeForm::DeleteClassMenu_Click() {

@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QTableView>
 #include <QTimer>
 #include <utility>
 
@@ -285,6 +286,30 @@ bool GradeForm::moveEditor(int row, int col) {
     GradeTextTimer->stop();
     GradeTextTimer_Timer();  // the editor keeps the keyboard: the new cell is ready for typing at once
     return true;
+}
+
+GradeForm::Place GradeForm::place() const {
+    Place here;
+    here.classId = m_ctx.state.CurrentClassID;
+    here.student = StudentIDs.value(GradeGrid->Row());
+    here.col = GradeGrid->Col();
+    here.assignment = here.col > GradeGrid->FixedCols() ? AssignmentIDs.value(here.col) : 0;
+    here.inCell = GradeGrid->isVisible() && GradeText->isVisible();
+    return here;
+}
+
+void GradeForm::returnToGrid(const Place& left) {
+    if (!GradeGrid->isVisible()) return;  // the panel shown without a class has the keyboard
+    if (left.inCell && left.classId == m_ctx.state.CurrentClassID && left.student > 0) {
+        const int row = int(StudentIDs.indexOf(left.student));
+        const int col = left.assignment ? int(AssignmentIDs.indexOf(left.assignment)) : left.col;
+        if (row >= GradeGrid->FixedRows() && col >= GradeGrid->FixedCols() && col < GradeGrid->Cols()) {
+            // The fill left another cell current, or this one with the editor hidden.
+            if (GradeGrid->Row() == row && GradeGrid->Col() == col) GradeGrid_RowColChange();
+            if (moveEditor(row, col)) return;
+        }
+    }
+    GradeGrid->table()->setFocus();
 }
 
 bool GradeForm::editorKey(QKeyEvent* key) {
