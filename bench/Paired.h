@@ -55,7 +55,7 @@ inline void Round(benchmark::State& state, const Side& ours, const Side& anchor,
             counted += t;
         }
     };
-    static int rounds = 0;
+    static int rounds = 0;  // over the whole run: each repetition is a round, and they alternate
     for (auto _ : state) {
         if (!turns.oneTurnEach) {
             turn(ours, turns.beforeOurs, mine);
