@@ -75,9 +75,19 @@ void PreviewWindow::showPage(int index) {
 
 void PreviewWindow::printReport() {
     QPrinter printer;
+    // The job's name, and the file name the dialog offers for printing to a file.
+    printer.setDocName(m_pages.title());
+    const int count = m_pages.pageCount();
+    printer.setFromTo(1, std::max(1, count));
     QPrintDialog dialog(&printer, this);
+    dialog.setMinMax(1, std::max(1, count));
+    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage);
     if (dialog.exec() != QDialog::Accepted) return;
-    printing::Print(m_pages, printer);
+    QString error;
+    if (!printing::Print(m_pages, printer, m_page, &error)) {
+        const QString where = printer.outputFileName().isEmpty() ? printer.printerName() : QString();
+        m_ui.MsgBox("The report could not be printed" + (where.isEmpty() ? QString() : " on " + where) + ": " + error + ".");
+    }
 }
 
 void PreviewWindow::exportPdf() {

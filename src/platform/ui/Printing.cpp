@@ -1,5 +1,7 @@
 #include "Printing.h"
 
+#include <algorithm>
+
 #include <QFile>
 #include <QPageSize>
 #include <QPainter>
@@ -56,16 +58,44 @@ bool WritePdf(const Printable& pages, const QString& path, QString* error) {
     return true;
 }
 
-void Print(const Printable& pages, QPrinter& printer) {
+bool Print(const Printable& pages, QPrinter& printer, int current, QString* error) {
+    const int count = pages.pageCount();
+    int first = 0, last = count - 1;
+    switch (printer.printRange()) {
+        case QPrinter::PageRange:
+            if (printer.fromPage() > 0) {
+                first = printer.fromPage() - 1;
+                last = std::min(last, printer.toPage() - 1);
+            }
+            break;
+        case QPrinter::CurrentPage:
+            first = last = std::clamp(current, 0, std::max(0, count - 1));
+            break;
+        default:
+            break;
+    }
+    auto refused = [&](const QString& why) {
+        if (error) *error = why;
+        return false;
+    };
+    if (first > last) return refused("there is no such page in the report");
+    printer.setDocName(pages.title());
     printer.setPageSize(QPageSize(pages.pageSize(), QPageSize::Point));
     printer.setFullPage(true);
     QPainter painter;
-    if (!painter.begin(&printer)) return;
+    if (!painter.begin(&printer))
+        return refused(printer.outputFileName().isEmpty() ? "the printer did not take the job"
+                                                          : QString("%1 cannot be written").arg(printer.outputFileName()));
     const double unitsPerPoint = printer.resolution() / 72.0;
-    for (int i = 0; i < pages.pageCount(); ++i) {
-        if (i > 0) printer.newPage();
+    for (int i = first; i <= last; ++i) {
+        if (i > first && !printer.newPage()) {
+            painter.end();
+            return refused("the printer stopped taking pages");
+        }
         paintScaled(pages, painter, i, unitsPerPoint);
     }
+    if (!painter.end() || printer.printerState() == QPrinter::Error) return refused("the printer did not take the job");
+    return true;
 }
 
 }  // namespace printing

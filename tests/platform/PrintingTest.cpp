@@ -1,0 +1,95 @@
+// What reaches the printer: the pages the print dialog asked for, under the report's name, and a
+// reason when the printer does not take the job. The printer is Qt's own, writing PDF, set up as
+// the print dialog leaves it.
+
+#include "platform/ui/Printing.h"
+
+#include <QPainter>
+#include <QPrinter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Pages that say their number.
+class Numbered final : public Printable {
+public:
+    explicit Numbered(int pages) : m_pages(pages) {}
+    QString title() const override { return "Student Scores - Biology"; }
+    int pageCount() const override { return m_pages; }
+    QSizeF pageSize() const override { return {612, 792}; }
+    void paintPage(QPainter& painter, int page) const override {
+        painter.drawText(QRectF(72, 72, 300, 20), QString("Page number %1").arg(page + 1));
+    }
+
+private:
+    int m_pages;
+};
+
+// The text of a PDF, page by page.
+QStringList pageTexts(const QString& pdf) {
+    const QString tool = QStandardPaths::findExecutable("pdftotext");
+    if (tool.isEmpty()) return {"pdftotext is missing: poppler-utils is part of the set-up"};
+    QProcess p;
+    p.start(tool, {pdf, "-"});
+    p.waitForFinished(30000);
+    QStringList pages = QString::fromUtf8(p.readAllStandardOutput()).split('\f');
+    if (!pages.isEmpty() && pages.last().trimmed().isEmpty()) pages.removeLast();
+    for (QString& page : pages) page = page.simplified();
+    return pages;
+}
+
+struct Range {
+    const char* what;
+    QPrinter::PrintRange range;
+    int from, to, current;
+    QStringList expected;
+};
+
+TEST(Printing, PrintsThePagesTheDialogAskedFor) {
+    const QList<Range> cases{
+        {"all pages", QPrinter::AllPages, 0, 0, 0, {"Page number 1", "Page number 2", "Page number 3"}},
+        {"pages 2 to 2", QPrinter::PageRange, 2, 2, 0, {"Page number 2"}},
+        {"pages 2 to 3", QPrinter::PageRange, 2, 3, 0, {"Page number 2", "Page number 3"}},
+        {"pages 2 to 9: as far as there are pages", QPrinter::PageRange, 2, 9, 0, {"Page number 2", "Page number 3"}},
+        {"the page shown", QPrinter::CurrentPage, 0, 0, 2, {"Page number 3"}},
+    };
+    QTemporaryDir dir;
+    const Numbered report(3);
+    for (const Range& c : cases) {
+        SCOPED_TRACE(c.what);
+        QPrinter printer;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath("out.pdf"));
+        printer.setPrintRange(c.range);
+        if (c.range == QPrinter::PageRange) printer.setFromTo(c.from, c.to);
+        QString error;
+        EXPECT_TRUE(printing::Print(report, printer, c.current, &error)) << error.toStdString();
+        EXPECT_EQ(pageTexts(dir.filePath("out.pdf")), c.expected);
+    }
+}
+
+TEST(Printing, TheJobIsNamedAfterTheReport) {
+    QTemporaryDir dir;
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath("out.pdf"));
+    QString error;
+    ASSERT_TRUE(printing::Print(Numbered(1), printer, 0, &error));
+    EXPECT_EQ(printer.docName(), "Student Scores - Biology");
+}
+
+TEST(Printing, AJobThePrinterDoesNotTakeIsToldWithItsReason) {
+    QTemporaryDir dir;
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath("no such folder/out.pdf"));
+    QString error = "untouched";
+    EXPECT_FALSE(printing::Print(Numbered(2), printer, 0, &error));
+    EXPECT_NE(error, "untouched");
+    EXPECT_FALSE(error.isEmpty());
+}
+
+}  // namespace
