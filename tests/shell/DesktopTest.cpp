@@ -21,6 +21,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPrintDialog>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
 #include <QTest>
@@ -174,6 +175,15 @@ public:
     QSizeF pageSize() const override { return {612, 792}; }
     void paintPage(QPainter& painter, int page) const override { painter.drawText(72, 72, QString("Page %1").arg(page + 1)); }
 };
+
+TEST_F(DesktopTest, ThePreviewSaysWhenNoPrinterIsSetUp) {
+    const FourPages pages;
+    PreviewWindow preview(pages, ui);
+    user::activate(&preview);
+    if (!QPrinterInfo::availablePrinterNames().isEmpty()) GTEST_SKIP() << "this machine has a printer set up";
+    EXPECT_TRUE(preview.PrinterNote->isVisible());
+    EXPECT_EQ(preview.PrinterNote->text(), "No printer is set up; the report can be saved as PDF.");
+}
 
 TEST_F(DesktopTest, ThePreviewTurnsPagesWithPageDownAndPrintsWithCtrlP) {
     const FourPages pages;

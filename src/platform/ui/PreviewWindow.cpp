@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QShortcut>
@@ -38,6 +39,9 @@ PreviewWindow::PreviewWindow(const Printable& pages, Ui& ui, QWidget* parent)
         bar->addWidget(w);
     bar->addStretch();
     for (QWidget* w : std::initializer_list<QWidget*>{PrintCommand, ExportCommand, CloseCommand}) bar->addWidget(w);
+    // Without a printer the print window offers only a file: said once, here, before it is opened.
+    PrinterNote = new QLabel("No printer is set up; the report can be saved as PDF.");
+    PrinterNote->setVisible(QPrinterInfo::availablePrinterNames().isEmpty());
     m_image = new QLabel;
     m_image->setAlignment(Qt::AlignCenter);
     m_scroll = new QScrollArea;
@@ -46,6 +50,7 @@ PreviewWindow::PreviewWindow(const Printable& pages, Ui& ui, QWidget* parent)
     m_scroll->setBackgroundRole(QPalette::Dark);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(bar);
+    layout->addWidget(PrinterNote);
     layout->addWidget(m_scroll);
     connect(PreviousCommand, &QPushButton::clicked, this, [this] { showPage(m_page - 1); });
     connect(NextCommand, &QPushButton::clicked, this, [this] { showPage(m_page + 1); });

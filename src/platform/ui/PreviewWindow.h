@@ -26,6 +26,7 @@ public:
     QPushButton* PreviousCommand;
     QPushButton* NextCommand;
     QLabel* PageLabel;
+    QLabel* PrinterNote;  // shown when no printer is set up
     QComboBox* ZoomBox;
     QPushButton* PrintCommand;
     QPushButton* ExportCommand;
