@@ -15,29 +15,29 @@ constexpr QChar kEllipsis(0x2026);
 
 // One line, laid out as a painter lays out a single-line text in a box: the line sits below the
 // font's leading, rounded up to a whole unit.
-void layOut(QTextLayout& layout, const QFont& font, const QPaintDevice* device) {
+void layOut(QTextLayout& layout, const QFont& font, QPaintDevice* device) {
     QTextOption option;
     option.setWrapMode(QTextOption::NoWrap);
     layout.setTextOption(option);
     layout.beginLayout();
     QTextLine line = layout.createLine();
     line.setLineWidth(0x01000000);
-    line.setPosition(QPointF(0, std::ceil(QFontMetricsF(font, const_cast<QPaintDevice*>(device)).leading())));
+    line.setPosition(QPointF(0, std::ceil(QFontMetricsF(font, device).leading())));
     layout.endLayout();
 }
 
 }  // namespace
 
-const ShapedText& TextShapes::ellipsis(const QFont& font, const QPaintDevice* device) {
+const ShapedText& TextShapes::ellipsis(const QFont& font, QPaintDevice* device) {
     const Key key{QString(kEllipsis), font.pixelSize(), font.bold(), font.italic(), 0};
     if (auto it = m_ellipses.constFind(key); it != m_ellipses.cend()) return *it;
-    QTextLayout layout(QString(kEllipsis), font, const_cast<QPaintDevice*>(device));
+    QTextLayout layout(QString(kEllipsis), font, device);
     layOut(layout, font, device);
     const QTextLine line = layout.lineAt(0);
     return *m_ellipses.insert(key, ShapedText{layout.glyphRuns(), line.horizontalAdvance(), line.y() + line.ascent() + line.descent()});
 }
 
-const ShapedText& TextShapes::shape(const QString& original, const QFont& font, int width, const QPaintDevice* device) {
+const ShapedText& TextShapes::shape(const QString& original, const QFont& font, int width, QPaintDevice* device) {
     if (device->logicalDpiX() != m_dpiX || device->logicalDpiY() != m_dpiY) {
         m_shaped.clear();
         m_ellipses.clear();
@@ -52,7 +52,7 @@ const ShapedText& TextShapes::shape(const QString& original, const QFont& font, 
     QString text = original;
     for (QChar& c : text)
         if (c == u'\n' || c == u'\r' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator) c = u' ';
-    QTextLayout layout(text, font, const_cast<QPaintDevice*>(device));
+    QTextLayout layout(text, font, device);
     layOut(layout, font, device);
     const QTextLine line = layout.lineAt(0);
     ShapedText shaped{{}, line.horizontalAdvance(), line.y() + line.ascent() + line.descent()};

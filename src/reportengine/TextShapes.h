@@ -23,7 +23,7 @@ struct ShapedText {
 class TextShapes {
 public:
     // The text in the font on the device, cut to fit `width` (whole device units, as elision takes them).
-    const ShapedText& shape(const QString& text, const QFont& font, int width, const QPaintDevice* device);
+    const ShapedText& shape(const QString& text, const QFont& font, int width, QPaintDevice* device);
 
 private:
     struct Key {
@@ -35,7 +35,7 @@ private:
     };
     friend size_t qHash(const Key& k, size_t seed) { return qHashMulti(seed, k.text, k.pixelSize, k.bold, k.italic, k.width); }
 
-    const ShapedText& ellipsis(const QFont& font, const QPaintDevice* device);
+    const ShapedText& ellipsis(const QFont& font, QPaintDevice* device);
 
     QHash<Key, ShapedText> m_shaped;
     QHash<Key, ShapedText> m_ellipses;
