@@ -6,8 +6,8 @@
 
 namespace averages {
 
-bool Running::add(std::optional<float> score, std::optional<float> maximum, std::optional<float> weight) {
-    if (!score || !maximum) return false;
+bool Running::add(std::optional<float> score, std::optional<float> maximum, std::optional<float> weight, bool excused) {
+    if (excused || !score || !maximum) return false;
     if (m_weighted) {
         if (*maximum == 0.0f) return false;
         const float w = weight.value_or(1.0f);
@@ -20,9 +20,9 @@ bool Running::add(std::optional<float> score, std::optional<float> maximum, std:
     return true;
 }
 
-bool Running::add(const QVariant& score, const QVariant& maximumPoints, const QVariant& weight) {
+bool Running::add(const QVariant& score, const QVariant& maximumPoints, const QVariant& weight, bool excused) {
     auto number = [](const QVariant& v) { return v.isNull() ? std::nullopt : std::optional(v.toFloat()); };
-    return add(number(score), number(maximumPoints), number(weight));
+    return add(number(score), number(maximumPoints), number(weight), excused);
 }
 
 double Running::value() const {
@@ -33,12 +33,13 @@ double Running::value() const {
 
 double Compute(const QList<Scored>& scored, bool weighted) {
     Running running(weighted);
-    for (const Scored& s : scored) running.add(s.score, s.maximumPoints, s.weight);
+    for (const Scored& s : scored) running.add(s.score, s.maximumPoints, s.weight, s.excused);
     return running.value();
 }
 
 const char* const kScoresInClass =
-    "SELECT Assignments.AssignmentID, Scores.Score, Assignments.MaximumPoints, Assignments.Weight FROM Assignments "
+    "SELECT Assignments.AssignmentID, Scores.Score, Assignments.MaximumPoints, Assignments.Weight, Scores.\"Drop\" "
+    "FROM Assignments "
     "CROSS JOIN Scores ON Scores.StudentID = ? AND Scores.AssignmentID = Assignments.AssignmentID "
     "WHERE Assignments.ClassID = ?";
 
@@ -59,8 +60,9 @@ double Recompute(ProgramState& st, std::int32_t studentId, std::int32_t classId,
         return r.isNull(column) ? std::nullopt : std::optional(float(r.toDouble(column)));
     };
     st.CurrentDB.ForEach(kScoresInClass, {studentId, classId}, [&](const engine::Database::Row& r) {
-        if (weighted && r.isNull(3)) withoutWeight << r.toInt(0);
-        running.add(number(r, 1), number(r, 2), r.isNull(3) ? std::optional(1.0f) : number(r, 3));
+        const bool excused = !r.isNull(4) && r.toInt(4) != 0;
+        if (weighted && r.isNull(3) && !excused) withoutWeight << r.toInt(0);
+        running.add(number(r, 1), number(r, 2), r.isNull(3) ? std::optional(1.0f) : number(r, 3), excused);
     });
     // A weighted class's scored assignments carry a weight from now on.
     for (int assignment : withoutWeight) {

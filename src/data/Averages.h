@@ -14,15 +14,17 @@ namespace averages {
 // Plain: total points over the total maximum points of the scored assignments (an assignment of
 // 0 points is extra credit). Weighted: the weighted mean of the fractions score / maximum points;
 // an assignment of 0 points gives no fraction there. Assignments without a score or without
-// maximum points are left out; with nothing counted the average is 0.
+// maximum points are left out, and so are excused scores (Scores.Drop), with or without points;
+// with nothing counted the average is 0.
 class Running {
 public:
     explicit Running(bool weighted) : m_weighted(weighted) {}
 
     // Adds one assignment the student has a score on (a missing weight counts as 1). Returns
     // whether it counts in the average.
-    bool add(std::optional<float> score, std::optional<float> maximumPoints, std::optional<float> weight);
-    bool add(const QVariant& score, const QVariant& maximumPoints, const QVariant& weight);
+    bool add(std::optional<float> score, std::optional<float> maximumPoints, std::optional<float> weight,
+             bool excused = false);
+    bool add(const QVariant& score, const QVariant& maximumPoints, const QVariant& weight, bool excused = false);
     // The average so far, as a fraction (1 = 100 %).
     double value() const;
 
@@ -36,6 +38,7 @@ struct Scored {
     QVariant score;          // null: no score
     QVariant maximumPoints;  // may be null or 0
     QVariant weight;         // null counts as 1
+    bool excused = false;
 };
 
 double Compute(const QList<Scored>& scored, bool weighted);
@@ -50,7 +53,8 @@ double Recompute(ProgramState& st, std::int32_t studentId, std::int32_t classId)
 double Recompute(ProgramState& st, std::int32_t studentId, std::int32_t classId, bool weighted);
 
 // The query that reads a student's scores in a class: from the class's assignments to the score
-// of each, so that the student's scores in other classes are never read.
+// of each, so that the student's scores in other classes are never read. Its columns: the
+// assignment, the score, the maximum points, the weight and whether the score is excused.
 extern const char* const kScoresInClass;
 
 }  // namespace averages

@@ -22,6 +22,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QTableView>
+#include <QItemSelectionModel>
+#include <QKeySequence>
 #include <QTimer>
 
 using namespace gradesheet;
@@ -154,11 +156,20 @@ void GradeForm::buildPanels() {
     widthFor(MaxPointsBox, 6);
     widthFor(WeightBox, 5);
     DateBox->setMinimumWidth(QFontMetrics(DateBox->font()).horizontalAdvance(runtime::FormatShortDate(QDate(2026, 12, 31)) + "00"));
-    auto* asnLayout = new QHBoxLayout(AsnInfoFrame);
+    auto* asnLayout = new QHBoxLayout;
     for (QWidget* w : std::initializer_list<QWidget*>{DescriptionLabel, DescriptionBox, MaxPointsLabel, MaxPointsBox,
                                                       AsnWeightLabel, WeightBox, DateLabel, DateBox})
         asnLayout->addWidget(w);
     asnLayout->setStretchFactor(DescriptionBox, 1);
+    // Below the fields: how the class did on the assignment, as scores are typed.
+    AsnStatsLabel = new QLabel;
+    AsnStatsLabel->setObjectName("AsnStatsLabel");
+    AsnStatsLabel->setAccessibleName("How the class did");
+    AsnStatsLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    AsnStatsLabel->setMinimumHeight(AsnStatsLabel->fontMetrics().height());
+    auto* asnLines = new QVBoxLayout(AsnInfoFrame);
+    asnLines->addLayout(asnLayout);
+    asnLines->addWidget(AsnStatsLabel);
     sizePanel(AsnInfoFrame, kAsnFrameWidth, kAsnFrameHeight);
     // The two panels are as wide as each other, as designed.
     const int panelWidth = std::max(ClassInfoFrame->width(), AsnInfoFrame->width());
@@ -213,6 +224,25 @@ void GradeForm::buildMenus() {
     DeleteAssignmentMenu = AssignmentsMenu->addAction("Delete Assigment");
     AssignmentsMenu->addSeparator();
     ImportScoresMenu = AssignmentsMenu->addAction("Import &Scores from CSV...");
+    AssignmentsMenu->addSeparator();
+    MarkExcusedMenu = AssignmentsMenu->addAction("E&xcused (not counted)");
+    MarkExcusedMenu->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    MarkLateMenu = AssignmentsMenu->addAction("&Late");
+    MarkLateMenu->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+    for (QAction* mark : {MarkExcusedMenu, MarkLateMenu}) {
+        mark->setCheckable(true);
+        mark->setShortcutVisibleInContextMenu(true);
+    }
+    GiveZeroMenu = AssignmentsMenu->addAction("&Give Zero to Missing Scores...");
+    StatisticsMenu = AssignmentsMenu->addAction("S&tatistics...");
+    // The cell's own menu: the same commands, on the cell or the selected cells.
+    CellMenu = new QMenu(this);
+    CellMenu->setObjectName("CellMenu");
+    CellMenu->addAction(MarkExcusedMenu);
+    CellMenu->addAction(MarkLateMenu);
+    CellMenu->addSeparator();
+    CellMenu->addAction(GiveZeroMenu);
+    CellMenu->addAction(StatisticsMenu);
 
     Help = new HelpItems(m_ctx, this);
     HelpMenu = Help->menu;
@@ -275,6 +305,22 @@ void GradeForm::connectHandlers() {
     connectMenu(ExportXlsxMenu, &GradeForm::ExportXlsxMenu_Click);
     connectMenu(ImportCsvMenu, &GradeForm::ImportCsvMenu_Click);
     connectMenu(ImportScoresMenu, &GradeForm::ImportScoresMenu_Click);
+    connectMenu(MarkExcusedMenu, &GradeForm::MarkExcusedMenu_Click);
+    connectMenu(MarkLateMenu, &GradeForm::MarkLateMenu_Click);
+    connectMenu(GiveZeroMenu, &GradeForm::GiveZeroMenu_Click);
+    connectMenu(StatisticsMenu, &GradeForm::StatisticsMenu_Click);
+    GradeText->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(GradeText, &QLineEdit::customContextMenuRequested, this,
+            [this](const QPoint& at) { showCellMenu(GradeText->mapToGlobal(at)); });
+    QWidget* cells = GradeGrid->table()->viewport();
+    cells->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(cells, &QWidget::customContextMenuRequested, this, [this, cells](const QPoint& at) {
+        // A click outside the selection makes its cell the current one first.
+        const QModelIndex index = GradeGrid->table()->indexAt(at);
+        if (index.isValid() && !GradeGrid->table()->selectionModel()->isSelected(index))
+            GradeGrid->setCurrentCell(index.row() + 1, index.column());
+        showCellMenu(cells->mapToGlobal(at));
+    });
 }
 
 void GradeForm::connectMenu(QAction* item, Handler handler) {

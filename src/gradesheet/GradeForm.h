@@ -2,7 +2,9 @@
 
 #include "platform/ui/Form.h"
 
+#include <QHash>
 #include <QPalette>
+#include <QPoint>
 #include <QPointer>
 #include <QVector>
 #include <cstdint>
@@ -92,6 +94,11 @@ public:
     void ExportXlsxMenu_Click();
     void ImportCsvMenu_Click();
     void ImportScoresMenu_Click();
+    // Marks on the current cell, or on every selected cell: excused (left out of the average) and late.
+    void MarkExcusedMenu_Click();
+    void MarkLateMenu_Click();
+    void GiveZeroMenu_Click();
+    void StatisticsMenu_Click();
     // Whether a class is shown; if not, the teacher is told to choose one.
     bool classChosen();
     // The class as the grid shows it, in its order, for the exports.
@@ -120,6 +127,7 @@ public:
     QLineEdit* WeightBox;
     QLabel* DateLabel;
     QLineEdit* DateBox;
+    QLabel* AsnStatsLabel;  // how the class did on the assignment shown
     QTimer* CalculateTimer;
     QTimer* GradeTextTimer;
     QTimer* HousekeepingTimer;
@@ -158,6 +166,11 @@ public:
     QMenu* AssignmentsMenu;
     QAction* AddAssignmentMenu;
     QAction* DeleteAssignmentMenu;
+    QAction* MarkExcusedMenu;
+    QAction* MarkLateMenu;
+    QAction* GiveZeroMenu;
+    QAction* StatisticsMenu;
+    QMenu* CellMenu;  // the cell's context menu
     HelpItems* Help;  // the Help menu's items
     QMenu* HelpMenu;
 
@@ -246,11 +259,25 @@ private:
     void markTypedBox();
     void clearBoxMarks();
 
+    // The marks of the score cells, by grid row and column; most cells have none.
+    enum CellMarkFlag { kExcused = 1, kLate = 2 };
+    int cellMarks(int row, int col) const { return m_cellMarks.value({row, col}); }
+    void setCellMarks(int row, int col, int flags);
+    void showCellMarks(int row, int col);
+    void toggleMark(int flag);
+    // The score cells a command acts on: the selected ones, or the current one.
+    QList<QPoint> targetCells() const;
+    void showCellMenu(const QPoint& globalPos);
+    void showColumnStatistics();
+    void extendSelection(int rows);
+
     struct PendingAverage {
         std::int32_t student;
         std::int32_t classId;
     };
     QList<PendingAverage> m_pendingAverages;
+    QHash<std::pair<int, int>, int> m_cellMarks;
+    int m_selectionEnd = -1;  // the row a selection extended from the keyboard reaches
     QString m_sheetFile;             // the data file the sheet was loaded on
     QVector<QVariant> m_maxPoints;   // each grid column's maximum points (null outside assignments)
     QString m_entryText;             // what the edit cell held when the teacher entered it

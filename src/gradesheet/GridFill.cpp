@@ -68,6 +68,7 @@ void GradeForm::FillGradeGrid() {
     const int cols = assignments > 0 ? assignments + fixedCols + 1 : fixedCols + 1;
 
     StudentIDs = QVector<std::int32_t>(rows + 1, 0);
+    m_cellMarks.clear();
     AssignmentIDs = QVector<std::int32_t>(cols, 0);
     m_maxPoints = QVector<QVariant>(cols);
     GradeGrid->beginFill();
@@ -145,12 +146,15 @@ void GradeForm::FillGradeGrid() {
         QHash<double, QString> shown;
         step([&] {
             st.CurrentDB.ForEach(
-                "SELECT Scores.StudentID, Scores.AssignmentID, Scores.Score FROM Scores INNER JOIN Assignments ON "
-                "Scores.AssignmentID = Assignments.AssignmentID WHERE Assignments.ClassID = ?",
+                "SELECT Scores.StudentID, Scores.AssignmentID, Scores.Score, Scores.\"Drop\", Scores.\"Late\" FROM Scores "
+                "INNER JOIN Assignments ON Scores.AssignmentID = Assignments.AssignmentID WHERE Assignments.ClassID = ?",
                 {st.CurrentClassID}, [&](const engine::Database::Row& s) {
                     const int r = rowOf.value(s.toInt(0), -1);
                     const int c = colOf.value(s.toInt(1), -1);
-                    if (r < 0 || c < 0 || s.isNull(2)) return;
+                    if (r < 0 || c < 0) return;
+                    const int flags = (!s.isNull(3) && s.toInt(3) ? kExcused : 0) | (!s.isNull(4) && s.toInt(4) ? kLate : 0);
+                    if (flags) m_cellMarks.insert({r, c}, flags);
+                    if (s.isNull(2)) return;
                     const double score = s.toDouble(2);
                     auto it = shown.find(score);
                     if (it == shown.end()) it = shown.insert(score, runtime::FormatSingle(score));
@@ -158,6 +162,7 @@ void GradeForm::FillGradeGrid() {
                     if (score < 0 || score > m_maxPoints[c].toDouble()) GradeGrid->setCellNote(r, c, scoreNote(score, c));
                 });
         });
+        for (auto it = m_cellMarks.cbegin(); it != m_cellMarks.cend(); ++it) showCellMarks(it.key().first, it.key().second);
     }
     GradeGrid->endFill();
 

@@ -82,6 +82,7 @@ void GradeForm::HideAsnInfoMenu_Click() {
     HideAsnInfoMenu->setText(shown ? kShowAsn : kHideAsn);
     AsnInfoFrame->setVisible(!shown);
     PositionGradeGrid();
+    showColumnStatistics();
 }
 
 void GradeForm::ColWidthMenu_Click() {

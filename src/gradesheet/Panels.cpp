@@ -7,6 +7,7 @@
 #include "platform/ui/Ui.h"
 #include "shell/Context.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
@@ -252,6 +253,11 @@ void GradeForm::DateBox_LostFocus() {
 bool GradeForm::eventFilter(QObject* watched, QEvent* event) {
     if (watched == GradeText && event->type() == QEvent::KeyPress) {
         if (editorKey(static_cast<QKeyEvent*>(event))) return true;
+    }
+    // The marks' shortcuts are the grade sheet's, not the editor's (which would move in its text).
+    if (watched == GradeText && event->type() == QEvent::ShortcutOverride) {
+        const QKeySequence pressed(static_cast<QKeyEvent*>(event)->keyCombination());
+        if (pressed == MarkExcusedMenu->shortcut() || pressed == MarkLateMenu->shortcut()) return true;
     }
     // A menu opening over the box, the menu bar taking the keyboard (Alt, or Escape out of a menu)
     // or another program taking it is no leaving the box: the box is left only when the keyboard

@@ -48,7 +48,10 @@ void GradeForm::GradeGrid_RowColChange() {
     m_showingCell = true;
     GradeText->setText(m_entryText);
     m_showingCell = false;
+    m_selectionEnd = -1;
+    showCellMarks(EditRow, EditCol);
     showEditorNote();
+    showColumnStatistics();
     GradeText->show();
     GradeTextTimer->start();
 }
@@ -118,7 +121,15 @@ bool GradeForm::UpdateScore() {
         st.ScoresRS.setIndex("ScoreIndex");
         st.ScoresRS.Seek("=", student, assignment);
         if (text.isEmpty()) {
-            if (!st.ScoresRS.NoMatch()) st.ScoresRS.Delete();
+            if (st.ScoresRS.NoMatch()) return;
+            // A marked score keeps its row, without points, so that the mark stays.
+            if (st.ScoresRS.field("Drop").toBool() || st.ScoresRS.field("Late").toBool()) {
+                st.ScoresRS.Edit();
+                st.ScoresRS.setField("Score", QVariant());
+                st.ScoresRS.Update();
+            } else {
+                st.ScoresRS.Delete();
+            }
             return;
         }
         const QVariant value = runtime::ParseNumber(text).value_or(0.0);
@@ -136,6 +147,8 @@ bool GradeForm::UpdateScore() {
         st.ScoresRS.Update();
     }, [&] { showStoredScore(); });
     if (stored) m_storedText = text;
+    if (cellMarks(EditRow, EditCol)) showCellMarks(EditRow, EditCol);
+    showColumnStatistics();
     return stored;
 }
 
@@ -317,7 +330,25 @@ bool GradeForm::editorKey(QKeyEvent* key) {
     const bool atStart = wholeSelected || (!GradeText->hasSelectedText() && GradeText->cursorPosition() == 0);
     const bool atEnd =
         wholeSelected || (!GradeText->hasSelectedText() && GradeText->cursorPosition() == GradeText->text().size());
+    if (key->modifiers() & Qt::ShiftModifier) {
+        switch (key->key()) {
+            case Qt::Key_Down:
+                extendSelection(1);
+                return true;
+            case Qt::Key_Up:
+                extendSelection(-1);
+                return true;
+            case Qt::Key_F10:
+                showCellMenu(GradeText->mapToGlobal(GradeText->rect().bottomLeft()));
+                return true;
+            default:
+                break;
+        }
+    }
     switch (key->key()) {
+        case Qt::Key_Menu:
+            showCellMenu(GradeText->mapToGlobal(GradeText->rect().bottomLeft()));
+            return true;
         case Qt::Key_Return:
         case Qt::Key_Enter:
         case Qt::Key_Down:

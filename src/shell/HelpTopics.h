@@ -22,6 +22,7 @@ enum Topic : int {
     Backups = 44,
     PasswordProtection = 45,
     NotStored = 46,
+    Statistics = 47,
 };
 
 }  // namespace help

@@ -53,9 +53,10 @@ DataSets FillDataSets(ProgramState& st, int studentId, QStringList* errors) {
                 st.ScoresRS.Seek("=", studentId, a.field("AssignmentID"));
                 if (st.ScoresRS.NoMatch()) continue;
                 const QVariant score = st.ScoresRS.field("Score");
+                const bool excused = st.ScoresRS.field("Drop").toBool();
                 const QVariant maximum = a.field("MaximumPoints");
                 QVariant weight = a.field("Weight");
-                if (weighted && weight.isNull() && !score.isNull()) {
+                if (weighted && weight.isNull() && !score.isNull() && !excused) {
                     st.AssignmentsRS.setIndex("AssignmentID");
                     st.AssignmentsRS.Seek("=", a.field("AssignmentID"));
                     st.AssignmentsRS.Edit();
@@ -64,7 +65,7 @@ DataSets FillDataSets(ProgramState& st, int studentId, QStringList* errors) {
                     weight = 1;
                 }
                 // A point for every assignment that counts in the average, as the grade sheet counts it.
-                if (!running.add(score, maximum, weight)) continue;
+                if (!running.add(score, maximum, weight, excused)) continue;
                 const QDate date = a.field("Date").typeId() == QMetaType::QDateTime ? a.field("Date").toDateTime().date()
                                                                                    : a.field("Date").toDate();
                 // Extra credit (0 points) has no percentage of its own, but raises the average.

@@ -1,5 +1,7 @@
 #include "CellPainter.h"
 
+#include "GridModel.h"
+
 #include <QApplication>
 #include <QPainter>
 #include <QStyle>
@@ -20,6 +22,23 @@ const QStaticText& CellPainter::laidOut(const QString& text, const QFont& font) 
 }
 
 void CellPainter::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    paintCell(painter, option, index);
+    if (!index.data(GridModel::CornerMarkRole).toBool()) return;
+    // A small triangle in the top right corner, dark enough to see on white, the tint and the
+    // selection.
+    const QRect r = option.rect;
+    const int side = std::max(5, r.height() / 3);
+    const QPointF corner[] = {QPointF(r.right() + 1 - side, r.top()), QPointF(r.right() + 1, r.top()),
+                              QPointF(r.right() + 1, r.top() + side)};
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(QColor(170, 40, 20));
+    painter->drawPolygon(corner, 3);
+    painter->restore();
+}
+
+void CellPainter::paintCell(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
     QStyleOptionViewItem opt = option;
     initStyleOption(&opt, index);
     const QWidget* widget = opt.widget;

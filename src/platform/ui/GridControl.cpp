@@ -9,6 +9,7 @@
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <QStyle>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <QTableView>
@@ -22,7 +23,7 @@ GridControl::GridControl(QWidget* parent) : QWidget(parent) {
     auto* cells = new CellPainter(this);
     m_table->setItemDelegate(cells);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_table->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_table->setSelectionMode(QAbstractItemView::ContiguousSelection);
     m_table->setSelectionBehavior(QAbstractItemView::SelectItems);
     m_table->verticalHeader()->hide();
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
@@ -163,6 +164,9 @@ int GridControl::mostWidth(int col, int needed) const {
 QString GridControl::CellNote(int row, int col) const { return m_model->note(row, col); }
 void GridControl::setCellNote(int row, int col, const QString& note) { m_model->setNote(row, col, note); }
 
+GridControl::CellMarking GridControl::CellMark(int row, int col) const { return m_model->mark(row, col); }
+void GridControl::setCellMark(int row, int col, const CellMarking& mark) { m_model->setMark(row, col, mark); }
+
 void GridControl::scrollToTop() {
     m_table->scrollToTop();
     m_table->horizontalScrollBar()->setValue(0);
@@ -173,6 +177,21 @@ void GridControl::setCurrentCell(int row, int col) {
     const QModelIndex target = m_model->index(row - 1, col);
     if (row == m_row && col == m_col && m_table->currentIndex() == target) return;
     m_table->setCurrentIndex(target);
+}
+
+QList<QPoint> GridControl::SelectedCells() const {
+    QList<QPoint> cells;
+    for (const QModelIndex& i : m_table->selectionModel()->selectedIndexes())
+        if (i.column() >= FixedCols()) cells << QPoint(i.column(), i.row() + 1);
+    return cells;
+}
+
+void GridControl::selectBlock(int row1, int col1, int row2, int col2) {
+    auto clampRow = [&](int r) { return std::clamp(r, 1, Rows() - 1) - 1; };
+    auto clampCol = [&](int c) { return std::clamp(c, FixedCols(), Cols() - 1); };
+    if (Rows() < 2 || Cols() <= FixedCols()) return;
+    const QItemSelection block(m_model->index(clampRow(row1), clampCol(col1)), m_model->index(clampRow(row2), clampCol(col2)));
+    m_table->selectionModel()->select(block, QItemSelectionModel::ClearAndSelect);
 }
 
 void GridControl::onCurrentCellChanged(int row, int col, int previousRow, int previousCol) {

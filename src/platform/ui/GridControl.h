@@ -1,11 +1,12 @@
 #pragma once
 
+#include "GridModel.h"
+
 #include <QHash>
 #include <QVector>
 #include <QWidget>
 #include <vector>
 
-class GridModel;
 class QTableView;
 
 // The grid the grade sheet is built on, in the vocabulary it is written in: rows and columns
@@ -37,6 +38,11 @@ public:
     // tip. Filling or clearing the grid removes every note.
     QString CellNote(int row, int col) const;
     void setCellNote(int row, int col, const QString& note);
+    // A mark shows the cell differently (another text, a corner mark) and describes it to the tool
+    // tip and to screen readers; its text stays what TextMatrix gives. Filling or clearing removes it.
+    using CellMarking = GridCellMark;
+    CellMarking CellMark(int row, int col) const;
+    void setCellMark(int row, int col, const CellMarking& mark);
     // The tint of a cell with a note: light enough for dark text, plain to see beside white.
     static QColor NoteTint() { return QColor(255, 224, 140); }
 
@@ -44,6 +50,10 @@ public:
     int Col() const { return m_col; }
     // Moves the current cell; RowColChange follows when it changes. Fixed cells cannot be current.
     void setCurrentCell(int row, int col);
+    // The selected cells that can be current, as (column, row) points; a selection is one block.
+    QList<QPoint> SelectedCells() const;
+    // Selects the block from one cell to another, leaving the current cell where it is.
+    void selectBlock(int row1, int col1, int row2, int col2);
     // Shows the first rows and columns, wherever the current cell is.
     void scrollToTop();
 

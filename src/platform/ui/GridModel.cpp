@@ -9,6 +9,7 @@ void GridModel::resize(int gridRows, int gridCols) {
         for (int c = 0; c < std::min(gridCols, m_cols); ++c) cells[r * gridCols + c] = m_cells[r * m_cols + c];
     m_cells = std::move(cells);
     m_notes.clear();
+    m_marks.clear();
     m_rows = gridRows;
     m_cols = gridCols;
     m_align.resize(gridCols, -1);
@@ -19,6 +20,7 @@ void GridModel::resize(int gridRows, int gridCols) {
 void GridModel::clearAll() {
     for (QString& c : m_cells) c.clear();
     m_notes.clear();
+    m_marks.clear();
     if (!m_batch && m_rows > 1 && m_cols > 0) {
         emit dataChanged(index(0, 0), index(m_rows - 2, m_cols - 1));
         emit headerDataChanged(Qt::Horizontal, 0, m_cols - 1);
@@ -52,6 +54,19 @@ void GridModel::setNote(int gridRow, int col, const QString& note) {
     if (m_batch) return;
     const QModelIndex i = index(gridRow - 1, col);
     emit dataChanged(i, i, {Qt::BackgroundRole, Qt::ToolTipRole});
+}
+
+void GridModel::setMark(int gridRow, int col, const Mark& mark) {
+    if (gridRow < 1 || gridRow >= m_rows || col < 0 || col >= m_cols) return;
+    const int key = gridRow * m_cols + col;
+    if (mark.isEmpty()) {
+        if (!m_marks.remove(key)) return;
+    } else {
+        m_marks.insert(key, mark);
+    }
+    if (m_batch) return;
+    const QModelIndex i = index(gridRow - 1, col);
+    emit dataChanged(i, i, {Qt::DisplayRole, Qt::ToolTipRole, Qt::AccessibleTextRole, CornerMarkRole});
 }
 
 void GridModel::setFixedCols(int cols) {
@@ -101,21 +116,30 @@ Qt::Alignment GridModel::qtAlignment(int gridRow, int col) const {
 QVariant GridModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid()) return {};
     const int gridRow = index.row() + 1;
+    const auto marked = m_marks.constFind(gridRow * m_cols + index.column());
+    const Mark* cellMark = marked == m_marks.constEnd() ? nullptr : &*marked;
+    // What the cell says: its text, or what its mark says instead.
+    auto said = [&] {
+        return cellMark && !cellMark->description.isEmpty() ? cellMark->description : text(gridRow, index.column());
+    };
     switch (role) {
         case Qt::DisplayRole:
-            return text(gridRow, index.column());
+            return cellMark && !cellMark->shown.isEmpty() ? cellMark->shown : text(gridRow, index.column());
         case Qt::ToolTipRole: {
             const QString n = note(gridRow, index.column());
-            return n.isEmpty() ? text(gridRow, index.column()) : n;
+            if (n.isEmpty()) return said();
+            return cellMark && !cellMark->description.isEmpty() ? n + "\n" + cellMark->description : n;
         }
         case Qt::AccessibleTextRole: {
             // What a screen reader says for a cell: the row's heading (column 0), the column's
             // heading, and the cell ("Lee, Ann, Test 1, 85").
             QStringList parts{text(gridRow, 0)};
-            if (index.column() > 0) parts << text(0, index.column()) << text(gridRow, index.column());
+            if (index.column() > 0) parts << text(0, index.column()) << said();
             parts.removeAll(QString());
             return parts.join(", ");
         }
+        case CornerMarkRole:
+            return cellMark && cellMark->corner;
         case Qt::TextAlignmentRole:
             return QVariant::fromValue(qtAlignment(gridRow, index.column()));
         case Qt::BackgroundRole:

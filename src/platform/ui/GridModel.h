@@ -7,8 +7,17 @@
 #include <QString>
 #include <QVector>
 
+// A mark changes how a cell is shown without changing its text.
+struct GridCellMark {
+    QString shown;        // shown instead of the text, when not empty
+    QString description;  // said, and shown as the tool tip, instead of the text, when not empty
+    bool corner = false;  // a small mark in the cell's corner
+    bool isEmpty() const { return shown.isEmpty() && description.isEmpty() && !corner; }
+};
+
 // The cells of the grid. Row 0 of the grid is the heading row and is given to the views as their
 // heading; the other rows are model rows. Fixed columns can be seen but not selected.
+
 class GridModel final : public QAbstractTableModel {
     Q_OBJECT
 
@@ -25,6 +34,11 @@ public:
     // A cell with a note is tinted and shows the note as its tool tip.
     QString note(int gridRow, int col) const { return m_notes.value(gridRow * m_cols + col); }
     void setNote(int gridRow, int col, const QString& note);
+
+    using Mark = GridCellMark;
+    static constexpr int CornerMarkRole = Qt::UserRole + 1;
+    Mark mark(int gridRow, int col) const { return m_marks.value(gridRow * m_cols + col); }
+    void setMark(int gridRow, int col, const Mark& mark);
 
     int fixedCols() const { return m_fixedCols; }
     void setFixedCols(int cols);
@@ -49,6 +63,7 @@ private:
     int m_fixedCols = 2;
     QVector<QString> m_cells;  // m_rows x m_cols, row 0 the headings
     QHash<int, QString> m_notes;  // by cell, as m_cells; few cells have one
+    QHash<int, Mark> m_marks;     // the same
     QVector<int> m_align;
     QVector<int> m_fixedAlign;
     QBrush m_heading;

@@ -1,0 +1,210 @@
+#include "GradeForm.h"
+#include "GradeFormShared.h"
+
+#include "data/Marks.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/ui/GridControl.h"
+#include "platform/ui/Steps.h"
+#include "platform/ui/Ui.h"
+#include "shell/Context.h"
+#include "shell/MDITallyroll.h"
+#include "statistics/ClassStatistics.h"
+#include "statistics/StatisticsForm.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTimer>
+#include <algorithm>
+
+using namespace gradesheet;
+
+using engine::DbError;
+
+
+// Marks on score cells (excused, late), zeros for missing work, and how the class did.
+
+namespace {
+
+// What a marked cell says: to the tool tip and to a screen reader.
+QString describe(int flags, const QString& points) {
+    QStringList parts;
+    if (flags & 1) parts << "Excused (not counted)";
+    if (!points.isEmpty()) parts << (flags & 1 ? QString("%1 points").arg(points) : points);
+    if (flags & 2) parts << "late";
+    QString text = parts.join(", ");
+    if (!text.isEmpty()) text[0] = text[0].toUpper();
+    return text;
+}
+
+}  // namespace
+
+void GradeForm::setCellMarks(int row, int col, int flags) {
+    if (flags) m_cellMarks.insert({row, col}, flags);
+    else m_cellMarks.remove({row, col});
+    showCellMarks(row, col);
+}
+
+void GradeForm::showCellMarks(int row, int col) {
+    const int flags = cellMarks(row, col);
+    if (!flags) {
+        if (!GradeGrid->CellMark(row, col).isEmpty()) GradeGrid->setCellMark(row, col, {});
+    } else {
+        GradeGrid->setCellMark(row, col, {flags & kExcused ? QString("EX") : QString(),
+                                          describe(flags, GradeGrid->TextMatrix(row, col)), bool(flags & kLate)});
+    }
+    if (row != EditRow || col != EditCol) return;
+    // The editor lies over the cell: it says what the cell is, and shows "EX" while it holds no points.
+    const QString cell = GradeGrid->TextMatrix(EditRow, 0) + ", " + GradeGrid->TextMatrix(0, EditCol);
+    QStringList said{cell};
+    if (flags & kExcused) said << "excused";
+    if (flags & kLate) said << "late";
+    GradeText->setAccessibleName(said.join(", "));
+    GradeText->setPlaceholderText(flags & kExcused ? "EX" : QString());
+    showEditorNote();
+}
+
+QList<QPoint> GradeForm::targetCells() const {
+    QList<QPoint> cells;
+    auto isScoreCell = [&](int row, int col) {
+        return col > GradeGrid->FixedCols() && col < AssignmentIDs.size() && AssignmentIDs[col] > 0 &&
+               StudentIDs.value(row) > 0;
+    };
+    for (const QPoint& p : GradeGrid->SelectedCells())
+        if (isScoreCell(p.y(), p.x())) cells << p;
+    if (cells.isEmpty() && isScoreCell(GradeGrid->Row(), GradeGrid->Col())) cells << QPoint(GradeGrid->Col(), GradeGrid->Row());
+    return cells;
+}
+
+void GradeForm::toggleMark(int flag) {
+    if (!classChosen()) return;
+    const QList<QPoint> cells = targetCells();
+    if (cells.isEmpty()) {
+        m_ctx.ui.MsgBox("Choose a score cell of a student and an assignment first.");
+        return;
+    }
+    // Marked all already: the mark comes off; otherwise every cell gets it.
+    const bool on = std::any_of(cells.begin(), cells.end(), [&](const QPoint& p) { return !(cellMarks(p.y(), p.x()) & flag); });
+    QList<marks::Cell> targets;
+    for (const QPoint& p : cells) targets.append({StudentIDs[p.y()], AssignmentIDs[p.x()]});
+    const auto mark = flag == kExcused ? marks::Mark::Excused : marks::Mark::Late;
+    const bool stored = storeChange("mark", [&] { marks::Set(m_ctx.state.CurrentDB, m_ctx.state.CurrentClassID, targets, mark, on); });
+    if (!stored) return;
+    for (const QPoint& p : cells) {
+        setCellMarks(p.y(), p.x(), on ? cellMarks(p.y(), p.x()) | flag : cellMarks(p.y(), p.x()) & ~flag);
+        if (flag == kExcused) queueAverage(p.y());
+    }
+    if (flag == kExcused) CalculateTimer->start();
+    showColumnStatistics();
+}
+
+void GradeForm::MarkExcusedMenu_Click() { toggleMark(kExcused); }
+void GradeForm::MarkLateMenu_Click() { toggleMark(kLate); }
+
+void GradeForm::showCellMenu(const QPoint& globalPos) {
+    MarkExcusedMenu->setChecked(false);
+    MarkLateMenu->setChecked(false);
+    const QList<QPoint> cells = targetCells();
+    auto all = [&](int flag) {
+        return !cells.isEmpty() &&
+               std::all_of(cells.begin(), cells.end(), [&](const QPoint& p) { return cellMarks(p.y(), p.x()) & flag; });
+    };
+    MarkExcusedMenu->setChecked(all(kExcused));
+    MarkLateMenu->setChecked(all(kLate));
+    CellMenu->exec(globalPos);
+}
+
+void GradeForm::extendSelection(int rows) {
+    if (m_selectionEnd < 0) m_selectionEnd = EditRow;
+    const int end = std::clamp(m_selectionEnd + rows, GradeGrid->FixedRows(), GradeGrid->Rows() - 1);
+    m_selectionEnd = end;
+    GradeGrid->selectBlock(EditRow, EditCol, end, EditCol);
+}
+
+void GradeForm::GiveZeroMenu_Click() {
+    if (!classChosen()) return;
+    auto& st = m_ctx.state;
+    const std::int32_t assignment = AssignmentIDs.value(GradeGrid->Col());
+    if (assignment <= 0) {
+        m_ctx.ui.MsgBox("Choose a cell in the assignment's column first.");
+        return;
+    }
+    const QString name = GradeGrid->TextMatrix(0, GradeGrid->Col());
+    QList<std::int32_t> missing;
+    if (!steps::Report(m_ctx.ui, "The scores could not be read: ",
+                       [&] { missing = marks::Missing(st.CurrentDB, st.CurrentClassID, assignment); }))
+        return;
+    if (missing.isEmpty()) {
+        m_ctx.ui.MsgBox(QString("Every student on the roster has a score for %1, or is excused.").arg(name));
+        return;
+    }
+    // Named as the grid lists them.
+    QStringList names;
+    for (int row = GradeGrid->FixedRows(); row < GradeGrid->Rows(); ++row)
+        if (missing.contains(StudentIDs.value(row))) names << GradeGrid->TextMatrix(row, 0);
+    const int shown = 15;
+    QString list = QStringList(names.mid(0, shown)).join("\n");
+    if (names.size() > shown) list += QString("\n… and %1 more").arg(names.size() - shown);
+    const QString question = QString("%1 without a score for %2:\n\n%3\n\nGive each of them 0 points? Excused students are "
+                                     "left alone.")
+                                 .arg(runtime::Counted(missing.size(), "One student is", QString::number(missing.size()) + " students are"),
+                                      name, list);
+    if (m_ctx.ui.MsgBox(question, Ui::Buttons::YesNo) != Ui::Answer::Yes) return;
+    const bool stored = storeChange("zeros", [&] { marks::GiveZero(st.CurrentDB, st.CurrentClassID, assignment, missing); });
+    if (!stored) return;
+    const int col = GradeGrid->Col();
+    const QString zero = runtime::FormatSingle(0);
+    for (int row = GradeGrid->FixedRows(); row < GradeGrid->Rows(); ++row) {
+        if (!missing.contains(StudentIDs.value(row))) continue;
+        GradeGrid->setTextMatrix(row, col, zero);
+        markScore(row, col);
+        showCellMarks(row, col);
+        queueAverage(row);
+    }
+    if (GradeText->isVisible()) {
+        m_entryText = m_storedText = GradeGrid->TextMatrix(EditRow, EditCol);
+        m_showingCell = true;
+        GradeText->setText(m_entryText);
+        m_showingCell = false;
+        GradeText->selectAll();
+    }
+    CalculateTimer->start();
+    showColumnStatistics();
+}
+
+void GradeForm::StatisticsMenu_Click() {
+    if (!classChosen()) return;
+    auto& window = m_ctx.forms.get<StatisticsForm>();
+    window.showClass(m_ctx.state.CurrentClassID, AssignmentIDs.value(GradeGrid->Col()));
+    m_ctx.forms.showModal(window);
+    m_ctx.forms.unload<StatisticsForm>();
+}
+
+void GradeForm::showColumnStatistics() {
+    const int col = GradeGrid->Col();
+    if (!AsnInfoFrame->isVisible()) return;  // shown again, the panel is filled again
+    if (col <= GradeGrid->FixedCols() || col >= AssignmentIDs.size() || AssignmentIDs[col] <= 0) {
+        AsnStatsLabel->clear();
+        return;
+    }
+    QList<double> points;
+    int roster = 0, excused = 0;
+    for (int row = GradeGrid->FixedRows(); row < GradeGrid->Rows(); ++row) {
+        if (StudentIDs.value(row) <= 0) continue;
+        ++roster;
+        if (cellMarks(row, col) & kExcused) {
+            ++excused;
+            continue;
+        }
+        if (const auto score = runtime::ParseNumber(GradeGrid->TextMatrix(row, col))) points << runtime::ToSingle(*score);
+    }
+    const stats::Summary s = stats::Summarise(points, roster, excused);
+    QString text = QString("Scored %1 of %2").arg(s.scored).arg(s.roster);
+    if (s.excused) text += QString(", %1 excused").arg(s.excused);
+    if (s.scored)
+        text += QString("    Mean %1    Median %2    Lowest %3    Highest %4")
+                    .arg(stats::Figure(s.mean), stats::Figure(s.median), stats::Figure(s.lowest), stats::Figure(s.highest));
+    if (AsnStatsLabel->text() != text) AsnStatsLabel->setText(text);
+}

@@ -1,0 +1,196 @@
+#include "StatisticsForm.h"
+
+#include "StatisticsReport.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/ui/Ui.h"
+#include "reportengine/Painter.h"
+#include "shell/Context.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QValueAxis>
+#include <QVBoxLayout>
+
+namespace {
+
+const QStringList kHeadings{"Assignment", "Date", "Out of", "Scored", "Excused", "Mean", "Median", "Lowest", "Highest"};
+
+QChartView* chartView(const char* name) {
+    auto* view = new QChartView;
+    view->setObjectName(name);
+    view->setRenderHint(QPainter::Antialiasing);
+    view->setMinimumSize(320, 220);
+    view->setFocusPolicy(Qt::TabFocus);
+    view->chart()->legend()->hide();
+    view->chart()->setMargins(QMargins(4, 4, 4, 4));
+    return view;
+}
+
+}  // namespace
+
+StatisticsForm::StatisticsForm(Context& ctx) : Form(ctx, nullptr, Qt::Dialog) {
+    setWindowTitle("Statistics");
+    Caption = new QLabel;
+    Caption->setObjectName("Caption");
+    Caption->setWordWrap(true);
+    Table = new QTableWidget(0, int(kHeadings.size()));
+    Table->setObjectName("Table");
+    Table->setHorizontalHeaderLabels(kHeadings);
+    Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    Table->setSelectionMode(QAbstractItemView::SingleSelection);
+    Table->verticalHeader()->hide();
+    Table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    Table->setTabKeyNavigation(false);
+    Caption->setBuddy(Table);
+    AveragesChart = chartView("AveragesChart");
+    AssignmentChart = chartView("AssignmentChart");
+    CopyCommand = new QPushButton("&Copy");
+    CopyCommand->setObjectName("CopyCommand");
+    PrintCommand = new QPushButton("&Print...");
+    PrintCommand->setObjectName("PrintCommand");
+    CloseCommand = new QPushButton("Close");
+    CloseCommand->setObjectName("CloseCommand");
+    CloseCommand->setDefault(true);
+
+    auto* charts = new QHBoxLayout;
+    charts->addWidget(AveragesChart);
+    charts->addWidget(AssignmentChart);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(CopyCommand);
+    buttons->addWidget(PrintCommand);
+    buttons->addStretch();
+    buttons->addWidget(CloseCommand);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Caption);
+    layout->addWidget(Table, 3);
+    layout->addLayout(charts, 2);
+    layout->addLayout(buttons);
+    resize(900, 640);
+
+    connect(CopyCommand, &QPushButton::clicked, this, &StatisticsForm::CopyCommand_Click);
+    connect(PrintCommand, &QPushButton::clicked, this, &StatisticsForm::PrintCommand_Click);
+    connect(CloseCommand, &QPushButton::clicked, this, &StatisticsForm::CloseBox);
+    connect(Table, &QTableWidget::currentCellChanged, this, &StatisticsForm::rowChosen);
+}
+
+void StatisticsForm::showClass(std::int32_t classId, std::int32_t assignmentId) {
+    auto& st = m_ctx.state;
+    m_class = {};
+    try {
+        st.ClassesRS.setIndex("ClassID");
+        st.ClassesRS.Seek("=", classId);
+        m_className = st.ClassesRS.NoMatch() ? QString() : st.ClassesRS.field("ClassName").toString();
+        m_class = stats::ForClass(st.CurrentDB, classId);
+    } catch (const engine::DbError& e) {
+        m_ctx.ui.MsgBox("The statistics could not be read: " + e.description());
+    }
+    setWindowTitle("Statistics - " + m_className);
+    Caption->setText(QString("How %1 did on each assignment (%2 on the roster; excused scores are left out). "
+                             "Choose an assignment to see its percentages.")
+                         .arg(m_className, runtime::Counted(m_class.roster, "student", "students")));
+    Table->setAccessibleName("Assignments of " + m_className);
+    fillTable();
+    showHistogram(AveragesChart, QString("Class averages (%1)").arg(runtime::Counted(m_class.averages.size(), "student", "students")),
+                  m_class.averages);
+    int row = 0;
+    for (int i = 0; i < m_class.assignments.size(); ++i)
+        if (m_class.assignments[i].id == assignmentId) row = i;
+    if (!m_class.assignments.isEmpty()) Table->setCurrentCell(row, 0);
+    else showHistogram(AssignmentChart, "No assignments", {});
+    Table->setFocus();
+}
+
+void StatisticsForm::fillTable() {
+    Table->setRowCount(int(m_class.assignments.size()));
+    for (int r = 0; r < m_class.assignments.size(); ++r) {
+        const stats::Assignment& a = m_class.assignments[r];
+        const stats::Summary& s = a.summary;
+        const QString cells[] = {a.description,
+                                 a.date.isValid() ? runtime::FormatShortDate(a.date) : QString(),
+                                 a.maximumPoints.isNull() ? QString() : runtime::FormatSingle(a.maximumPoints.toDouble()),
+                                 QString("%1 of %2").arg(s.scored).arg(s.roster),
+                                 QString::number(s.excused),
+                                 stats::Figure(s.mean),
+                                 stats::Figure(s.median),
+                                 stats::Figure(s.lowest),
+                                 stats::Figure(s.highest)};
+        for (int c = 0; c < int(kHeadings.size()); ++c) {
+            auto* item = new QTableWidgetItem(cells[c]);
+            item->setTextAlignment(c < 2 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignRight | Qt::AlignVCenter);
+            Table->setItem(r, c, item);
+        }
+    }
+    Table->resizeColumnsToContents();
+    Table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+}
+
+void StatisticsForm::showHistogram(QChartView* view, const QString& title, const QList<double>& percents) {
+    const std::array<int, 10> bins = stats::Histogram(percents);
+    QChart* chart = view->chart();
+    chart->removeAllSeries();
+    for (QAbstractAxis* axis : chart->axes()) {
+        chart->removeAxis(axis);
+        delete axis;
+    }
+    auto* set = new QBarSet("Students");
+    QStringList categories;
+    QStringList spoken;
+    int most = 1;
+    for (int b = 0; b < 10; ++b) {
+        *set << bins[std::size_t(b)];
+        categories << stats::BinLabel(b);
+        spoken << QString("%1 %: %2").arg(stats::BinLabel(b)).arg(bins[std::size_t(b)]);
+        most = std::max(most, bins[std::size_t(b)]);
+    }
+    auto* series = new QBarSeries;
+    series->append(set);
+    chart->addSeries(series);
+    auto* x = new QBarCategoryAxis;
+    x->append(categories);
+    x->setTitleText("Percent");
+    auto* y = new QValueAxis;
+    y->setRange(0, most);
+    y->setLabelFormat("%d");
+    y->setTickCount(std::min(most, 5) + 1);
+    y->setTitleText("Students");
+    chart->addAxis(x, Qt::AlignBottom);
+    chart->addAxis(y, Qt::AlignLeft);
+    series->attachAxis(x);
+    series->attachAxis(y);
+    chart->setTitle(title);
+    // What the bars show, for a screen reader.
+    view->setAccessibleName(title);
+    view->setAccessibleDescription(spoken.join("; "));
+}
+
+void StatisticsForm::rowChosen() {
+    const int row = Table->currentRow();
+    if (row < 0 || row >= m_class.assignments.size()) return;
+    const stats::Assignment& a = m_class.assignments[row];
+    showHistogram(AssignmentChart,
+                  QString("Percentages on %1 (%2)").arg(a.description, runtime::Counted(a.percents.size(), "score", "scores")),
+                  a.percents);
+}
+
+void StatisticsForm::CopyCommand_Click() { QGuiApplication::clipboard()->setText(stats::AsText(m_class)); }
+
+void StatisticsForm::PrintCommand_Click() {
+    QString error;
+    const auto doc = stats::Printout(m_class, m_className, Table->currentRow(), QDate::currentDate(), &error);
+    if (!doc) {
+        m_ctx.ui.MsgBox("The statistics could not be printed: " + error);
+        return;
+    }
+    m_ctx.ui.ShowReport(report::PrintableReport(*doc));
+}
