@@ -177,6 +177,7 @@ void GradeForm::FillGradeGrid() {
 
     GradeText->hide();
     Filling = false;
+    showColumnStatistics();
     m_ctx.ui.SetBusy(false);
     HousekeepingTimer->start();
 }

@@ -207,7 +207,7 @@ QList<FieldUse> FieldsUsed(const Definition& d) {
     static const QRegularExpression braces(R"(\{([^{}]*)\})");
     static const QRegularExpression names(R"([A-Za-z_][A-Za-z0-9_]*)");
     static const QStringList words{"page",  "pages", "grouppage", "grouppages", "continued", "today", "title",
-                                   "count", "sum",   "mean",      "min",        "max",       "stddev"};
+                                   "count", "sum",   "mean",      "median",     "min",       "max",       "stddev"};
     auto scanText = [&](const QString& text, const Element& e) {
         auto it = braces.globalMatch(text);
         while (it.hasNext()) {

@@ -79,6 +79,11 @@ QVariant aggregate(const QString& fn, const QString& arg, const QStringList& col
     for (double v : values) sum += v;
     if (fn == "sum") return sum;
     if (fn == "mean") return sum / values.size();
+    if (fn == "median") {
+        std::sort(values.begin(), values.end());
+        const qsizetype half = values.size() / 2;
+        return values.size() % 2 ? values[half] : (values[half - 1] + values[half]) / 2;
+    }
     if (fn == "min") return *std::min_element(values.begin(), values.end());
     if (fn == "max") return *std::max_element(values.begin(), values.end());
     if (fn == "stddev") {
@@ -96,7 +101,7 @@ QVariant aggregate(const QString& fn, const QString& arg, const QStringList& col
 QString Substitute(const QString& text, const QStringList& columns, const QVariantList* row,
                    const QList<const QVariantList*>& scope, const Place& place) {
     static const QRegularExpression braces(R"(\{([^{}]*)\})");
-    static const QRegularExpression call(R"(^\s*(count|sum|mean|min|max|stddev)\s*\((.*)\)\s*$)",
+    static const QRegularExpression call(R"(^\s*(count|sum|mean|median|min|max|stddev)\s*\((.*)\)\s*$)",
                                          QRegularExpression::CaseInsensitiveOption);
     QString out;
     int last = 0;
@@ -137,7 +142,7 @@ namespace {
 
 // Whether a band summarises the rows it is given: a cross-tab, or a total of some field.
 bool summarises(const Band& band) {
-    static const QRegularExpression total(R"(\{\s*(count|sum|mean|min|max|stddev)\s*\()",
+    static const QRegularExpression total(R"(\{\s*(count|sum|mean|median|min|max|stddev)\s*\()",
                                           QRegularExpression::CaseInsensitiveOption);
     for (const Element& e : band.elements)
         if (e.kind == Element::CrossTab || e.text.contains(total) || ("{" + e.showIf).contains(total) ||

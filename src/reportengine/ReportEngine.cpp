@@ -28,11 +28,31 @@ const Direct kDirect[] = {
 
 }  // namespace
 
-QString SourceSelect(const QString& source, const QStringList& columns) {
+namespace {
+
+// What a score's source gives beyond the file's query: the score's marks, and its points when
+// they count (not excused). Read through the score itself, so that every file has them, and only
+// when a report asks for them.
+const QStringList kMarkFields{"Late", "Drop", "CountedScore"};
+
+QString fromSource(const QString& source, bool withMarks) {
+    if (source != "ScoreSummary" || !withMarks) return quoted(source);
+    return "(SELECT \"ScoreSummary\".*, \"Scores\".\"Late\" AS \"Late\", \"Scores\".\"Drop\" AS \"Drop\", "
+           "CASE WHEN coalesce(\"Scores\".\"Drop\", 0) = 0 THEN \"ScoreSummary\".\"Score\" END AS \"CountedScore\" "
+           "FROM \"ScoreSummary\" LEFT JOIN \"Scores\" ON \"Scores\".\"StudentID\" = \"ScoreSummary\".\"StudentID\" AND "
+           "\"Scores\".\"AssignmentID\" = \"ScoreSummary\".\"AssignmentID\") AS \"ScoreSummary\"";
+}
+
+}  // namespace
+
+QString SourceSelect(const QString& source, const QStringList& columns, const QString& where) {
     if (source != "NoQuery") {
         QStringList named;
         for (const QString& c : columns) named << quoted(c);
-        return "SELECT " + (named.isEmpty() ? QString("*") : named.join(", ")) + " FROM " + quoted(source);
+        bool withMarks = columns.isEmpty();
+        for (const QString& mark : kMarkFields)
+            withMarks = withMarks || columns.contains(mark) || where.contains(quoted(mark));
+        return "SELECT " + (named.isEmpty() ? QString("*") : named.join(", ")) + " FROM " + fromSource(source, withMarks);
     }
     QStringList cols;
     for (const Direct& d : kDirect)
@@ -56,6 +76,8 @@ QList<formula::Field> FormulaFields(const engine::Database& db, const QString& s
         const QString name = c[0].toString();
         out << formula::Field{source + "." + name, quoted(source) + "." + quoted(name), name == "Date"};
     }
+    if (source == "ScoreSummary")
+        for (const QString& mark : kMarkFields) out << formula::Field{source + "." + mark, quoted(source) + "." + quoted(mark), false};
     return out;
 }
 
@@ -72,7 +94,7 @@ QStringList ReportFields(const engine::Database& db, const Definition& definitio
 
 void ReadRows(const engine::Database& db, const Definition& definition, const QStringList& fields,
               const formula::Compiled& selection, const std::function<void(QVariantList&&)>& each) {
-    QString selected = SourceSelect(definition.source, fields);
+    QString selected = SourceSelect(definition.source, fields, selection.where);
     if (!selection.where.isEmpty()) selected += " WHERE " + selection.where;
     QStringList keys;
     for (const QString& s : definition.sort)

@@ -17,8 +17,10 @@ namespace report {
 // The fields of a report source, as the formula names them ("ScoreSummary.Average").
 QList<formula::Field> FormulaFields(const engine::Database& db, const QString& source);
 
-// The SELECT that gives a source's rows: the columns named, or all of them.
-QString SourceSelect(const QString& source, const QStringList& columns = {});
+// The SELECT that gives a source's rows: the columns named, or all of them. A score's source also
+// gives its marks, Late and Drop, and CountedScore, its points when they count in the average (not
+// excused), when all columns are asked for, or those, or the WHERE clause it is for names them.
+QString SourceSelect(const QString& source, const QStringList& columns = {}, const QString& where = {});
 
 // The fields a report reads from its source: those its definition uses, or all when it names none.
 QStringList ReportFields(const engine::Database& db, const Definition& definition);

@@ -28,7 +28,9 @@ const QList<Entry>& BuiltIn(const QString& category) {
           {"CLSSUM.RPT", "ClassSummary", "List of student grades and averages for class"},
           {"CLSSUMID.RPT", "ClassSummary", "List of student grades and averages listed by student ID"},
           {"DATAENT.RPT", "ClassSummary", "Data entry form - list of student names with a blank grid"},
-          {"GSSCORE.RPT", "ScoreSummary", "Tallyroll style report of student scores"}}},
+          {"GSSCORE.RPT", "ScoreSummary", "Tallyroll style report of student scores"},
+          {"ASNSTATS.RPT", "ScoreSummary",
+           "Assignment statistics with the median: count, mean, median, lowest and highest, excused scores left out"}}},
     };
     static const QList<Entry> none;
     auto it = entries.find(category);

@@ -76,7 +76,7 @@ StatisticsForm::StatisticsForm(Context& ctx) : Form(ctx, nullptr, Qt::Dialog) {
     layout->addWidget(Table, 3);
     layout->addLayout(charts, 2);
     layout->addLayout(buttons);
-    resize(900, 640);
+    setMinimumSize(860, 620);
 
     connect(CopyCommand, &QPushButton::clicked, this, &StatisticsForm::CopyCommand_Click);
     connect(PrintCommand, &QPushButton::clicked, this, &StatisticsForm::PrintCommand_Click);
@@ -149,7 +149,7 @@ void StatisticsForm::showHistogram(QChartView* view, const QString& title, const
     int most = 1;
     for (int b = 0; b < 10; ++b) {
         *set << bins[std::size_t(b)];
-        categories << stats::BinLabel(b);
+        categories << QString::number(b * 10);
         spoken << QString("%1 %: %2").arg(stats::BinLabel(b)).arg(bins[std::size_t(b)]);
         most = std::max(most, bins[std::size_t(b)]);
     }
@@ -158,11 +158,15 @@ void StatisticsForm::showHistogram(QChartView* view, const QString& title, const
     chart->addSeries(series);
     auto* x = new QBarCategoryAxis;
     x->append(categories);
-    x->setTitleText("Percent");
+    x->setTitleText("Percent, in bins of 10 from the number shown");
+    // Whole students on the scale: a step of 1, 2, 3… so that at most five steps fill it.
     auto* y = new QValueAxis;
-    y->setRange(0, most);
+    const int step = (most + 4) / 5;
+    y->setRange(0, step * ((most + step - 1) / step));
+    y->setTickType(QValueAxis::TicksDynamic);
+    y->setTickAnchor(0);
+    y->setTickInterval(step);
     y->setLabelFormat("%d");
-    y->setTickCount(std::min(most, 5) + 1);
     y->setTitleText("Students");
     chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);

@@ -259,7 +259,7 @@ TEST_F(ReportTest, CrossTabSplitsColumnsThatDoNotFit) {
 TEST_F(ReportTest, EveryBuiltInReportRunsAndNamesOnlyItsSourcesFields) {
     const QStringList reports{"RPT_S.RPT",   "RPT_SS.RPT",   "SCORESUM.RPT", "RPT_NS.RPT",  "ASNNAME.RPT",
                               "ASNID.RPT",   "ASNLIST.RPT",  "ASNSTRAW.RPT", "ASNSTPER.RPT", "CLSSUM.RPT",
-                              "CLSSUMID.RPT", "DATAENT.RPT", "GSSCORE.RPT"};
+                              "CLSSUMID.RPT", "DATAENT.RPT", "GSSCORE.RPT",  "ASNSTATS.RPT"};
     for (const QString& r : reports) {
         const ReadPages doc = run(r);
         EXPECT_FALSE(doc.pages.isEmpty()) << r.toStdString();

@@ -78,7 +78,7 @@ TEST_F(ReportPagesTest, EveryPageNamesItsStudentOrClass) {
         {"RPT_NS.RPT", Whose::Student},     {"ASNNAME.RPT", Whose::Class},      {"ASNID.RPT", Whose::Class},
         {"ASNLIST.RPT", Whose::Class},      {"ASNSTRAW.RPT", Whose::Class},     {"ASNSTPER.RPT", Whose::Class},
         {"CLSSUM.RPT", Whose::Class},       {"CLSSUMID.RPT", Whose::Class},     {"DATAENT.RPT", Whose::Class},
-        {"GSSCORE.RPT", Whose::Class},
+        {"GSSCORE.RPT", Whose::Class},      {"ASNSTATS.RPT", Whose::Class},
     };
     static const QRegularExpression pageOf(R"(^Page (\d+) of (\d+)$)");
     for (const auto& r : reports) {

@@ -78,7 +78,7 @@ TEST_F(ReportsTest, CatalogListsEachCategoryAndSizesItself) {
     };
     const QList<Case> cases{{"Student", 4, 3300, "Student grade report"},
                             {"Assignment", 2, 2150, "List of assignment scores by student name"},
-                            {"Class", 7, 5025, "List of assignments for class"}};
+                            {"Class", 8, 5600, "List of assignments for class"}};
     for (const Case& c : cases) {
         auto& f = ctx->forms.get<ReportTypeForm>();
         f.Tag = c.category;
@@ -125,9 +125,9 @@ TEST_F(ReportsTest, CustomEntriesComeFirstAndOnlyTwelveRowsShow) {
         auto& catalog = dynamic_cast<ReportTypeForm&>(form);
         const QStringList rows = visibleRows(catalog);
         EXPECT_EQ(rows.size(), 12);
-        EXPECT_EQ(catalog.EntryCount, 13);
+        EXPECT_EQ(catalog.EntryCount, 14);
         EXPECT_FALSE(rows.contains("Tallyroll style report of student scores"));
-        EXPECT_EQ(catalog.height(), twips::toPixels(13 * 575 + 1000));
+        EXPECT_EQ(catalog.height(), twips::toPixels(14 * 575 + 1000));
         catalog.CancelCommand->click();
     });
     ctx->forms.showModal(c);
