@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QLocale>
 #include <QHash>
+#include <QSet>
 
 namespace classcsv {
 namespace {
@@ -79,14 +80,19 @@ Sheet ReadSheet(const engine::Database& db, int classId, const QList<int>& stude
         const QVariantList standing =
             db.Select("SELECT Average, Grade FROM StudentClass WHERE StudentID = ? AND ClassID = ?", {s, classId}).value(0);
         Sheet::Student row{who.value(0).toString(), who.value(1).toString(), who.value(2).toString(),
-                           standing.value(1).toString(), standing.value(0), {}};
+                           standing.value(1).toString(), standing.value(0), {}, {}};
         QHash<int, QVariant> scores;
-        db.ForEach("SELECT Scores.AssignmentID, Scores.Score FROM Scores INNER JOIN Assignments ON Scores.AssignmentID = "
-                   "Assignments.AssignmentID WHERE Scores.StudentID = ? AND Assignments.ClassID = ?",
+        QSet<int> excused;
+        db.ForEach("SELECT Scores.AssignmentID, Scores.Score, Scores.\"Drop\" FROM Scores INNER JOIN Assignments ON "
+                   "Scores.AssignmentID = Assignments.AssignmentID WHERE Scores.StudentID = ? AND Assignments.ClassID = ?",
                    {s, classId}, [&](const engine::Database::Row& r) {
                        scores.insert(r.toInt(0), r.isNull(1) ? QVariant() : QVariant(r.toDouble(1)));
+                       if (!r.isNull(2) && r.toInt(2) != 0) excused.insert(r.toInt(0));
                    });
-        for (int a : assignments) row.scores << scores.value(a);
+        for (int a : assignments) {
+            row.scores << scores.value(a);
+            row.excused << excused.contains(a);
+        }
         sheet.students << row;
     }
     return sheet;
@@ -101,7 +107,7 @@ QList<QStringList> GradeSheet(const Sheet& sheet, QLocale locale) {
     rows << heading;
     for (const Sheet::Student& s : sheet.students) {
         QStringList row{s.last, s.first, s.id, number(s.average, locale, 100), s.grade};
-        for (const QVariant& score : s.scores) row << number(score, locale);
+        for (int a = 0; a < s.scores.size(); ++a) row << (s.excused.value(a) ? QString("EX") : number(s.scores[a], locale));
         rows << row;
     }
     return rows;

@@ -22,6 +22,7 @@ struct Sheet {
         QString last, first, id, grade;
         QVariant average;        // a fraction (0.875); null when none
         QList<QVariant> scores;  // one per assignment; null where there is none
+        QList<bool> excused;     // one per assignment: the score is excused, written "EX"
     };
     QString className;
     QList<Assignment> assignments;
@@ -31,7 +32,8 @@ Sheet ReadSheet(const engine::Database& db, int classId, const QList<int>& stude
 
 // The grade sheet as CSV rows: a heading row (last name, first name, ID, average, grade, then each
 // assignment with its date and maximum points), then a row per student. Numbers are written as the
-// locale writes them (a decimal comma in German), the average in percent.
+// locale writes them (a decimal comma in German), the average in percent; an excused score is
+// written "EX".
 QList<QStringList> GradeSheet(const Sheet& sheet, QLocale locale);
 
 // What a spreadsheet in the locale reads as fields: commas, or semicolons where the decimal

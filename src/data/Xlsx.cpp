@@ -80,7 +80,10 @@ bool WriteGradeSheet(const classcsv::Sheet& sheet, const QString& path, QString*
         text(row, 2, s.id);
         number(row, 3, s.average, percent);
         text(row, 4, s.grade);
-        for (int a = 0; a < s.scores.size(); ++a) number(row, kFirstAssignment + a, s.scores[a]);
+        for (int a = 0; a < s.scores.size(); ++a) {
+            if (s.excused.value(a)) text(row, kFirstAssignment + a, "EX");
+            else number(row, kFirstAssignment + a, s.scores[a]);
+        }
     }
     worksheet_set_column(ws, 0, 1, 16, nullptr);
     worksheet_set_column(ws, 2, 4, 10, nullptr);
