@@ -311,7 +311,7 @@ void GradeForm::connectHandlers() {
     connectMenu(StatisticsMenu, &GradeForm::StatisticsMenu_Click);
     GradeText->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(GradeText, &QLineEdit::customContextMenuRequested, this,
-            [this](const QPoint& at) { showCellMenu(GradeText->mapToGlobal(at)); });
+            [this](const QPoint& at) { showCellMenu(GradeText->mapToGlobal(at), false); });
     QWidget* cells = GradeGrid->table()->viewport();
     cells->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(cells, &QWidget::customContextMenuRequested, this, [this, cells](const QPoint& at) {
@@ -319,7 +319,7 @@ void GradeForm::connectHandlers() {
         const QModelIndex index = GradeGrid->table()->indexAt(at);
         if (index.isValid() && !GradeGrid->table()->selectionModel()->isSelected(index))
             GradeGrid->setCurrentCell(index.row() + 1, index.column());
-        showCellMenu(cells->mapToGlobal(at));
+        showCellMenu(cells->mapToGlobal(at), false);
     });
 }
 

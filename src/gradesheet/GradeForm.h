@@ -267,7 +267,7 @@ private:
     void toggleMark(int flag);
     // The score cells a command acts on: the selected ones, or the current one.
     QList<QPoint> targetCells() const;
-    void showCellMenu(const QPoint& globalPos);
+    void showCellMenu(const QPoint& globalPos, bool fromKeyboard);
     void showColumnStatistics();
     void extendSelection(int rows);
 

@@ -103,7 +103,7 @@ void GradeForm::toggleMark(int flag) {
 void GradeForm::MarkExcusedMenu_Click() { toggleMark(kExcused); }
 void GradeForm::MarkLateMenu_Click() { toggleMark(kLate); }
 
-void GradeForm::showCellMenu(const QPoint& globalPos) {
+void GradeForm::showCellMenu(const QPoint& globalPos, bool fromKeyboard) {
     MarkExcusedMenu->setChecked(false);
     MarkLateMenu->setChecked(false);
     const QList<QPoint> cells = targetCells();
@@ -113,6 +113,8 @@ void GradeForm::showCellMenu(const QPoint& globalPos) {
     };
     MarkExcusedMenu->setChecked(all(kExcused));
     MarkLateMenu->setChecked(all(kLate));
+    // Opened from the keyboard, the first item is chosen once the menu is up, ready for Enter.
+    if (fromKeyboard) QTimer::singleShot(0, CellMenu, [this] { CellMenu->setActiveAction(MarkExcusedMenu); });
     CellMenu->exec(globalPos);
 }
 
@@ -149,7 +151,7 @@ void GradeForm::GiveZeroMenu_Click() {
     if (names.size() > shown) list += QString("\n… and %1 more").arg(names.size() - shown);
     const QString question = QString("%1 without a score for %2:\n\n%3\n\nGive each of them 0 points? Excused students are "
                                      "left alone.")
-                                 .arg(runtime::Counted(missing.size(), "One student is", QString::number(missing.size()) + " students are"),
+                                 .arg(missing.size() == 1 ? QString("One student is") : QString("%1 students are").arg(missing.size()),
                                       name, list);
     if (m_ctx.ui.MsgBox(question, Ui::Buttons::YesNo) != Ui::Answer::Yes) return;
     const bool stored = storeChange("zeros", [&] { marks::GiveZero(st.CurrentDB, st.CurrentClassID, assignment, missing); });

@@ -339,7 +339,7 @@ bool GradeForm::editorKey(QKeyEvent* key) {
                 extendSelection(-1);
                 return true;
             case Qt::Key_F10:
-                showCellMenu(GradeText->mapToGlobal(GradeText->rect().bottomLeft()));
+                showCellMenu(GradeText->mapToGlobal(GradeText->rect().bottomLeft()), true);
                 return true;
             default:
                 break;
@@ -347,7 +347,7 @@ bool GradeForm::editorKey(QKeyEvent* key) {
     }
     switch (key->key()) {
         case Qt::Key_Menu:
-            showCellMenu(GradeText->mapToGlobal(GradeText->rect().bottomLeft()));
+            showCellMenu(GradeText->mapToGlobal(GradeText->rect().bottomLeft()), true);
             return true;
         case Qt::Key_Return:
         case Qt::Key_Enter:

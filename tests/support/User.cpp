@@ -38,7 +38,8 @@ Key parseKey(const QString& word) {
         {"Escape", Qt::Key_Escape},   {"Home", Qt::Key_Home},     {"End", Qt::Key_End},
         {"space", Qt::Key_Space},     {"period", Qt::Key_Period}, {"comma", Qt::Key_Comma},
         {"minus", Qt::Key_Minus},     {"slash", Qt::Key_Slash},   {"F1", Qt::Key_F1},
-        {"Prior", Qt::Key_PageUp},    {"Next", Qt::Key_PageDown},
+        {"Prior", Qt::Key_PageUp},    {"Next", Qt::Key_PageDown}, {"Menu", Qt::Key_Menu},
+        {"F10", Qt::Key_F10},
     };
     static const QHash<QString, QString> texts{{"space", " "},   {"period", "."}, {"comma", ","},
                                                {"minus", "-"},   {"slash", "/"}};
