@@ -60,6 +60,7 @@ QString formatted(const QVariant& v, const QString& format) {
         return numberOf(v) ? QString::number(*numberOf(v), 'f', decimals) : v.toString();
     }
     if (v.typeId() == QMetaType::Double) return runtime::FormatSingle(v.toDouble());
+    if (v.typeId() == QMetaType::Bool) return v.toBool() ? QStringLiteral("Yes") : QStringLiteral("No");
     return v.toString();
 }
 
@@ -327,8 +328,10 @@ private:
     void draw(const Band& band, double top, const QVariantList* row, const QList<const QVariantList*>& scope,
               bool continued = false) {
         const Place at{m_pageNo, continued, m_def.title, m_today};
-        // Whether a {…} expression gives something other than nothing or 0.
+        // Whether a {…} expression gives something other than nothing or 0; a yes/no field holds
+        // when it is yes.
         auto holds = [&](const QString& expr) {
+            if (const QVariant flag = valueOf(expr, m_columns, row); flag.typeId() == QMetaType::Bool) return flag.toBool();
             const QString v = Substitute("{" + expr + "}", m_columns, row, scope, at).trimmed();
             return !v.isEmpty() && v != "0";
         };

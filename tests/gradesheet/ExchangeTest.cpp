@@ -300,6 +300,36 @@ TEST_F(ExchangeTest, TheGradeSheetIsExportedAsATypedSpreadsheet) {
     EXPECT_EQ(lines, expected);
 }
 
+// An excused score is written "EX" in both exports, whether it has points or not; the others stay numbers.
+TEST_F(ExchangeTest, AnExcusedScoreIsExportedAsEX) {
+    rawSql(path("school.TLR"), QString("UPDATE Scores SET \"Drop\" = 1 WHERE StudentID = %1 AND Score = 15.5; "
+                                       "INSERT INTO Scores SELECT %2, AssignmentID, NULL, 1, 1 FROM Assignments WHERE "
+                                       "Description = 'Q2, part 1'")
+                                   .arg(ann)
+                                   .arg(bob));
+    openClass("school.TLR", bio);
+    exportTo("biology.csv");
+    const QStringList rows = QString::fromUtf8(fileBytes("biology.csv")).split("\r\n");
+    ASSERT_GE(rows.size(), 4);
+    EXPECT_TRUE(rows[1].endsWith(",B,9,EX")) << rows[1].toStdString();
+    EXPECT_TRUE(rows[3].endsWith(",C,7,EX")) << rows[3].toStdString();
+    EXPECT_TRUE(rows[2].endsWith(",,,,")) << "nothing marked, nothing written";
+
+    const QString python = QStandardPaths::findExecutable("python3", {"/usr/bin"});
+    ui.answerSaveFile(path("biology.xlsx"));
+    ASSERT_TRUE(user::chooseMenu(mdi->menuBar(), {"File", "Export Grade Sheet to Spreadsheet (.xlsx)..."}));
+    user::waitUntilIdle();
+    QProcess read;
+    read.start(python, {"-c",
+                        "import sys, openpyxl\n"
+                        "ws = openpyxl.load_workbook(sys.argv[1]).active\n"
+                        "print(repr(ws['F4'].value), repr(ws['G4'].value), repr(ws['G6'].value))\n",
+                        path("biology.xlsx")});
+    ASSERT_TRUE(read.waitForFinished(30000));
+    EXPECT_EQ(QString::fromUtf8(read.readAllStandardOutput()).trimmed(), "9 'EX' 'EX'");
+    EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(" | ").toStdString();
+}
+
 // A spreadsheet that cannot be written leaves whatever was there as it was.
 TEST_F(ExchangeTest, ASpreadsheetThatCannotBeWrittenIsSaidSo) {
     openClass("school.TLR", bio);

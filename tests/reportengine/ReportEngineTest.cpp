@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <cmath>
 
@@ -318,6 +319,77 @@ TEST_F(ReportTest, PdfCarriesTheReportsText) {
     EXPECT_TRUE(text.contains("Smith, Ann"));
     EXPECT_EQ(text.count("Page 1 of 1"), 3) << "each student's pages are numbered apart";
     EXPECT_EQ(text.count("Student Grade Report -"), 3) << "every page has its footer";
+}
+
+// Cy is excused from Quiz 1 (with 7 points) and from Test 1 (without points); Bob's Test 1 is late.
+TEST_F(ReportTest, ExcusedAndLateScoresAsTheReportsShowThem) {
+    rawSql(file, QString("UPDATE Scores SET \"Drop\" = 1 WHERE StudentID = %1; UPDATE Scores SET \"Late\" = 1 WHERE "
+                         "StudentID = %2 AND AssignmentID = %3; INSERT INTO Scores VALUES (%1, %3, NULL, 0, 1)")
+                     .arg(cy)
+                     .arg(bob)
+                     .arg(test));
+    const QString biology = QString("{ScoreSummary.ClassID} = %1").arg(bio);
+    // The statistics leave excused scores out: Quiz 1 is 9 and 5, Test 1 is 91 and 58.
+    const ReadPages stats = run("ASNSTATS.RPT", biology);
+    ASSERT_EQ(stats.pages.size(), 1);
+    const QStringList s = stats.pages[0].texts();
+    EXPECT_EQ(stats.title, "Assignment Statistics");
+    EXPECT_TRUE(s.contains("Median"));
+    EXPECT_EQ(s.mid(int(s.indexOf("Quiz 1")), 8), (QStringList{"Quiz 1", "9/1/1996", "10", "2", "7.00", "7.00", "5.00", "9.00"}));
+    EXPECT_EQ(s.mid(int(s.indexOf("Test 1")), 8),
+              (QStringList{"Test 1", "12/20/1996", "100", "2", "74.50", "74.50", "58.00", "91.00"}));
+    const QStringList raw = run("ASNSTRAW.RPT", biology).pages[0].texts();
+    EXPECT_EQ(raw.mid(int(raw.indexOf("Quiz 1")), 8), (QStringList{"Quiz 1", "9/1/1996", "10", "2", "7.0", "5.0", "9.0", "2.83"}));
+
+    // The student's report says EX where the points were, and marks the late one.
+    const ReadPages cards = run("SCORESUM.RPT", biology);
+    QStringList cyPage, bobPage;
+    for (const report::Page& p : cards.pages) {
+        if (p.texts().contains("Abel, Cy")) cyPage = p.texts();
+        if (p.texts().contains("Jones, Bob")) bobPage = p.texts();
+    }
+    EXPECT_EQ(cyPage.count("EX"), 2) << cyPage.join(" | ").toStdString();
+    EXPECT_FALSE(cyPage.contains("7")) << "the excused points are not shown as a score";
+    EXPECT_FALSE(cyPage.contains("70.00%"));
+    EXPECT_EQ(bobPage.count("late"), 1) << bobPage.join(" | ").toStdString();
+    EXPECT_TRUE(bobPage.contains("58"));
+    EXPECT_FALSE(bobPage.contains("EX"));
+
+    // A teacher's selection on the marks.
+    const ReadPages excused = run("ASNNAME.RPT", "{ScoreSummary.Drop} = 1");
+    QStringList all;
+    for (const report::Page& p : excused.pages) all << p.texts();
+    EXPECT_TRUE(all.contains("Abel, Cy"));
+    EXPECT_FALSE(all.contains("Smith, Ann"));
+    EXPECT_FALSE(all.contains("Jones, Bob"));
+    QString error;
+    EXPECT_TRUE(report::Run(builtIn("ASNID.RPT"), file, "{ScoreSummary.Late} = 1 and {ScoreSummary.CountedScore} > 50", &error))
+        << error.toStdString();
+
+    // On paper, as the printer gets it.
+    const auto doc = report::Run(builtIn("ASNSTATS.RPT"), file, biology, &error);
+    ASSERT_TRUE(doc) << error.toStdString();
+    ASSERT_TRUE(printing::WritePdf(report::PrintableReport(*doc), path("stats.pdf"), &error)) << error.toStdString();
+    QProcess p;
+    p.start(QStandardPaths::findExecutable("pdftotext"), {"-layout", path("stats.pdf"), "-"});
+    ASSERT_TRUE(p.waitForFinished(20000));
+    const QString text = QString::fromUtf8(p.readAllStandardOutput());
+    EXPECT_TRUE(text.contains(QRegularExpression(R"(Assignment\s+Date\s+Out of\s+Count\s+Mean\s+Median\s+Lowest\s+Highest)"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QRegularExpression(R"(Test 1\s+12/20/1996\s+100\s+2\s+74\.50\s+74\.50\s+58\.00\s+91\.00)"))) << text.toStdString();
+}
+
+// A file's report source gives the marks without the file being changed, and only when asked for.
+TEST_F(ReportTest, TheMarksAreReadOnlyWhenAReportAsksForThem) {
+    engine::Database db = engine::Workspace::Default().OpenDatabase(file, engine::Workspace::Mode::ReadOnly);
+    QStringList names;
+    for (const formula::Field& f : report::FormulaFields(db, "ScoreSummary")) names << f.qualified;
+    for (const char* mark : {"ScoreSummary.Late", "ScoreSummary.Drop", "ScoreSummary.CountedScore"})
+        EXPECT_TRUE(names.contains(mark)) << mark;
+    EXPECT_FALSE(report::SourceSelect("ScoreSummary", {"Name", "Score"}).contains("Scores"));
+    EXPECT_TRUE(report::SourceSelect("ScoreSummary", {"Name", "Drop"}).contains("LEFT JOIN"));
+    EXPECT_TRUE(report::SourceSelect("ScoreSummary", {"Name"}, "\"ScoreSummary\".\"Late\" = ?").contains("LEFT JOIN"));
+    EXPECT_FALSE(report::SourceSelect("ClassSummary").contains("LEFT JOIN"));
+    db.Close();
 }
 
 TEST(ReportHelp, FreeCustomReportsDocumentsTheFormat) {
