@@ -125,6 +125,56 @@ void Raw::recomputeClass(int classId) {
     sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr);
 }
 
+Raw::Statistics Raw::classStatistics(int classId) {
+    Statistics out;
+    {
+        const Query s = st("SELECT Average FROM StudentClass WHERE ClassID = ?");
+        sqlite3_bind_int(s, 1, classId);
+        while (sqlite3_step(s) == SQLITE_ROW) out.averages.push_back(sqlite3_column_double(s, 0));
+    }
+    {
+        const Query s = st("SELECT AssignmentID, Description, Date, MaximumPoints FROM Assignments WHERE ClassID = ? "
+                           "ORDER BY Date");
+        sqlite3_bind_int(s, 1, classId);
+        while (sqlite3_step(s) == SQLITE_ROW) {
+            out.assignments.push_back({sqlite3_column_int(s, 0), reinterpret_cast<const char*>(sqlite3_column_text(s, 1)),
+                                       reinterpret_cast<const char*>(sqlite3_column_text(s, 2)), sqlite3_column_double(s, 3)});
+        }
+    }
+    // Per assignment, the roster's scores that count: how many, mean, median, lowest, highest,
+    // how many are excused, and how many fall in each 10 % bin.
+    const char* counted =
+        "WITH s AS (SELECT Scores.AssignmentID AS a, Scores.Score AS v, coalesce(Scores.\"Drop\", 0) AS x, "
+        "Assignments.MaximumPoints AS m FROM Assignments CROSS JOIN Scores ON Scores.AssignmentID = "
+        "Assignments.AssignmentID CROSS JOIN StudentClass ON StudentClass.StudentID = Scores.StudentID AND "
+        "StudentClass.ClassID = Assignments.ClassID WHERE Assignments.ClassID = ?1), "
+        "c AS (SELECT a, v, m, row_number() OVER (PARTITION BY a ORDER BY v) AS r, count(*) OVER (PARTITION BY a) AS n "
+        "FROM s WHERE x = 0 AND v IS NOT NULL) "
+        "SELECT a, count(*), avg(v), min(v), max(v), avg(CASE WHEN r IN ((n + 1) / 2, (n + 2) / 2) THEN v END), "
+        "(SELECT count(*) FROM s WHERE s.a = c.a AND s.x <> 0) FROM c GROUP BY a";
+    {
+        const Query s = st(counted);
+        sqlite3_bind_int(s, 1, classId);
+        while (sqlite3_step(s) == SQLITE_ROW)
+            out.figures.push_back({sqlite3_column_int(s, 0), sqlite3_column_int(s, 1), sqlite3_column_double(s, 2),
+                                   sqlite3_column_double(s, 3), sqlite3_column_double(s, 4), sqlite3_column_double(s, 5),
+                                   sqlite3_column_int(s, 6)});
+    }
+    const char* bins =
+        "SELECT Scores.AssignmentID, min(9, max(0, CAST(floor(10.0 * Scores.Score / Assignments.MaximumPoints) AS INTEGER))), "
+        "count(*) FROM Assignments CROSS JOIN Scores ON Scores.AssignmentID = Assignments.AssignmentID CROSS JOIN "
+        "StudentClass ON StudentClass.StudentID = Scores.StudentID AND StudentClass.ClassID = Assignments.ClassID WHERE "
+        "Assignments.ClassID = ?1 AND Scores.Score IS NOT NULL AND coalesce(Scores.\"Drop\", 0) = 0 AND "
+        "Assignments.MaximumPoints > 0 GROUP BY 1, 2";
+    {
+        const Query s = st(bins);
+        sqlite3_bind_int(s, 1, classId);
+        while (sqlite3_step(s) == SQLITE_ROW)
+            out.bins.push_back({sqlite3_column_int(s, 0), sqlite3_column_int(s, 1), sqlite3_column_int(s, 2)});
+    }
+    return out;
+}
+
 bool Raw::weighted(int classId) {
     const Query s = st("SELECT UseWeight FROM Classes WHERE ClassID = ?");
     sqlite3_bind_int(s, 1, classId);
@@ -137,6 +187,7 @@ double Raw::average(int student, int classId, bool weighted) {
     sqlite3_bind_int(s, 2, classId);
     float points = 0, total = 0;
     while (sqlite3_step(s) == SQLITE_ROW) {
+        if (sqlite3_column_int(s, 4) != 0) continue;  // excused
         const float score = float(sqlite3_column_double(s, 1)), max = float(sqlite3_column_double(s, 2));
         const float weight = sqlite3_column_type(s, 3) == SQLITE_NULL ? 1.0f : float(sqlite3_column_double(s, 3));
         if (weighted && max != 0) points += score * weight / max, total += weight;

@@ -57,6 +57,27 @@ public:
     double keystroke(int student, int assignment, int classId, double score);
     // Every average of the class recomputed and stored in one transaction.
     void recomputeClass(int classId);
+    // The figures of the statistics window, each computed by SQLite.
+    struct Statistics {
+        struct Assignment {
+            int id;
+            std::string description, date;
+            double maximumPoints;
+        };
+        struct Figures {
+            int assignment, scored;
+            double mean, lowest, highest, median;
+            int excused;
+        };
+        struct Bin {
+            int assignment, bin, count;
+        };
+        std::vector<double> averages;
+        std::vector<Assignment> assignments;
+        std::vector<Figures> figures;
+        std::vector<Bin> bins;
+    };
+    Statistics classStatistics(int classId);
 
 private:
     bool weighted(int classId);

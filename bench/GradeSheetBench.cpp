@@ -3,7 +3,8 @@
 // shown and painted (against a plain QTableView over a QStandardItemModel holding the same texts),
 // one keystroke sent through the window system (against the statements it needs, and against a
 // plain Qt table whose standard editor commits every keystroke through its model to the same
-// statements), and the recompute of a class (against the raw statements). Two files hold the same
+// statements), the recompute of a class (against the raw statements), and the statistics window
+// filled and painted (against the SQL that computes the same figures). Two files hold the same
 // two classes (35 x 60 and 200 x 98): one of about 10 thousand scores, and one of about a million
 // in which every student of those classes has years of past classes and thousands of scores.
 
@@ -16,12 +17,15 @@
 #include "platform/ui/GridControl.h"
 #include "platform/ui/Ui.h"
 #include "shell/Context.h"
+#include "statistics/StatisticsForm.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QChartView>
 #include <QHeaderView>
+#include <QTableWidget>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
@@ -238,6 +242,8 @@ class ProgramKeys {
 public:
     explicit ProgramKeys(Sheet& sheet) : m_sheet(sheet), m_painted(sheet.cells()), m_timer(sheet.form->CalculateTimer, m_painted) {
         GradeForm& f = *sheet.form;
+        // The assignment panel is shown, with how the class did: each key updates its figures.
+        if (!f.AsnInfoFrame->isVisible()) qFatal("the assignment panel is hidden");
         QTableView* table = sheet.table();
         QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(table->model()->index(0, 3)).center());
         if (!QTest::qWaitFor([&] { return QApplication::focusWidget() == f.GradeText; }, 2000)) qFatal("no cell editor");
@@ -358,6 +364,30 @@ void BM_RecalculateAll(benchmark::State& state) {
     paired::Round(state, timed([&] { sheet.form->RecalculateAll(); }), timed([&] { raw.recomputeClass(c.classId); }));
 }
 BENCHMARK(BM_RecalculateAll)->Apply(Cases);
+
+// ---------------------------------------------------------------------------------------------
+// The statistics window filled for a class and painted: its table and both histograms.
+
+void BM_StatisticsWindow(benchmark::State& state) {
+    const Case c(state);
+    Sheet sheet(c.ours(), c.classId, false);
+    auto& window = sheet.ctx.forms.get<StatisticsForm>();
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window)) qFatal("the statistics window was never shown");
+    PaintCounter table({window.Table->viewport()}), averages({window.AveragesChart->viewport()}),
+        histogram({window.AssignmentChart->viewport()});
+    anchors::Raw raw(c.anchor());
+    const int assignment = raw.assignments(c.classId)[0];
+    paired::Round(state, timed([&] {
+                      const int before[] = {table.paints, averages.paints, histogram.paints};
+                      window.showClass(c.classId, assignment);
+                      waitForPaint(table, before[0]);
+                      waitForPaint(averages, before[1]);
+                      waitForPaint(histogram, before[2]);
+                  }),
+                  timed([&] { benchmark::DoNotOptimize(raw.classStatistics(c.classId)); }));
+}
+BENCHMARK(BM_StatisticsWindow)->Apply(Cases);
 
 }  // namespace
 

@@ -15,7 +15,8 @@ TEST(HelpFile, InstalledFileHasEveryTopicTheProgramUses) {
     ASSERT_TRUE(help.load(path, &error)) << error.toStdString();
     using namespace help;
     for (int context : {NewAssignment, AddClass, Roster, Password, TechSupport, GettingStarted, CustomReportFormat,
-                        CustomReport, Reports, StudentWindow, Deleting, ImportExport, Backups, PasswordProtection}) {
+                        CustomReport, Reports, StudentWindow, Deleting, ImportExport, Backups, PasswordProtection,
+                        NotStored, Statistics}) {
         const HelpFile::Topic* t = help.topic(context);
         ASSERT_NE(t, nullptr) << context;
         EXPECT_GT(t->body.size(), 200) << context << " is too thin to help anyone";

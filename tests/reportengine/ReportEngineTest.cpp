@@ -399,7 +399,7 @@ TEST(ReportHelp, FreeCustomReportsDocumentsTheFormat) {
     ASSERT_NE(t, nullptr);
     for (const char* word : {"&lt;report", "&lt;group", "&lt;detail", "&lt;crosstab", "{sum(", ":percent", "{pages}",
                              "repeat=", "keeptogether=", "{continued}", "{grouppage}", "{grouppages}", "showif=",
-                             "hideif=", "columnnote="})
+                             "hideif=", "columnnote=", "{median(", "CountedScore", "Drop", "Late"})
         EXPECT_TRUE(t->body.contains(word)) << word;
 }
 
