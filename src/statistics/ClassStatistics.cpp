@@ -92,6 +92,32 @@ QString Figure(const std::optional<double>& value) {
     return value ? runtime::FormatSingle(std::round(*value * 100.0) / 100.0) : QString();
 }
 
+QString AveragesCaption(const Class& c) {
+    return QString("Class averages (%1)").arg(runtime::Counted(c.averages.size(), "student", "students"));
+}
+
+QString PercentagesCaption(const Assignment& a) {
+    return QString("Percentages on %1 (%2)").arg(a.description, runtime::Counted(a.percents.size(), "score", "scores"));
+}
+
+const QStringList& TableHeadings() {
+    static const QStringList headings{"Assignment", "Date", "Out of", "Scored", "Excused", "Mean", "Median", "Lowest", "Highest"};
+    return headings;
+}
+
+QStringList TableRow(const Assignment& a) {
+    const Summary& s = a.summary;
+    return {a.description,
+            a.date.isValid() ? runtime::FormatShortDate(a.date) : QString(),
+            a.maximumPoints.isNull() ? QString() : runtime::FormatSingle(a.maximumPoints.toDouble()),
+            QString("%1 of %2").arg(s.scored).arg(s.roster),
+            QString::number(s.excused),
+            Figure(s.mean),
+            Figure(s.median),
+            Figure(s.lowest),
+            Figure(s.highest)};
+}
+
 QString AsText(const Class& c) {
     const auto number = Figure;
     QStringList lines{"Assignment\tDate\tOut of\tScored\tOn roster\tExcused\tMean\tMedian\tLowest\tHighest"};

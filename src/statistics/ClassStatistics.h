@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <array>
 #include <cstdint>
@@ -48,9 +49,16 @@ Class ForClass(const engine::Database& db, std::int32_t classId);
 // 0 counts in the first bin, above 100 in the last.
 std::array<int, 10> Histogram(const QList<double>& percents);
 QString BinLabel(int bin);  // "0–9", …, "90–100"
+// What the two histograms are called: "Class averages (26 students)", "Percentages on Quiz 1 (24 scores)".
+QString AveragesCaption(const Class& c);
+QString PercentagesCaption(const Assignment& a);
 
 // A figure as the statistics show it: to two decimals at most, in the user's locale; empty for none.
 QString Figure(const std::optional<double>& value);
+
+// The statistics table as the window and the printout show it: its headings, and an assignment's row.
+const QStringList& TableHeadings();
+QStringList TableRow(const Assignment& a);
 
 // The table as text for a spreadsheet: a heading line, then a line per assignment, tab separated.
 QString AsText(const Class& c);

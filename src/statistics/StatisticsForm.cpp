@@ -23,8 +23,6 @@
 
 namespace {
 
-const QStringList kHeadings{"Assignment", "Date", "Out of", "Scored", "Excused", "Mean", "Median", "Lowest", "Highest"};
-
 QChartView* chartView(const char* name) {
     auto* view = new QChartView;
     view->setObjectName(name);
@@ -43,9 +41,9 @@ StatisticsForm::StatisticsForm(Context& ctx) : Form(ctx, nullptr, Qt::Dialog) {
     Caption = new QLabel;
     Caption->setObjectName("Caption");
     Caption->setWordWrap(true);
-    Table = new QTableWidget(0, int(kHeadings.size()));
+    Table = new QTableWidget(0, int(stats::TableHeadings().size()));
     Table->setObjectName("Table");
-    Table->setHorizontalHeaderLabels(kHeadings);
+    Table->setHorizontalHeaderLabels(stats::TableHeadings());
     Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Table->setSelectionBehavior(QAbstractItemView::SelectRows);
     Table->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -101,8 +99,7 @@ void StatisticsForm::showClass(std::int32_t classId, std::int32_t assignmentId) 
                          .arg(m_className, runtime::Counted(m_class.roster, "student", "students")));
     Table->setAccessibleName("Assignments of " + m_className);
     fillTable();
-    showHistogram(AveragesChart, QString("Class averages (%1)").arg(runtime::Counted(m_class.averages.size(), "student", "students")),
-                  m_class.averages);
+    showHistogram(AveragesChart, stats::AveragesCaption(m_class), m_class.averages);
     int row = 0;
     for (int i = 0; i < m_class.assignments.size(); ++i)
         if (m_class.assignments[i].id == assignmentId) row = i;
@@ -114,18 +111,8 @@ void StatisticsForm::showClass(std::int32_t classId, std::int32_t assignmentId) 
 void StatisticsForm::fillTable() {
     Table->setRowCount(int(m_class.assignments.size()));
     for (int r = 0; r < m_class.assignments.size(); ++r) {
-        const stats::Assignment& a = m_class.assignments[r];
-        const stats::Summary& s = a.summary;
-        const QString cells[] = {a.description,
-                                 a.date.isValid() ? runtime::FormatShortDate(a.date) : QString(),
-                                 a.maximumPoints.isNull() ? QString() : runtime::FormatSingle(a.maximumPoints.toDouble()),
-                                 QString("%1 of %2").arg(s.scored).arg(s.roster),
-                                 QString::number(s.excused),
-                                 stats::Figure(s.mean),
-                                 stats::Figure(s.median),
-                                 stats::Figure(s.lowest),
-                                 stats::Figure(s.highest)};
-        for (int c = 0; c < int(kHeadings.size()); ++c) {
+        const QStringList cells = stats::TableRow(m_class.assignments[r]);
+        for (int c = 0; c < int(cells.size()); ++c) {
             auto* item = new QTableWidgetItem(cells[c]);
             item->setTextAlignment(c < 2 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignRight | Qt::AlignVCenter);
             Table->setItem(r, c, item);
@@ -182,9 +169,7 @@ void StatisticsForm::rowChosen() {
     const int row = Table->currentRow();
     if (row < 0 || row >= m_class.assignments.size()) return;
     const stats::Assignment& a = m_class.assignments[row];
-    showHistogram(AssignmentChart,
-                  QString("Percentages on %1 (%2)").arg(a.description, runtime::Counted(a.percents.size(), "score", "scores")),
-                  a.percents);
+    showHistogram(AssignmentChart, stats::PercentagesCaption(a), a.percents);
 }
 
 void StatisticsForm::CopyCommand_Click() { QGuiApplication::clipboard()->setText(stats::AsText(m_class)); }

@@ -10,16 +10,16 @@ namespace {
 
 constexpr double kLeft = 36, kTop = 36, kWidth = 540, kBottom = 792 - 48, kRow = 16;
 
+// Where each column of the table goes, in the order of its headings.
 struct Column {
-    const char* heading;
     double x, width;
     Qt::Alignment align;
 };
 
 const Column kColumns[] = {
-    {"Assignment", 0, 150, Qt::AlignLeft},  {"Date", 152, 64, Qt::AlignLeft},   {"Out of", 218, 40, Qt::AlignRight},
-    {"Scored", 262, 52, Qt::AlignRight},    {"Excused", 316, 44, Qt::AlignRight}, {"Mean", 364, 42, Qt::AlignRight},
-    {"Median", 410, 42, Qt::AlignRight},    {"Lowest", 456, 40, Qt::AlignRight}, {"Highest", 500, 40, Qt::AlignRight},
+    {0, 150, Qt::AlignLeft},    {152, 64, Qt::AlignLeft},   {218, 40, Qt::AlignRight},
+    {262, 52, Qt::AlignRight},  {316, 44, Qt::AlignRight},  {364, 42, Qt::AlignRight},
+    {410, 42, Qt::AlignRight},  {456, 40, Qt::AlignRight},  {500, 40, Qt::AlignRight},
 };
 
 report::Item text(double x, double y, double w, double h, const QString& s, Qt::Alignment align = Qt::AlignLeft,
@@ -105,8 +105,9 @@ std::optional<report::Document> Printout(const Class& c, const QString& classNam
     if (!pages.open(error)) return std::nullopt;
     auto headings = [&] {
         pages.page().items << box(0, pages.y, kWidth, 18, true);
-        for (const Column& col : kColumns)
-            pages.page().items << text(col.x + 3, pages.y + 2, col.width - 4, 14, col.heading, col.align, {9, true, false});
+        for (int i = 0; i < 9; ++i)
+            pages.page().items << text(kColumns[i].x + 3, pages.y + 2, kColumns[i].width - 4, 14, TableHeadings()[i],
+                                       kColumns[i].align, {9, true, false});
         pages.y += 20;
     };
     pages.start();
@@ -117,16 +118,7 @@ std::optional<report::Document> Printout(const Class& c, const QString& classNam
             pages.start();
             headings();
         }
-        const Summary& s = a.summary;
-        const QString cells[] = {a.description,
-                                 a.date.isValid() ? runtime::FormatShortDate(a.date) : QString(),
-                                 a.maximumPoints.isNull() ? QString() : runtime::FormatSingle(a.maximumPoints.toDouble()),
-                                 QString("%1 of %2").arg(s.scored).arg(s.roster),
-                                 QString::number(s.excused),
-                                 Figure(s.mean),
-                                 Figure(s.median),
-                                 Figure(s.lowest),
-                                 Figure(s.highest)};
+        const QStringList cells = TableRow(a);
         for (int i = 0; i < 9; ++i)
             pages.page().items << text(kColumns[i].x + 3, pages.y + 1, kColumns[i].width - 4, 14, cells[i], kColumns[i].align, {9});
         pages.page().items << line(0, pages.y + kRow - 1, kWidth);
@@ -144,13 +136,11 @@ std::optional<report::Document> Printout(const Class& c, const QString& classNam
         pages.start();
     }
     pages.y += 20;
-    histogram(pages.page(), pages.y, QString("Class averages (%1)").arg(runtime::Counted(c.averages.size(), "student", "students")),
-              Histogram(c.averages));
+    histogram(pages.page(), pages.y, AveragesCaption(c), Histogram(c.averages));
     pages.y += 180;
     if (withAssignment) {
         const Assignment& a = c.assignments[histogramOf];
-        histogram(pages.page(), pages.y, QString("Percentages on %1 (%2)").arg(a.description, runtime::Counted(a.percents.size(), "score", "scores")),
-                  Histogram(a.percents));
+        histogram(pages.page(), pages.y, PercentagesCaption(a), Histogram(a.percents));
     }
     if (!pages.finish(error)) return std::nullopt;
     report::Document doc;
