@@ -28,6 +28,35 @@ private:
     int m_pages;
 };
 
+// A page of a given size with a word in each corner, inside the margins a report keeps.
+class Cornered final : public Printable {
+public:
+    explicit Cornered(QSizeF size) : m_size(size) {}
+    QString title() const override { return "Cornered"; }
+    int pageCount() const override { return 1; }
+    QSizeF pageSize() const override { return m_size; }
+    void paintPage(QPainter& painter, int) const override {
+        painter.drawText(QRectF(36, 36, 100, 20), "Topleft");
+        painter.drawText(QRectF(m_size.width() - 136, m_size.height() - 56, 100, 20), Qt::AlignRight, "Bottomright");
+    }
+
+private:
+    QSizeF m_size;
+};
+
+// The page size of a PDF's first page, in points, as pdfinfo reads it ("595 x 842").
+QString pdfPageSize(const QString& pdf) {
+    QProcess p;
+    p.start(QStandardPaths::findExecutable("pdfinfo"), {pdf});
+    p.waitForFinished(30000);
+    for (const QString& line : QString::fromUtf8(p.readAllStandardOutput()).split('\n'))
+        if (line.startsWith("Page size:")) {
+            const QStringList words = line.simplified().split(' ');
+            return QString("%1 x %2").arg(qRound(words.value(2).toDouble())).arg(qRound(words.value(4).toDouble()));
+        }
+    return "no page size";
+}
+
 // The text of a PDF, page by page.
 QStringList pageTexts(const QString& pdf) {
     const QString tool = QStandardPaths::findExecutable("pdftotext");
@@ -68,6 +97,37 @@ TEST(Printing, PrintsThePagesTheDialogAskedFor) {
         QString error;
         EXPECT_TRUE(printing::Print(report, printer, c.current, &error)) << error.toStdString();
         EXPECT_EQ(pageTexts(dir.filePath("out.pdf")), c.expected);
+    }
+}
+
+// A report of Letter pages printed where the paper is A4 goes on A4, shrunk a little and centred,
+// with nothing cut; a landscape report is turned; a page that fits is printed at its size.
+TEST(Printing, ThePagesGoOnThePrintersPaperWhole) {
+    const struct {
+        const char* what;
+        QSizeF report;
+        QPageSize::PageSizeId paper;
+        QString pdfSize;
+        QString note;
+    } cases[] = {
+        {"Letter on A4", {612, 792}, QPageSize::A4, "595 x 842", "Prints on A4 paper, at 97% of its size so that nothing is cut."},
+        {"landscape Letter on A4", {792, 612}, QPageSize::A4, "842 x 595",
+         "Prints on A4 paper, at 97% of its size so that nothing is cut."},
+        {"Letter on Letter", {612, 792}, QPageSize::Letter, "612 x 792", "Prints on Letter paper."},
+        {"A4 on Letter", {595, 842}, QPageSize::Letter, "612 x 792", "Prints on Letter paper, at 94% of its size so that nothing is cut."},
+    };
+    QTemporaryDir dir;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(printing::PaperNote(c.report, QPageSize(c.paper)), c.note);
+        QPrinter printer;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath("out.pdf"));
+        printer.setPageSize(QPageSize(c.paper));  // as the print window leaves it
+        QString error;
+        ASSERT_TRUE(printing::Print(Cornered(c.report), printer, 0, &error)) << error.toStdString();
+        EXPECT_EQ(pdfPageSize(dir.filePath("out.pdf")), c.pdfSize);
+        EXPECT_EQ(pageTexts(dir.filePath("out.pdf")), QStringList{"Topleft Bottomright"}) << "both corners on the paper";
     }
 }
 

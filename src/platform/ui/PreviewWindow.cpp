@@ -40,8 +40,12 @@ PreviewWindow::PreviewWindow(const Printable& pages, Ui& ui, QWidget* parent)
     bar->addStretch();
     for (QWidget* w : std::initializer_list<QWidget*>{PrintCommand, ExportCommand, CloseCommand}) bar->addWidget(w);
     // Without a printer the print window offers only a file: said once, here, before it is opened.
-    PrinterNote = new QLabel("No printer is set up; the report can be saved as PDF.");
-    PrinterNote->setVisible(QPrinterInfo::availablePrinterNames().isEmpty());
+    // With a printer: which paper the report goes on.
+    const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
+    PrinterNote = new QLabel(QPrinterInfo::availablePrinterNames().isEmpty()
+                                 ? QString("No printer is set up; the report can be saved as PDF.")
+                                 : printing::PaperNote(m_pages.pageSize(), printer.defaultPageSize()));
+    PrinterNote->setVisible(!PrinterNote->text().isEmpty());
     m_image = new QLabel;
     m_image->setAlignment(Qt::AlignCenter);
     m_scroll = new QScrollArea;

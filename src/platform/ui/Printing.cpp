@@ -1,6 +1,7 @@
 #include "Printing.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <QFile>
 #include <QPageSize>
@@ -58,6 +59,22 @@ bool WritePdf(const Printable& pages, const QString& path, QString* error) {
     return true;
 }
 
+double FitOnPaper(const QSizeF& page, const QSizeF& paper) {
+    if (page.isEmpty() || paper.isEmpty()) return 1.0;
+    return std::min({1.0, paper.width() / page.width(), paper.height() / page.height()});
+}
+
+QString PaperNote(const QSizeF& page, const QPageSize& paper) {
+    if (!paper.isValid()) return {};
+    const bool across = page.width() > page.height();
+    QSizeF size = paper.size(QPageSize::Point);
+    if (across != (size.width() > size.height())) size.transpose();
+    const int percent = int(std::floor(100 * FitOnPaper(page, size)));
+    QString note = QString("Prints on %1 paper").arg(paper.id() == QPageSize::Custom ? paper.name() : paper.key());
+    if (percent < 100) note += QString(", at %1% of its size so that nothing is cut").arg(percent);
+    return note + ".";
+}
+
 bool Print(const Printable& pages, QPrinter& printer, int current, QString* error) {
     const int count = pages.pageCount();
     int first = 0, last = count - 1;
@@ -80,19 +97,26 @@ bool Print(const Printable& pages, QPrinter& printer, int current, QString* erro
     };
     if (first > last) return refused("there is no such page in the report");
     printer.setDocName(pages.title());
-    printer.setPageSize(QPageSize(pages.pageSize(), QPageSize::Point));
+    // On the paper the printer holds (or the print window chose), turned as the report's pages are.
+    const QSizeF report = pages.pageSize();
+    printer.setPageOrientation(report.width() > report.height() ? QPageLayout::Landscape : QPageLayout::Portrait);
     printer.setFullPage(true);
     QPainter painter;
     if (!painter.begin(&printer))
         return refused(printer.outputFileName().isEmpty() ? "the printer did not take the job"
                                                           : QString("%1 cannot be written").arg(printer.outputFileName()));
     const double unitsPerPoint = printer.resolution() / 72.0;
+    const QSizeF paper = printer.pageLayout().fullRect(QPageLayout::Point).size();
+    const double fit = FitOnPaper(report, paper);
+    // Centred on the paper, shrunk to fit when the paper is smaller: nothing is cut.
+    painter.translate(unitsPerPoint * (paper.width() - fit * report.width()) / 2,
+                      unitsPerPoint * (paper.height() - fit * report.height()) / 2);
     for (int i = first; i <= last; ++i) {
         if (i > first && !printer.newPage()) {
             painter.end();
             return refused("the printer stopped taking pages");
         }
-        paintScaled(pages, painter, i, unitsPerPoint);
+        paintScaled(pages, painter, i, fit * unitsPerPoint);
     }
     if (!painter.end() || printer.printerState() == QPrinter::Error) return refused("the printer did not take the job");
     return true;
