@@ -24,6 +24,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QChartView>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QTableWidget>
 #include <QLineEdit>
