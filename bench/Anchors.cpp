@@ -143,22 +143,28 @@ Raw::Statistics Raw::classStatistics(int classId) {
     }
     // Per assignment, the roster's scores that count: how many, mean, median, lowest, highest,
     // how many are excused, and how many fall in each 10 % bin.
-    const char* counted =
-        "WITH s AS (SELECT Scores.AssignmentID AS a, Scores.Score AS v, coalesce(Scores.\"Drop\", 0) AS x, "
-        "Assignments.MaximumPoints AS m FROM Assignments CROSS JOIN Scores ON Scores.AssignmentID = "
-        "Assignments.AssignmentID CROSS JOIN StudentClass ON StudentClass.StudentID = Scores.StudentID AND "
-        "StudentClass.ClassID = Assignments.ClassID WHERE Assignments.ClassID = ?1), "
-        "c AS (SELECT a, v, m, row_number() OVER (PARTITION BY a ORDER BY v) AS r, count(*) OVER (PARTITION BY a) AS n "
-        "FROM s WHERE x = 0 AND v IS NOT NULL) "
-        "SELECT a, count(*), avg(v), min(v), max(v), avg(CASE WHEN r IN ((n + 1) / 2, (n + 2) / 2) THEN v END), "
-        "(SELECT count(*) FROM s WHERE s.a = c.a AND s.x <> 0) FROM c GROUP BY a";
+    const char* scores =
+        "SELECT Scores.AssignmentID AS a, Scores.Score AS v, coalesce(Scores.\"Drop\", 0) AS x FROM Assignments CROSS JOIN "
+        "Scores ON Scores.AssignmentID = Assignments.AssignmentID CROSS JOIN StudentClass ON StudentClass.StudentID = "
+        "Scores.StudentID AND StudentClass.ClassID = Assignments.ClassID WHERE Assignments.ClassID = ?1";
+    const std::string counted =
+        std::string("WITH c AS (SELECT a, v, row_number() OVER (PARTITION BY a ORDER BY v) AS r, count(*) OVER (PARTITION "
+                    "BY a) AS n FROM (") + scores + ") WHERE x = 0 AND v IS NOT NULL) "
+        "SELECT a, count(*), avg(v), min(v), max(v), avg(CASE WHEN r IN ((n + 1) / 2, (n + 2) / 2) THEN v END) FROM c "
+        "GROUP BY a";
     {
         const Query s = st(counted);
         sqlite3_bind_int(s, 1, classId);
         while (sqlite3_step(s) == SQLITE_ROW)
             out.figures.push_back({sqlite3_column_int(s, 0), sqlite3_column_int(s, 1), sqlite3_column_double(s, 2),
-                                   sqlite3_column_double(s, 3), sqlite3_column_double(s, 4), sqlite3_column_double(s, 5),
-                                   sqlite3_column_int(s, 6)});
+                                   sqlite3_column_double(s, 3), sqlite3_column_double(s, 4), sqlite3_column_double(s, 5), 0});
+    }
+    {
+        const Query s = st(std::string("SELECT a, count(*) FROM (") + scores + ") WHERE x <> 0 GROUP BY a");
+        sqlite3_bind_int(s, 1, classId);
+        while (sqlite3_step(s) == SQLITE_ROW)
+            for (auto& f : out.figures)
+                if (f.assignment == sqlite3_column_int(s, 0)) f.excused = sqlite3_column_int(s, 1);
     }
     const char* bins =
         "SELECT Scores.AssignmentID, min(9, max(0, CAST(floor(10.0 * Scores.Score / Assignments.MaximumPoints) AS INTEGER))), "

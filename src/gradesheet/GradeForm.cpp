@@ -162,11 +162,9 @@ void GradeForm::buildPanels() {
         asnLayout->addWidget(w);
     asnLayout->setStretchFactor(DescriptionBox, 1);
     // Below the fields: how the class did on the assignment, as scores are typed.
-    AsnStatsLabel = new QLabel;
+    AsnStatsLabel = new TextLine;
     AsnStatsLabel->setObjectName("AsnStatsLabel");
     AsnStatsLabel->setAccessibleName("How the class did");
-    AsnStatsLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    AsnStatsLabel->setMinimumHeight(AsnStatsLabel->fontMetrics().height());
     auto* asnLines = new QVBoxLayout(AsnInfoFrame);
     asnLines->addLayout(asnLayout);
     asnLines->addWidget(AsnStatsLabel);

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QVector>
 #include <cstdint>
+#include <optional>
 #include <functional>
 
 namespace engine {
@@ -26,6 +27,7 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class QTimer;
+class TextLine;
 
 // The grade sheet: one class at a time, students down, assignments across, an average and a grade
 // per student. Every keystroke in a cell or a panel box is stored at once.
@@ -127,7 +129,7 @@ public:
     QLineEdit* WeightBox;
     QLabel* DateLabel;
     QLineEdit* DateBox;
-    QLabel* AsnStatsLabel;  // how the class did on the assignment shown
+    TextLine* AsnStatsLabel;  // how the class did on the assignment shown
     QTimer* CalculateTimer;
     QTimer* GradeTextTimer;
     QTimer* HousekeepingTimer;
@@ -269,6 +271,8 @@ private:
     QList<QPoint> targetCells() const;
     void showCellMenu(const QPoint& globalPos, bool fromKeyboard);
     void showColumnStatistics();
+    // The cell's text changed: the panel's figures take it (when they are of its column).
+    void columnScoreChanged(int row, int col);
     void extendSelection(int rows);
 
     struct PendingAverage {
@@ -277,6 +281,10 @@ private:
     };
     QList<PendingAverage> m_pendingAverages;
     QHash<std::pair<int, int>, int> m_cellMarks;
+    // The scores of the column the panel's figures are of, by grid row, kept as they are typed so
+    // that a keystroke reads no other cell; -1 when they must be read again.
+    int m_figuresCol = -1;
+    QVector<std::optional<double>> m_figuresScores;
     int m_selectionEnd = -1;  // the row a selection extended from the keyboard reaches
     QString m_sheetFile;             // the data file the sheet was loaded on
     QVector<QVariant> m_maxPoints;   // each grid column's maximum points (null outside assignments)

@@ -69,6 +69,7 @@ void GradeForm::FillGradeGrid() {
 
     StudentIDs = QVector<std::int32_t>(rows + 1, 0);
     m_cellMarks.clear();
+    m_figuresCol = -1;  // the figures are read again from the new cells
     AssignmentIDs = QVector<std::int32_t>(cols, 0);
     m_maxPoints = QVector<QVariant>(cols);
     GradeGrid->beginFill();

@@ -3,6 +3,7 @@
 
 #include "data/Marks.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/ui/Labels.h"
 #include "platform/ui/GridControl.h"
 #include "platform/ui/Steps.h"
 #include "platform/ui/Ui.h"
@@ -161,6 +162,7 @@ void GradeForm::GiveZeroMenu_Click() {
     for (int row = GradeGrid->FixedRows(); row < GradeGrid->Rows(); ++row) {
         if (!missing.contains(StudentIDs.value(row))) continue;
         GradeGrid->setTextMatrix(row, col, zero);
+        columnScoreChanged(row, col);
         markScore(row, col);
         showCellMarks(row, col);
         queueAverage(row);
@@ -184,23 +186,34 @@ void GradeForm::StatisticsMenu_Click() {
     m_ctx.forms.unload<StatisticsForm>();
 }
 
+void GradeForm::columnScoreChanged(int row, int col) {
+    if (col != m_figuresCol || row < 0 || row >= m_figuresScores.size()) return;
+    const auto score = runtime::ParseNumber(GradeGrid->TextMatrix(row, col));
+    m_figuresScores[row] = score ? std::optional(runtime::ToSingle(*score)) : std::nullopt;
+}
+
 void GradeForm::showColumnStatistics() {
     const int col = GradeGrid->Col();
     if (!AsnInfoFrame->isVisible()) return;  // shown again, the panel is filled again
     if (col <= GradeGrid->FixedCols() || col >= AssignmentIDs.size() || AssignmentIDs[col] <= 0) {
-        AsnStatsLabel->clear();
+        AsnStatsLabel->setText({});
         return;
+    }
+    if (m_figuresCol != col || m_figuresScores.size() != GradeGrid->Rows()) {
+        m_figuresCol = col;
+        m_figuresScores = QVector<std::optional<double>>(GradeGrid->Rows());
+        for (int row = GradeGrid->FixedRows(); row < GradeGrid->Rows(); ++row) columnScoreChanged(row, col);
     }
     QList<double> points;
     int roster = 0, excused = 0;
     for (int row = GradeGrid->FixedRows(); row < GradeGrid->Rows(); ++row) {
         if (StudentIDs.value(row) <= 0) continue;
         ++roster;
-        if (cellMarks(row, col) & kExcused) {
+        if (!m_cellMarks.isEmpty() && (cellMarks(row, col) & kExcused)) {
             ++excused;
             continue;
         }
-        if (const auto score = runtime::ParseNumber(GradeGrid->TextMatrix(row, col))) points << runtime::ToSingle(*score);
+        if (const auto& score = m_figuresScores[row]) points << *score;
     }
     const stats::Summary s = stats::Summarise(points, roster, excused);
     QString text = QString("Scored %1 of %2").arg(s.scored).arg(s.roster);
@@ -208,5 +221,5 @@ void GradeForm::showColumnStatistics() {
     if (s.scored)
         text += QString("    Mean %1    Median %2    Lowest %3    Highest %4")
                     .arg(stats::Figure(s.mean), stats::Figure(s.median), stats::Figure(s.lowest), stats::Figure(s.highest));
-    if (AsnStatsLabel->text() != text) AsnStatsLabel->setText(text);
+    AsnStatsLabel->setText(text);
 }

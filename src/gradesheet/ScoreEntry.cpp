@@ -114,6 +114,7 @@ bool GradeForm::UpdateScore() {
     auto& st = m_ctx.state;
     const QString text = runtime::Trim(GradeText->text());
     GradeGrid->setTextMatrix(EditRow, EditCol, text);
+    columnScoreChanged(EditRow, EditCol);
     markScore(EditRow, EditCol);
     const std::int32_t student = StudentIDs.value(EditRow);
     const std::int32_t assignment = AssignmentIDs.value(EditCol);
@@ -227,6 +228,7 @@ void GradeForm::showStoredScore() {
         stored = st.ScoresRS.NoMatch() ? QString() : scoreText(st.ScoresRS.field("Score"));
     });
     GradeGrid->setTextMatrix(EditRow, EditCol, stored);
+    columnScoreChanged(EditRow, EditCol);
     markScore(EditRow, EditCol);
     showNotStored(stored);
 }

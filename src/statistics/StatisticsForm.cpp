@@ -48,6 +48,14 @@ StatisticsForm::StatisticsForm(Context& ctx) : Form(ctx, nullptr, Qt::Dialog) {
     Table->setSelectionBehavior(QAbstractItemView::SelectRows);
     Table->setSelectionMode(QAbstractItemView::SingleSelection);
     Table->verticalHeader()->hide();
+    // Widths for what the columns hold (a date, "200 of 200", a figure), set once: measuring every
+    // cell of a large class would cost more than filling it.
+    const QFontMetrics metrics(Table->font());
+    const int pad = 2 * metrics.horizontalAdvance(' ') + 8;
+    const QString widest[] = {"", runtime::FormatShortDate(QDate(2026, 12, 31)), "1000", "200 of 200", "Excused",
+                              "100.00", "Median", "100.00", "Highest"};
+    for (int c = 1; c < Table->columnCount(); ++c)
+        Table->setColumnWidth(c, std::max(metrics.horizontalAdvance(widest[c]), metrics.horizontalAdvance(stats::TableHeadings()[c])) + pad);
     Table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     Table->setTabKeyNavigation(false);
     Caption->setBuddy(Table);
@@ -103,8 +111,9 @@ void StatisticsForm::showClass(std::int32_t classId, std::int32_t assignmentId) 
     int row = 0;
     for (int i = 0; i < m_class.assignments.size(); ++i)
         if (m_class.assignments[i].id == assignmentId) row = i;
-    if (!m_class.assignments.isEmpty()) Table->setCurrentCell(row, 0);
-    else showHistogram(AssignmentChart, "No assignments", {});
+    if (m_class.assignments.isEmpty()) showHistogram(AssignmentChart, "No assignments", {});
+    else if (Table->currentRow() == row) rowChosen();  // the row stays: its histogram is drawn again
+    else Table->setCurrentCell(row, 0);
     Table->setFocus();
 }
 
@@ -118,47 +127,49 @@ void StatisticsForm::fillTable() {
             Table->setItem(r, c, item);
         }
     }
-    Table->resizeColumnsToContents();
-    Table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
 }
 
 void StatisticsForm::showHistogram(QChartView* view, const QString& title, const QList<double>& percents) {
     const std::array<int, 10> bins = stats::Histogram(percents);
     QChart* chart = view->chart();
-    chart->removeAllSeries();
-    for (QAbstractAxis* axis : chart->axes()) {
-        chart->removeAxis(axis);
-        delete axis;
+    auto* series = chart->series().isEmpty() ? nullptr : qobject_cast<QBarSeries*>(chart->series().first());
+    if (!series) {
+        // Made once per chart; later histograms change only the bars and the scale.
+        auto* set = new QBarSet("Students");
+        QStringList categories;
+        for (int b = 0; b < 10; ++b) {
+            *set << 0;
+            categories << QString::number(b * 10);
+        }
+        series = new QBarSeries;
+        series->append(set);
+        chart->addSeries(series);
+        auto* x = new QBarCategoryAxis;
+        x->append(categories);
+        x->setTitleText("Percent, in bins of 10 from the number shown");
+        auto* y = new QValueAxis;
+        y->setTickType(QValueAxis::TicksDynamic);
+        y->setTickAnchor(0);
+        y->setLabelFormat("%d");
+        y->setTitleText("Students");
+        chart->addAxis(x, Qt::AlignBottom);
+        chart->addAxis(y, Qt::AlignLeft);
+        series->attachAxis(x);
+        series->attachAxis(y);
     }
-    auto* set = new QBarSet("Students");
-    QStringList categories;
+    QBarSet* set = series->barSets().first();
     QStringList spoken;
     int most = 1;
     for (int b = 0; b < 10; ++b) {
-        *set << bins[std::size_t(b)];
-        categories << QString::number(b * 10);
+        set->replace(b, bins[std::size_t(b)]);
         spoken << QString("%1 %: %2").arg(stats::BinLabel(b)).arg(bins[std::size_t(b)]);
         most = std::max(most, bins[std::size_t(b)]);
     }
-    auto* series = new QBarSeries;
-    series->append(set);
-    chart->addSeries(series);
-    auto* x = new QBarCategoryAxis;
-    x->append(categories);
-    x->setTitleText("Percent, in bins of 10 from the number shown");
     // Whole students on the scale: a step of 1, 2, 3… so that at most five steps fill it.
-    auto* y = new QValueAxis;
+    auto* y = static_cast<QValueAxis*>(chart->axes(Qt::Vertical).first());
     const int step = (most + 4) / 5;
-    y->setRange(0, step * ((most + step - 1) / step));
-    y->setTickType(QValueAxis::TicksDynamic);
-    y->setTickAnchor(0);
     y->setTickInterval(step);
-    y->setLabelFormat("%d");
-    y->setTitleText("Students");
-    chart->addAxis(x, Qt::AlignBottom);
-    chart->addAxis(y, Qt::AlignLeft);
-    series->attachAxis(x);
-    series->attachAxis(y);
+    y->setRange(0, step * ((most + step - 1) / step));
     chart->setTitle(title);
     // What the bars show, for a screen reader.
     view->setAccessibleName(title);

@@ -1,6 +1,7 @@
 #include "ByHandFixture.h"
 
 #include "gradesheet/GradeForm.h"
+#include "platform/ui/Labels.h"
 #include "reportengine/PageStore.h"
 #include "statistics/ClassStatistics.h"
 #include "statistics/StatisticsForm.h"

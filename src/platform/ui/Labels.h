@@ -1,8 +1,31 @@
 #pragma once
 
+#include <QColor>
+#include <QStaticText>
+#include <QWidget>
+
 class QLabel;
-class QWidget;
 
 // Names a control by the label beside it: a screen reader says the label's text for the control,
 // and the label's mnemonic, when it has one, moves the keyboard to it.
 void NameByLabel(QLabel* label, QWidget* control);
+
+// One line of text that changes often (as a teacher types) and costs little each time: it is laid
+// out once per text, never asks its window to lay out again as a QLabel does, and paints its own
+// background (the colour its parent paints there) so that nothing behind it is painted again.
+// Screen readers get the text as the line's description.
+class TextLine final : public QWidget {
+public:
+    explicit TextLine(QWidget* parent = nullptr);
+    QString text() const { return m_text.text(); }
+    void setText(const QString& text);
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void changeEvent(QEvent* e) override;
+
+private:
+    QStaticText m_text;
+    QColor m_background;
+};
