@@ -2,6 +2,8 @@
 
 #include "platform/runtime/Runtime.h"
 
+#include <QItemSelectionModel>
+
 namespace {
 
 // Entries order themselves as names are looked up: case and accents do not scatter them.
@@ -54,4 +56,13 @@ int ListBox::SelectedCount() const {
     int n = 0;
     for (int i = 0; i < count(); ++i) n += Selected(i) ? 1 : 0;
     return n;
+}
+
+void ListBox::focusInEvent(QFocusEvent* e) {
+    if (currentRow() < 0 && count() > 0) {
+        const QModelIndex first = model()->index(0, 0);
+        const bool oneChoice = selectionMode() == QAbstractItemView::SingleSelection;
+        selectionModel()->setCurrentIndex(first, oneChoice ? QItemSelectionModel::ClearAndSelect : QItemSelectionModel::NoUpdate);
+    }
+    QListWidget::focusInEvent(e);
 }

@@ -23,4 +23,10 @@ public:
     // The position of the entry carrying this number, or -1.
     int IndexOfData(int itemData) const;
     int SelectedCount() const;
+
+protected:
+    // A list the keyboard enters always has a current entry, so that a screen reader says which
+    // entry of how many it is on: the first when none was. A list of one choice chooses it; a list
+    // of many choices only points at it.
+    void focusInEvent(QFocusEvent* e) override;
 };
