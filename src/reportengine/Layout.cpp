@@ -27,6 +27,10 @@ void keepVisiblePart(Item& item) {
 
 constexpr double kMargin = 36;
 
+// About how wide a cross-tab heading's text is at its 8 points, bold, without a font at hand: a
+// little more than the average letter of the report's font, so that a text estimated to fit does.
+double headingWidth(const QString& text) { return 0.62 * 8 * double(text.size()); }
+
 std::optional<double> numberOf(const QVariant& v) {
     if (v.isNull() || !v.isValid()) return std::nullopt;
     bool ok = false;
@@ -367,7 +371,8 @@ private:
         }
     }
 
-    void text(double x, double y, double w, double h, const QString& t, int align, bool bold = false) {
+    void text(double x, double y, double w, double h, const QString& t, int align, bool bold = false, int group = 0,
+              bool turned = false) {
         Item item;
         item.kind = Item::Text;
         item.rect = QRectF(x + 2, y, w - 4, h);
@@ -375,6 +380,8 @@ private:
         item.align = align;
         item.font.size = 8;
         item.font.bold = bold;
+        item.sizeGroup = group;
+        item.turned = turned;
         keepVisiblePart(item);
         Item box;
         box.kind = Item::Box;
@@ -425,13 +432,25 @@ private:
         const double width = m_doc.pageSize.width() - kMargin - x0;
         const double extraWidth = extraCol >= 0 ? e.columnWidth + 10 : 0;
         const int perChunk = std::max(1, int((width - e.rowWidth - extraWidth) / e.columnWidth));
-        // Headings get two lines, and a third for the note under them.
-        const double headerHeight = (e.columnNote.isEmpty() ? 2 : 3) * e.rowHeight;
         auto heading = [&](const Column& c) {
             if (e.columnNote.isEmpty()) return c.key;
             const Place at{m_pageNo, false, m_def.title, m_today};
             return c.key + "\n" + Substitute(e.columnNote, cols, c.first, {c.first}, at);
         };
+        // Headings get two lines, and a third for the note under them. Where a word of one is
+        // wider than its column, every heading is turned upwards, in a header as tall as the
+        // longest line needs (up to a limit), and all are set at one size.
+        double headerHeight = (e.columnNote.isEmpty() ? 2 : 3) * e.rowHeight;
+        double longestLine = 0, widestWord = 0;
+        for (const Column& c : columns) {
+            for (const QString& line : heading(c).split('\n')) {
+                longestLine = std::max(longestLine, headingWidth(line));
+                for (const QString& word : line.split(' ', Qt::SkipEmptyParts)) widestWord = std::max(widestWord, headingWidth(word));
+            }
+        }
+        const bool turned = widestWord > e.columnWidth - 4;
+        if (turned) headerHeight = std::clamp(longestLine + 8, headerHeight, 150.0);
+        const int group = ++m_headingGroups;
         const int center = int(Qt::AlignCenter | Qt::TextWordWrap);
         const int left = int(Qt::AlignLeft | Qt::AlignVCenter);
         for (int start = 0; start < columns.size() || start == 0; start += perChunk) {
@@ -440,10 +459,10 @@ private:
                 text(x0, m_y, e.rowWidth, headerHeight, e.rowTitle, left, true);
                 for (int c = start; c < end; ++c)
                     text(x0 + e.rowWidth + (c - start) * e.columnWidth, m_y, e.columnWidth, headerHeight, heading(columns[c]),
-                         center, true);
+                         center, true, group, turned);
                 if (extraCol >= 0)
                     text(x0 + e.rowWidth + (end - start) * e.columnWidth + 10, m_y, e.columnWidth, headerHeight,
-                         e.rowValueTitle, center, true);
+                         e.rowValueTitle, center, true, group, turned);
                 m_y += headerHeight;
             };
             // Columns that did not fit go on a page of their own, beside the same rows.
@@ -476,6 +495,7 @@ private:
     std::shared_ptr<PageStore> m_pages;
     Page m_page;                 // the page being laid out
     int m_pageNo = 0;            // its number
+    int m_headingGroups = 0;     // the cross-tab headers laid out so far, each a group of one size
     QString m_error;
     bool m_failed = false;
     QList<QVariantList> m_held;  // rows not yet laid out

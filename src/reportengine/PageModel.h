@@ -27,6 +27,10 @@ struct Item {
     FontSpec font;
     double lineWidth = 0.5;
     bool shaded = false;  // Box: light grey fill
+    // Text: the texts of one group (a cross-tab's headings) are all set at one size, the largest
+    // at which every one of them fits its box; 0 for none.
+    int sizeGroup = 0;
+    bool turned = false;  // Text: set upwards, read from the bottom of its box to the top
 };
 
 struct Page {

@@ -8,14 +8,15 @@ namespace report {
 // Where the list of a page's items is written and read (found by the item's namespace).
 static QDataStream& operator<<(QDataStream& out, const Item& item) {
     return out << qint8(item.kind) << item.rect << item.text << qint32(item.align) << item.font.size << item.font.bold
-               << item.font.italic << item.lineWidth << item.shaded;
+               << item.font.italic << item.lineWidth << item.shaded << qint32(item.sizeGroup) << item.turned;
 }
 
 static QDataStream& operator>>(QDataStream& in, Item& item) {
     qint8 kind = 0;
-    qint32 align = 0;
+    qint32 align = 0, group = 0;
     in >> kind >> item.rect >> item.text >> align >> item.font.size >> item.font.bold >> item.font.italic >> item.lineWidth >>
-        item.shaded;
+        item.shaded >> group >> item.turned;
+    item.sizeGroup = group;
     item.kind = Item::Kind(kind);
     item.align = align;
     return in;

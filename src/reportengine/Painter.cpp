@@ -1,6 +1,7 @@
 #include "Painter.h"
 
 #include <QFont>
+#include <QHash>
 #include <QGlyphRun>
 #include <QPainter>
 
@@ -37,11 +38,58 @@ void paintLine(QPainter& painter, const Item& item, const QFont& font, TextShape
 
 }  // namespace
 
+namespace {
+
+// The box a wrapped text is set in: its own, or for a turned text the same box on its side.
+QRectF textBox(const Item& item) {
+    return item.turned ? QRectF(0, 0, item.rect.height(), item.rect.width()) : item.rect;
+}
+
+// The largest whole size, from the item's own down to 5 points, at which its wrapped text fits its
+// box; 5 when none does.
+int fittingSize(QPainter& painter, const Item& item) {
+    QFont f = fontOf(item.font);
+    const QRectF box = textBox(item);
+    auto fits = [&](int size) {
+        f.setPixelSize(size);
+        painter.setFont(f);
+        const QRectF needed = painter.boundingRect(box, item.align, item.text);
+        return needed.width() <= box.width() + 0.5 && needed.height() <= box.height() + 0.5;
+    };
+    // The largest size that fits, found in a few tries however large the text.
+    const int full = std::max(1, int(item.font.size + 0.5));
+    if (full <= 5 || fits(full)) return full;
+    int low = 5, high = full - 1;  // the answer lies in [low, high]; 5 when none fits
+    while (low < high) {
+        const int mid = (low + high + 1) / 2;
+        if (fits(mid)) low = mid;
+        else high = mid - 1;
+    }
+    return low;
+}
+
+}  // namespace
+
+QHash<int, int> GroupSizes(QPainter& painter, const Page& page) {
+    QHash<int, int> sizes;
+    for (const Item& item : page.items) {
+        if (item.kind != Item::Text || item.sizeGroup == 0) continue;
+        const int size = fittingSize(painter, item);
+        const auto known = sizes.find(item.sizeGroup);
+        if (known == sizes.end()) sizes.insert(item.sizeGroup, size);
+        else *known = std::min(*known, size);
+    }
+    return sizes;
+}
+
 void PaintPage(QPainter& painter, const Page& page, TextShapes* shapes) {
     TextShapes ownShapes;
     if (!shapes) shapes = &ownShapes;
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
+    // A wrapped text that does not fit its box is set smaller, down to 5 points, rather than cut:
+    // a heading is read whole. The texts of a group share the size the least fitting one needs.
+    const QHash<int, int> groupSizes = GroupSizes(painter, page);
     for (const Item& item : page.items) {
         switch (item.kind) {
             case Item::Text: {
@@ -53,28 +101,17 @@ void PaintPage(QPainter& painter, const Page& page, TextShapes* shapes) {
                     paintLine(painter, item, f, *shapes);
                     break;
                 }
+                f.setPixelSize(item.sizeGroup ? groupSizes.value(item.sizeGroup) : fittingSize(painter, item));
                 painter.setFont(f);
-                const int flags = item.align;
-                // A wrapped text that does not fit its box is set smaller, down to 5 points, rather
-                // than cut: a heading is read whole.
-                auto fits = [&](int size) {
-                    f.setPixelSize(size);
-                    painter.setFont(f);
-                    const QRectF needed = painter.boundingRect(item.rect, flags, item.text);
-                    return needed.width() <= item.rect.width() + 0.5 && needed.height() <= item.rect.height() + 0.5;
-                };
-                // The largest size that fits, found in a few tries however large the text.
-                const int full = f.pixelSize();
-                if (full > 5 && !fits(full)) {
-                    int low = 5, high = full - 1;  // the answer lies in [low, high]; 5 when none fits
-                    while (low < high) {
-                        const int mid = (low + high + 1) / 2;
-                        if (fits(mid)) low = mid;
-                        else high = mid - 1;
-                    }
-                    fits(low);
+                if (!item.turned) {
+                    painter.drawText(item.rect, item.align, item.text);
+                    break;
                 }
-                painter.drawText(item.rect, flags, item.text);
+                painter.save();
+                painter.translate(item.rect.bottomLeft());
+                painter.rotate(-90);
+                painter.drawText(textBox(item), item.align, item.text);
+                painter.restore();
                 break;
             }
             case Item::Line:

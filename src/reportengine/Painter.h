@@ -4,6 +4,8 @@
 #include "TextShapes.h"
 #include "platform/ui/Printable.h"
 
+#include <QHash>
+
 class QPainter;
 
 // Draws the page model: one painter for the preview, the printer and PDF.
@@ -12,6 +14,10 @@ namespace report {
 // Paints one page with the painter's coordinates in points. Texts already shaped in `shapes`
 // (kept from page to page by the caller) are not shaped again.
 void PaintPage(QPainter& painter, const Page& page, TextShapes* shapes = nullptr);
+
+// The size each group of texts on the page is set at (in points, by group): the largest at which
+// every text of the group fits its box, as the painter's device measures it.
+QHash<int, int> GroupSizes(QPainter& painter, const Page& page);
 
 // A laid-out report as pages to preview, print or keep as PDF.
 class PrintableReport final : public Printable {

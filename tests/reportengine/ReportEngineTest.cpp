@@ -7,6 +7,8 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QImage>
+#include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -376,6 +378,44 @@ TEST_F(ReportTest, ExcusedAndLateScoresAsTheReportsShowThem) {
     const QString text = QString::fromUtf8(p.readAllStandardOutput());
     EXPECT_TRUE(text.contains(QRegularExpression(R"(Assignment\s+Date\s+Out of\s+Count\s+Mean\s+Median\s+Lowest\s+Highest)"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QRegularExpression(R"(Test 1\s+12/20/1996\s+100\s+2\s+74\.50\s+74\.50\s+58\.00\s+91\.00)"))) << text.toStdString();
+}
+
+// A cross-tab's headings are set at one size: short names lie as they are; where a word is wider
+// than its column, every heading is turned upwards rather than one of them set smaller.
+TEST_F(ReportTest, CrossTabHeadingsShareOneSizeAndTurnWhereNamesAreLong) {
+    auto headings = [](const report::Page& page) {
+        QList<report::Item> out;
+        for (const report::Item& i : page.items)
+            if (i.kind == report::Item::Text && i.sizeGroup != 0) out << i;
+        return out;
+    };
+    auto sizes = [](const report::Page& page) {
+        QImage image(800, 620, QImage::Format_RGB32);
+        QPainter painter(&image);
+        return report::GroupSizes(painter, page);
+    };
+    const QString biology = QString("{ScoreSummary.ClassID} = %1").arg(bio);
+    const ReadPages plain = run("GSSCORE.RPT", biology);
+    const QList<report::Item> short_ = headings(plain.pages[0]);
+    ASSERT_EQ(short_.size(), 3) << "Quiz 1, Test 1 and the average";
+    for (const report::Item& h : short_) EXPECT_FALSE(h.turned) << h.text.toStdString();
+    EXPECT_EQ(sizes(plain.pages[0]).value(short_[0].sizeGroup), 8);
+
+    rawSql(file, QString("INSERT INTO Assignments (Description, ClassID, MaximumPoints, Date, Weight) VALUES "
+                         "('Presentation 11', %1, 50, '1996-12-21', 1); INSERT INTO Scores SELECT %2, AssignmentID, 40, 0, 0 "
+                         "FROM Assignments WHERE Description = 'Presentation 11'")
+                     .arg(bio)
+                     .arg(ann));
+    const ReadPages longer = run("GSSCORE.RPT", biology);
+    const QList<report::Item> turned = headings(longer.pages[0]);
+    ASSERT_EQ(turned.size(), 4);
+    for (const report::Item& h : turned) {
+        EXPECT_TRUE(h.turned) << h.text.toStdString();
+        EXPECT_EQ(h.sizeGroup, turned[0].sizeGroup) << "one group, so one size";
+        EXPECT_GT(h.rect.height(), h.rect.width()) << "a header tall enough for the turned names";
+    }
+    EXPECT_TRUE(longer.pages[0].texts().contains("Presentation 11\nout of 50"));
+    EXPECT_EQ(sizes(longer.pages[0]).value(turned[0].sizeGroup), 8) << "every heading at the size designed for it";
 }
 
 // A file's report source gives the marks without the file being changed, and only when asked for.
