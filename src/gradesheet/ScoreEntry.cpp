@@ -280,7 +280,18 @@ void GradeForm::showEditorNote() {
     QPalette palette = m_editorPalette;
     if (!note.isEmpty()) palette.setColor(QPalette::Base, GridControl::NoteTint());
     if (GradeText->palette() != palette) GradeText->setPalette(palette);  // repaints the editor
-    GradeText->setToolTip(note);
+    // And what the cell's marks say; an excused score's points are set in italics: they do not count.
+    const GridControl::CellMarking mark = GradeGrid->CellMark(EditRow, EditCol);
+    QStringList tip;
+    for (const QString& said : {note, mark.description})
+        if (!said.isEmpty()) tip << said;
+    GradeText->setToolTip(tip.join('\n'));
+    const bool excused = !mark.shown.isEmpty();
+    if (GradeText->font().italic() != excused) {
+        QFont font = GradeText->font();
+        font.setItalic(excused);
+        GradeText->setFont(font);
+    }
 }
 
 void GradeForm::HousekeepingTimer_Timer() {

@@ -120,6 +120,8 @@ TEST_F(MarksByHandTest, TypingInAnExcusedCellKeepsItExcusedAndDeletingKeepsTheMa
     user::keys("4 9");
     user::waitUntilIdle();
     EXPECT_EQ(flags(students[3], q3), "49.0/1/1") << "the points are stored, the marks stay";
+    EXPECT_EQ(f->GradeText->toolTip(), "Excused (not counted), 49 points, late") << "the editor says what the cell does";
+    EXPECT_TRUE(f->GradeText->font().italic()) << "points that do not count";
     EXPECT_NEAR(storedAverage(students[3]), 12.0 / 30, 1e-6) << "49 of 50 excused: Q1 and Q2 only";
     user::keys("BackSpace BackSpace");
     user::waitUntilIdle();
@@ -135,6 +137,7 @@ TEST_F(MarksByHandTest, TypingInAnExcusedCellKeepsItExcusedAndDeletingKeepsTheMa
     EXPECT_EQ(flags(students[4], q2), "10.0/1/0");
     EXPECT_EQ(shown(5, kQ2), "10");
     EXPECT_EQ(spoken(5, kQ2), "Name5, Amy, Q2, 10, late");
+    EXPECT_FALSE(f->GradeText->font().italic());
     EXPECT_NEAR(storedAverage(students[4]), 0.5, 1e-6);
     // And the marks are read back when the file is opened again.
     ASSERT_TRUE(user::chooseMenu(mdi->menuBar(), {"File", "Close "}));
