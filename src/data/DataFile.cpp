@@ -1,6 +1,7 @@
 #include "DataFile.h"
 
 #include "Crypt.h"
+#include "History.h"
 #include "Schema.h"
 #include "Settings.h"
 #include "platform/ui/Ui.h"
@@ -193,6 +194,14 @@ OpenResult OpenDB(ProgramState& st, Ui& ui) {
             return OpenResult::WrongPassword;
         }
 
+        // Once the teacher is in: a file without a history gets one; one that cannot have it still opens.
+        if (history::TableProblem(db).isEmpty()) {
+            try {
+                history::AddTable(db);
+            } catch (const DbError&) {
+            }
+        }
+
         engine::Recordset classes = db.OpenTable("Classes");
         engine::Recordset assignments = db.OpenTable("Assignments");
         engine::Recordset students = db.OpenTable("Students");
@@ -210,6 +219,12 @@ OpenResult OpenDB(ProgramState& st, Ui& ui) {
         st.StudentClassRS = studentClass;
         st.ScoresRS = scores;
         st.LockFileName = engine::Workspace::LockFilePath(path);
+        st.History.Attach(db);
+        if (const QString problem = st.History.Problem(); !problem.isEmpty())
+            ui.MsgBox(QString("The history of changes in %1 cannot be kept (%2). The grade book works as before, and "
+                              "Undo works until the file is closed, but no change is recorded in the file. "
+                              "File > Clear History... makes a new, empty history.")
+                          .arg(QFileInfo(path).fileName(), problem));
         return OpenResult::Opened;
     } catch (const DbError& e) {
         db.Close();
@@ -228,6 +243,7 @@ std::optional<QString> StoredPassword(const QString& path) {
 }
 
 void ForgetDataFile(ProgramState& st) {
+    st.History.Detach();
     closeRecordsets(st);
     st.CurrentDB.Close();
     st.CurrentDB = engine::Database();
@@ -236,6 +252,7 @@ void ForgetDataFile(ProgramState& st) {
 }
 
 void CloseDataFile(ProgramState& st) {
+    st.History.Detach();
     closeRecordsets(st);
     st.CurrentDB.Close();  // and with it the lock file, if this program holds it
 }

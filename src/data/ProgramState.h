@@ -1,5 +1,6 @@
 #pragma once
 
+#include "History.h"
 #include "platform/engine/Engine.h"
 
 #include <QList>
@@ -42,6 +43,9 @@ struct ProgramState {
     std::int32_t StartTime = 0;
 
     QString ReportPath;
+
+    // The history of the open file and the steps this run can undo.
+    history::Recorder History;
 
     // A data file is open and its record sets can be used.
     bool isFileOpen() const { return CurrentDB.isOpen(); }

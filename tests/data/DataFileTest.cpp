@@ -104,12 +104,21 @@ TEST_F(DataFileTest, IntermediateFormatGetsTheNewScoreSummary) {
     EXPECT_EQ(float(scalar(st.CurrentDB, "SELECT VersionNumber FROM Version").toDouble()), 2.01f);
 }
 
-TEST_F(DataFileTest, CurrentFormatIsNotTouched) {
+TEST_F(DataFileTest, CurrentFormatGetsItsHistoryOnceAndNothingElse) {
     createDataFile(path("new.TLR"));
     const QString before = schemaDump(path("new.TLR"));
     ASSERT_EQ(open("new.TLR"), OpenResult::Opened);
     datafile::CloseDataFile(st);
-    EXPECT_EQ(schemaDump(path("new.TLR")), before);
+    const QString opened = schemaDump(path("new.TLR"));
+    QStringList added = opened.split('\n');
+    QStringList kept = added;
+    added.removeIf([](const QString& line) { return !line.contains(" ON History") && !line.startsWith("table History "); });
+    kept.removeIf([&](const QString& line) { return added.contains(line); });
+    EXPECT_EQ(kept.join('\n'), before) << "every table, index and query stays as it was";
+    EXPECT_EQ(added.size(), 3) << added.join('\n').toStdString();  // the table and its two indexes
+    ASSERT_EQ(open("new.TLR"), OpenResult::Opened);
+    datafile::CloseDataFile(st);
+    EXPECT_EQ(schemaDump(path("new.TLR")), opened) << "a second opening changes nothing";
 }
 
 TEST_F(DataFileTest, UpgradeThatFailsHalfWayLeavesTheFileAsItWas) {

@@ -74,10 +74,12 @@ void callFunction(sqlite3_context* context, int argc, sqlite3_value** argv) {
 
 }  // namespace
 
-void Database::CreateFunction(const QString& name, int arguments, std::function<QVariant(const QVariantList&)> fn) {
+void Database::CreateFunction(const QString& name, int arguments, std::function<QVariant(const QVariantList&)> fn,
+                              Calls calls) {
     auto& d = impl();
+    const int flags = SQLITE_UTF8 | (calls == Calls::Deterministic ? SQLITE_DETERMINISTIC : 0);
     const int rc = sqlite3_create_function_v2(
-        d.db, name.toUtf8().constData(), arguments, SQLITE_UTF8 | SQLITE_DETERMINISTIC, new Function(std::move(fn)),
+        d.db, name.toUtf8().constData(), arguments, flags, new Function(std::move(fn)),
         callFunction, nullptr, nullptr, [](void* f) { delete static_cast<Function*>(f); });
     if (rc != SQLITE_OK) d.fail(rc);
 }

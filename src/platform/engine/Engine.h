@@ -113,9 +113,12 @@ public:
     void ForEach(const QString& sql, const QVariantList& params, const std::function<void(const Row&)>& each) const;
 
     // A function SQL text can call on this connection while it is open, by name with a fixed
-    // number of arguments; `fn` gets them as program values and gives the result. It gives the same
-    // result for the same arguments, so SQLite may call it once for a value used twice.
-    void CreateFunction(const QString& name, int arguments, std::function<QVariant(const QVariantList&)> fn);
+    // number of arguments; `fn` gets them as program values and gives the result. A deterministic
+    // function gives the same result for the same arguments, so SQLite may call it once for a value
+    // used twice; one that keeps state of its own is called every time.
+    enum class Calls { Deterministic, EveryTime };
+    void CreateFunction(const QString& name, int arguments, std::function<QVariant(const QVariantList&)> fn,
+                        Calls calls = Calls::Deterministic);
 
     bool TableExists(const QString& table) const;
     QStringList TableNames() const;

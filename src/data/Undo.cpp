@@ -1,0 +1,211 @@
+#include "Undo.h"
+
+#include "Averages.h"
+#include "Schema.h"
+
+#include <QHash>
+#include <QSet>
+#include <algorithm>
+
+namespace history {
+namespace {
+
+using engine::DbError;
+
+QStringList keyColumns(const Change& c) {
+    if (c.table == "Scores") return {"StudentID", "AssignmentID"};
+    if (c.table == "StudentClass") return {"StudentID", "ClassID"};
+    if (c.table == "Students") return {"StudentID"};
+    if (c.table == "Assignments") return {"AssignmentID"};
+    return {"ClassID"};
+}
+
+QVariantList keyValues(const Change& c) {
+    QVariantList values;
+    for (const QString& k : keyColumns(c))
+        values << (k == "StudentID" ? c.student : k == "AssignmentID" ? c.assignment : c.classId);
+    return values;
+}
+
+QString quoted(const QString& name) { return "\"" + name + "\""; }
+
+QString keyMatch(const Change& c) {
+    QStringList match;
+    for (const QString& k : keyColumns(c)) match << quoted(k) + " = ?";
+    return match.join(" AND ");
+}
+
+// What the row holds now, as the history writes it.
+QString currentRow(const engine::Database& db, const Change& c) {
+    QStringList fields;
+    for (const QString& f : KeptFields(c.table)) fields << quoted(f);
+    const QList<QVariantList> rows = db.Select(
+        QString("SELECT json_array(%1) FROM %2 WHERE %3").arg(fields.join(", "), quoted(c.table), keyMatch(c)), keyValues(c));
+    return rows.isEmpty() ? QString() : rows[0].value(0).toString();
+}
+
+// Gives the row what it held (none: the row goes).
+void setRow(engine::Database& db, const Change& c, const QString& row) {
+    if (row.isNull()) {
+        db.Run(QString("DELETE FROM %1 WHERE %2").arg(quoted(c.table), keyMatch(c)), keyValues(c));
+        return;
+    }
+    const QStringList fields = KeptFields(c.table);
+    QStringList extract;
+    for (int i = 0; i < fields.size(); ++i) extract << QString("json_extract(?1, '$[%1]')").arg(i);
+    QVariantList values = db.Select("SELECT " + extract.join(", "), {row}).value(0);
+    const schema::Table& table = schema::TableNamed(c.table);
+    for (int i = 0; i < fields.size(); ++i) {
+        // A single-precision number comes back exactly as it was stored.
+        for (const schema::Field& f : table.fields)
+            if (f.name == fields[i] && f.type == schema::FieldType::Single && values.value(i).typeId() == QMetaType::Double)
+                values[i] = double(float(values[i].toDouble()));
+    }
+    QStringList columns, marks, updates;
+    for (const QString& k : keyColumns(c)) {
+        columns << quoted(k);
+        marks << "?";
+    }
+    for (const QString& f : fields) {
+        columns << quoted(f);
+        marks << "?";
+        updates << QString("%1 = excluded.%1").arg(quoted(f));
+    }
+    QStringList keys;
+    for (const QString& k : keyColumns(c)) keys << quoted(k);
+    db.Run(QString("INSERT INTO %1 (%2) VALUES (%3) ON CONFLICT (%4) DO UPDATE SET %5")
+               .arg(quoted(c.table), columns.join(", "), marks.join(", "), keys.join(", "), updates.join(", ")),
+           keyValues(c) + values);
+}
+
+QString describeRow(const Change& c) {
+    if (c.table == "Scores") return "a score";
+    if (c.table == "StudentClass") return "a roster entry";
+    if (c.table == "Students") return "a student";
+    if (c.table == "Assignments") return "an assignment";
+    return "a class";
+}
+
+// The classes whose averages the rows touch, read after the change.
+QList<std::int32_t> classesOf(const engine::Database& db, const QList<Change>& changes) {
+    QList<std::int32_t> classes;
+    auto add = [&](std::int32_t id) {
+        if (id > 0 && !classes.contains(id)) classes << id;
+    };
+    for (const Change& c : changes) {
+        if (c.table == "Classes" || c.table == "StudentClass") add(c.classId);
+        if (c.table == "Scores" || c.table == "Assignments")
+            for (const QVariantList& r : db.Select("SELECT ClassID FROM Assignments WHERE AssignmentID = ?", {c.assignment}))
+                add(r.value(0).toInt());
+    }
+    return classes;
+}
+
+// Gives every row of `changes` back what it held before them, newest first, as a step of its own,
+// and computes the averages of the classes again. `check`: refuse when a row no longer holds what
+// the changes left in it.
+Outcome apply(ProgramState& st, const QList<Change>& changes, bool check, std::int64_t& recorded) {
+    Outcome out;
+    recorded = 0;
+    auto& db = st.CurrentDB;
+    try {
+        if (check) {
+            QSet<QString> seen;
+            for (auto c = changes.crbegin(); c != changes.crend(); ++c) {
+                const QString key = c->table + keyMatch(*c) + QString::number(c->student) + "/" +
+                                    QString::number(c->assignment) + "/" + QString::number(c->classId);
+                if (seen.contains(key)) continue;
+                seen.insert(key);
+                if (currentRow(db, *c) != c->after) {
+                    out.problem = QString("%1 was changed since in another way (in another window on the file?), so "
+                                          "undoing this step would overwrite that change.")
+                                      .arg(describeRow(*c).replace(0, 1, describeRow(*c).at(0).toUpper()));
+                    return out;
+                }
+            }
+        }
+        db.BeginTrans();
+        try {
+            // Rows come back before the rows that need them only at the end of the step.
+            db.Execute("PRAGMA defer_foreign_keys = ON");
+            recorded = st.History.RecordApart([&] {
+                for (auto c = changes.crbegin(); c != changes.crend(); ++c) setRow(db, *c, c->before);
+                out.classes = classesOf(db, changes);
+                for (std::int32_t classId : out.classes) {
+                    const bool weighted = averages::IsWeighted(st, classId);
+                    for (const QVariantList& r : db.Select("SELECT StudentID FROM StudentClass WHERE ClassID = ?", {classId}))
+                        averages::Recompute(st, r.value(0).toInt(), classId, weighted);
+                }
+            });
+            db.CommitTrans();
+        } catch (...) {
+            db.Rollback();
+            throw;
+        }
+    } catch (const DbError& e) {
+        out.problem = schema::RefusalMessage(e);
+        recorded = 0;
+        return out;
+    }
+    for (const Change& c : changes)
+        if (c.table == "Classes" && c.after.isNull() && !c.before.isNull()) out.restoredClass = c.classId;
+    out.done = true;
+    return out;
+}
+
+}  // namespace
+
+Outcome Undo(ProgramState& st) {
+    auto& history = st.History;
+    const std::optional<Step> step = history.TakeUndo();
+    if (!step) return {};
+    std::int64_t recorded = 0;
+    Outcome out;
+    try {
+        out = apply(st, history.StepChanges(step->id), true, recorded);
+    } catch (const DbError& e) {
+        out.problem = e.description();
+    }
+    if (!out.done) {
+        // What comes before it in the list cannot be undone past it either.
+        history.Forget();
+        return out;
+    }
+    if (recorded) history.PushRedo({recorded, step->what});
+    return out;
+}
+
+Outcome Redo(ProgramState& st) {
+    auto& history = st.History;
+    const std::optional<Step> step = history.TakeRedo();
+    if (!step) return {};
+    std::int64_t recorded = 0;
+    Outcome out;
+    try {
+        out = apply(st, history.StepChanges(step->id), true, recorded);
+    } catch (const DbError& e) {
+        out.problem = e.description();
+    }
+    if (!out.done) {
+        history.Forget();
+        return out;
+    }
+    if (recorded) history.PushUndo({recorded, step->what});
+    return out;
+}
+
+Outcome Restore(ProgramState& st, const Change& change, const QString& what) {
+    QList<Change> changes{change};
+    // A deleted class or assignment took its scores, assignments and roster with it.
+    if ((change.table == "Classes" || change.table == "Assignments") && change.after.isNull()) {
+        changes.clear();
+        for (const Change& c : st.History.StepChanges(change.step))
+            if (c.after.isNull() && c.id <= change.id) changes << c;
+    }
+    std::int64_t recorded = 0;
+    Outcome out = apply(st, changes, false, recorded);
+    if (out.done && recorded) st.History.Recorded({recorded, what});
+    return out;
+}
+
+}  // namespace history
