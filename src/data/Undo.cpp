@@ -86,9 +86,9 @@ QString describeRow(const Change& c) {
     return "a class";
 }
 
-// The classes whose averages the rows touch, read after the change.
-QList<std::int32_t> classesOf(const engine::Database& db, const QList<Change>& changes) {
-    QList<std::int32_t> classes;
+// The classes whose averages the rows touch (read before and after the change: either may lack
+// the row), added to `classes`.
+void addClassesOf(const engine::Database& db, const QList<Change>& changes, QList<std::int32_t>& classes) {
     auto add = [&](std::int32_t id) {
         if (id > 0 && !classes.contains(id)) classes << id;
     };
@@ -98,7 +98,6 @@ QList<std::int32_t> classesOf(const engine::Database& db, const QList<Change>& c
             for (const QVariantList& r : db.Select("SELECT ClassID FROM Assignments WHERE AssignmentID = ?", {c.assignment}))
                 add(r.value(0).toInt());
     }
-    return classes;
 }
 
 // Gives every row of `changes` back what it held before them, newest first, as a step of its own,
@@ -129,8 +128,9 @@ Outcome apply(ProgramState& st, const QList<Change>& changes, bool check, std::i
             // Rows come back before the rows that need them only at the end of the step.
             db.Execute("PRAGMA defer_foreign_keys = ON");
             recorded = st.History.RecordApart([&] {
+                addClassesOf(db, changes, out.classes);
                 for (auto c = changes.crbegin(); c != changes.crend(); ++c) setRow(db, *c, c->before);
-                out.classes = classesOf(db, changes);
+                addClassesOf(db, changes, out.classes);
                 for (std::int32_t classId : out.classes) {
                     const bool weighted = averages::IsWeighted(st, classId);
                     for (const QVariantList& r : db.Select("SELECT StudentID FROM StudentClass WHERE ClassID = ?", {classId}))

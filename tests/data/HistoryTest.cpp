@@ -1,0 +1,228 @@
+#include "data/Averages.h"
+#include "data/DataFile.h"
+#include "data/History.h"
+#include "data/Marks.h"
+#include "data/Undo.h"
+#include "support/Fixtures.h"
+#include "support/OtherProgram.h"
+
+#include <QFile>
+#include <functional>
+
+using namespace fixtures;
+
+namespace {
+
+class HistoryTest : public AppTest {
+public:
+    void SetUp() override {
+        AppTest::SetUp();
+        createDataFile(path("h.TLR"));
+        openDataFile(ctx->state, ui, path("h.TLR"));
+        cls = addClass(db(), "Biology", "Fall", 0);
+        ann = addStudent(db(), "Ann", "Archer");
+        bob = addStudent(db(), "Bob", "Baker");
+        enrol(db(), cls, ann);
+        enrol(db(), cls, bob);
+        test1 = addAssignment(db(), cls, "Test 1", 10, QDate(2026, 9, 1), 1);
+        test2 = addAssignment(db(), cls, "Test 2", 20, QDate(2026, 9, 8), 1);
+        addScore(db(), ann, test1, 8);
+        addScore(db(), bob, test1, 6.5);
+        addScore(db(), ann, test2, 15.3);
+        recomputeAll();
+        // The history starts here.
+        history::Clear(db());
+        history().Attach(db());
+    }
+    engine::Database& db() { return ctx->state.CurrentDB; }
+    history::Recorder& history() { return ctx->state.History; }
+    void recomputeAll() {
+        for (const QVariantList& r : db().Select("SELECT StudentID, ClassID FROM StudentClass"))
+            averages::Recompute(ctx->state, r[0].toInt(), r[1].toInt());
+    }
+    // Everything a teacher can see in the file, history aside, as text: two files with the same
+    // text hold the same grade book, averages to the last bit.
+    QString dump() {
+        QString out;
+        for (const char* table : {"Classes", "Students", "Assignments", "StudentClass", "Scores"}) {
+            for (const QVariantList& r : db().Select(QString("SELECT * FROM \"%1\" ORDER BY 1, 2").arg(table))) {
+                QStringList values;
+                for (const QVariant& v : r)
+                    values << (v.isNull() ? "null" : v.typeId() == QMetaType::Double ? QString::number(v.toDouble(), 'g', 17) : v.toString());
+                out += QString(table) + ": " + values.join(" | ") + "\n";
+            }
+        }
+        return out;
+    }
+    int historyRows() { return scalar(db(), "SELECT count(*) FROM main.History").toInt(); }
+    void type(int student, int assignment, const QStringList& keystrokes) {
+        history().Begin("Score");
+        for (const QString& k : keystrokes) {
+            if (k.isEmpty())
+                db().Run("DELETE FROM Scores WHERE StudentID = ? AND AssignmentID = ?", {student, assignment});
+            else
+                db().Run("INSERT INTO Scores (StudentID, AssignmentID, Score, \"Late\", \"Drop\") VALUES (?, ?, ?, 0, 0) "
+                         "ON CONFLICT (StudentID, AssignmentID) DO UPDATE SET Score = excluded.Score",
+                         {student, assignment, double(float(k.toDouble()))});
+        }
+        recomputeAll();
+        history().Close();
+    }
+    int cls = 0, ann = 0, bob = 0, test1 = 0, test2 = 0;
+};
+
+// Each kind of step, done, undone and done again: the file holds exactly what it held before and
+// after, averages included, and the history holds one entry per row changed.
+TEST_F(HistoryTest, EveryKindOfStepIsUndoneAndRedoneExactly) {
+    const struct Case {
+        const char* what;
+        int entries;  // rows of history the step leaves
+        std::function<void(HistoryTest&)> step;
+    } cases[] = {
+        {"a score typed over", 1, [](HistoryTest& t) { t.type(t.bob, t.test1, {"9", "9.", "9.5"}); }},
+        {"a score typed into an empty cell", 1, [](HistoryTest& t) { t.type(t.bob, t.test2, {"1", "17"}); }},
+        {"a score cleared and typed again", 1, [](HistoryTest& t) { t.type(t.ann, t.test1, {"", "7"}); }},
+        {"a score deleted", 1, [](HistoryTest& t) { t.type(t.ann, t.test2, {"1", ""}); }},
+        {"a mark", 2,
+         [](HistoryTest& t) {
+             t.history().Begin("Excused");
+             marks::Set(t.db(), t.cls, {{t.ann, t.test1}, {t.bob, t.test2}}, marks::Mark::Excused, true);
+             t.recomputeAll();
+             t.history().Close();
+         }},
+        {"an assignment deleted with its scores", 3,
+         [](HistoryTest& t) {
+             t.history().Begin("Delete");
+             t.db().Run("DELETE FROM Assignments WHERE AssignmentID = ?", {t.test1});
+             t.recomputeAll();
+             t.history().Close();
+         }},
+        {"a class deleted with everything in it", 8,
+         [](HistoryTest& t) {
+             t.history().Begin("Delete class");
+             t.db().Run("DELETE FROM Classes WHERE ClassID = ?", {t.cls});
+             t.history().Close();
+         }},
+        {"weights switched on", 3,
+         [](HistoryTest& t) {
+             t.history().Begin("Weights");
+             t.db().Run("UPDATE Classes SET UseWeight = 1 WHERE ClassID = ?", {t.cls});
+             t.db().Run("UPDATE Assignments SET Weight = 3 WHERE AssignmentID = ?", {t.test2});
+             t.db().Run("UPDATE Assignments SET MaximumPoints = 25 WHERE AssignmentID = ?", {t.test1});
+             t.recomputeAll();
+             t.history().Close();
+         }},
+        {"a roster change", 1,
+         [](HistoryTest& t) {
+             t.history().Begin("Roster");
+             t.db().Run("DELETE FROM StudentClass WHERE StudentID = ? AND ClassID = ?", {t.bob, t.cls});
+             t.history().Close();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString before = dump();
+        const int rows = historyRows();
+        c.step(*this);
+        const QString after = dump();
+        ASSERT_NE(after, before);
+        EXPECT_EQ(historyRows() - rows, c.entries);
+        ASSERT_TRUE(history().CanUndo());
+
+        history::Outcome out = history::Undo(ctx->state);
+        EXPECT_TRUE(out.done) << out.problem.toStdString();
+        EXPECT_EQ(dump(), before);
+        ASSERT_TRUE(history().CanRedo());
+        out = history::Redo(ctx->state);
+        EXPECT_TRUE(out.done) << out.problem.toStdString();
+        EXPECT_EQ(dump().toStdString(), after.toStdString());
+        out = history::Undo(ctx->state);
+        EXPECT_EQ(dump(), before);
+        history().Forget();
+    }
+}
+
+// Undo goes back in order, newest first; an undone step that is typed over can no longer be redone.
+TEST_F(HistoryTest, StepsAreUndoneNewestFirstAndANewChangeEndsRedo) {
+    const QString start = dump();
+    type(ann, test1, {"5"});
+    const QString one = dump();
+    type(ann, test1, {"4"});
+    EXPECT_EQ(history().UndoWhat(), "Score");
+    history::Undo(ctx->state);
+    EXPECT_EQ(dump(), one);
+    history::Undo(ctx->state);
+    EXPECT_EQ(dump(), start);
+    EXPECT_FALSE(history().CanUndo());
+    history::Redo(ctx->state);
+    EXPECT_EQ(dump(), one);
+    type(bob, test2, {"3"});
+    EXPECT_FALSE(history().CanRedo());
+}
+
+// Another program changed the row since: undo refuses instead of overwriting, and says so.
+TEST_F(HistoryTest, UndoNeverOverwritesAChangeMadeElsewhere) {
+    type(ann, test1, {"5"});
+    rawSql(path("h.TLR"), QString("UPDATE Scores SET Score = 2 WHERE StudentID = %1 AND AssignmentID = %2").arg(ann).arg(test1));
+    const history::Outcome out = history::Undo(ctx->state);
+    EXPECT_FALSE(out.done);
+    EXPECT_TRUE(out.problem.contains("changed since")) << out.problem.toStdString();
+    EXPECT_EQ(scalar(db(), QString("SELECT Score FROM Scores WHERE StudentID = %1 AND AssignmentID = %2").arg(ann).arg(test1)).toDouble(), 2.0);
+    EXPECT_FALSE(history().CanUndo());
+}
+
+// The history entry holds when, what, and the values before and after, in the file.
+TEST_F(HistoryTest, EntriesSayWhatChangedAndWhen) {
+    const QDateTime start = QDateTime::currentDateTimeUtc().addSecs(-1);
+    type(bob, test1, {"7", "7.2", "7.25"});
+    const QList<history::Change> cell = history::Changes(db(), history::Scope::Cell, bob, test1, 10);
+    ASSERT_EQ(cell.size(), 1);
+    EXPECT_EQ(cell[0].table, "Scores");
+    EXPECT_EQ(history::Values(cell[0].before)->value(0).toDouble(), 6.5);
+    EXPECT_FLOAT_EQ(float(history::Values(cell[0].after)->value(0).toDouble()), 7.25f);
+    EXPECT_GE(cell[0].at, start);
+    EXPECT_LE(cell[0].at, QDateTime::currentDateTimeUtc().addSecs(1));
+    EXPECT_EQ(history::Changes(db(), history::Scope::Assignment, 0, test1, 10).size(), 1);
+    EXPECT_EQ(history::Changes(db(), history::Scope::Student, ann, 0, 10).size(), 0);
+    EXPECT_EQ(history::Changes(db(), history::Scope::File, 0, 0, 10).size(), 1);
+}
+
+// Deleting a student erases the student's history; other students' stays.
+TEST_F(HistoryTest, ErasingAStudentLeavesNoTraceInTheHistory) {
+    type(ann, test1, {"3"});
+    type(bob, test1, {"4"});
+    db().BeginTrans();
+    db().Run("DELETE FROM Students WHERE StudentID = ?", {ann});
+    history::EraseStudent(db(), ann);
+    db().CommitTrans();
+    EXPECT_EQ(scalar(db(), QString("SELECT count(*) FROM History WHERE StudentID = %1").arg(ann)).toInt(), 0);
+    EXPECT_EQ(scalar(db(), QString("SELECT count(*) FROM History WHERE StudentID = %1").arg(bob)).toInt(), 1);
+    EXPECT_EQ(scalar(db(), "SELECT count(*) FROM History WHERE Old LIKE '%Archer%' OR New LIKE '%Archer%'").toInt(), 0);
+}
+
+// A history table another tool spoilt: the file opens and works, undo too, with a clear note; the
+// spoilt table is left alone until the teacher clears the history.
+TEST_F(HistoryTest, ADamagedHistoryLeavesTheFileWorking) {
+    datafile::CloseDataFile(ctx->state);
+    rawSql(path("h.TLR"), "DROP TABLE History; CREATE TABLE History (Id INTEGER PRIMARY KEY, Note TEXT)");
+    ui.messages.clear();
+    openDataFile(ctx->state, ui, path("h.TLR"));
+    ASSERT_TRUE(db().isOpen());
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_TRUE(ui.messages[0].contains("cannot be kept")) << ui.messages[0].toStdString();
+    EXPECT_FALSE(history().Problem().isEmpty());
+
+    const QString before = dump();
+    type(ann, test1, {"2"});
+    EXPECT_TRUE(history::Undo(ctx->state).done);
+    EXPECT_EQ(dump(), before);
+    EXPECT_EQ(scalar(db(), "SELECT count(*) FROM main.History").toInt(), 0);
+
+    history::Clear(db());
+    history().Attach(db());
+    EXPECT_TRUE(history().Problem().isEmpty());
+    type(ann, test1, {"2"});
+    EXPECT_EQ(historyRows(), 1);
+}
+
+}  // namespace
