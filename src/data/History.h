@@ -101,6 +101,18 @@ private:
     std::shared_ptr<State> m;
 };
 
+// One command's changes as one step: begun when made, ended when it goes out of scope.
+class StepGuard {
+public:
+    StepGuard(Recorder& recorder, const QString& what) : m_recorder(recorder) { m_recorder.Begin(what); }
+    ~StepGuard() { m_recorder.Close(); }
+    StepGuard(const StepGuard&) = delete;
+    StepGuard& operator=(const StepGuard&) = delete;
+
+private:
+    Recorder& m_recorder;
+};
+
 // Adds an empty History table with its indexes to a file that has none; nothing when it has one.
 void AddTable(engine::Database& db);
 // Why the file's History table cannot hold the history (empty when it can, or when there is none).

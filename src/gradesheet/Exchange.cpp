@@ -121,6 +121,7 @@ void GradeForm::ImportCsvMenu_Click() {
         if (answer == Ui::Answer::Yes) s.existing = 0;
     }
     try {
+        const history::StepGuard step(st.History, "Import Class List");
         classcsv::Import(st.CurrentDB, st.CurrentClassID, students);
     } catch (const engine::DbError& e) {
         m_ctx.ui.MsgBox(refused + (e.field().isEmpty() ? e.description() : schema::RefusalMessage(e)));
@@ -167,6 +168,7 @@ void GradeForm::ImportScoresMenu_Click() {
     const int assignment = preview.assignmentId();
     auto& db = st.CurrentDB;
     try {
+        const history::StepGuard step(st.History, "Import Scores");
         db.BeginTrans();
         QList<int> changed;
         for (const scoreimport::Line& line : preview.lines()) {

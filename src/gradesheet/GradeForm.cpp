@@ -192,6 +192,9 @@ void GradeForm::buildMenus() {
     FileMenu->addSeparator();
     ExportCsvMenu = FileMenu->addAction("&Export Grade Sheet to CSV...");
     ExportXlsxMenu = FileMenu->addAction("Export Grade Sheet to &Spreadsheet (.xlsx)...");
+    FileMenu->addSeparator();
+    ClearHistoryMenu = FileMenu->addAction("Clear &History...");
+    buildEditMenu();
 
     FormatMenu = new QMenu("F&ormat", this);
     HideClassInfoMenu = FormatMenu->addAction(kHideClass);
@@ -248,7 +251,7 @@ void GradeForm::buildMenus() {
 
 QList<QAction*> GradeForm::ChildMenus() const {
     QList<QAction*> entries;
-    for (QMenu* m : {FileMenu, FormatMenu, ReportsMenu, ClassesMenu, StudentsMenu, AssignmentsMenu, HelpMenu})
+    for (QMenu* m : {FileMenu, EditMenu, FormatMenu, ReportsMenu, ClassesMenu, StudentsMenu, AssignmentsMenu, HelpMenu})
         entries << m->menuAction();
     return entries;
 }
@@ -307,6 +310,11 @@ void GradeForm::connectHandlers() {
     connectMenu(MarkLateMenu, &GradeForm::MarkLateMenu_Click);
     connectMenu(GiveZeroMenu, &GradeForm::GiveZeroMenu_Click);
     connectMenu(StatisticsMenu, &GradeForm::StatisticsMenu_Click);
+    connectMenu(UndoMenu, &GradeForm::UndoMenu_Click);
+    connectMenu(RedoMenu, &GradeForm::RedoMenu_Click);
+    connectMenu(HistoryMenu, &GradeForm::HistoryMenu_Click);
+    connectMenu(ClearHistoryMenu, &GradeForm::ClearHistoryMenu_Click);
+    connect(EditMenu, &QMenu::aboutToShow, this, &GradeForm::refreshEditMenu);
     GradeText->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(GradeText, &QLineEdit::customContextMenuRequested, this,
             [this](const QPoint& at) { showCellMenu(GradeText->mapToGlobal(at), false); });

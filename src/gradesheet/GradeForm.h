@@ -101,6 +101,11 @@ public:
     void MarkLateMenu_Click();
     void GiveZeroMenu_Click();
     void StatisticsMenu_Click();
+    // Undo and redo of the last steps, the history of the cell, student, assignment or file.
+    void UndoMenu_Click();
+    void RedoMenu_Click();
+    void HistoryMenu_Click();
+    void ClearHistoryMenu_Click();
     // Whether a class is shown; if not, the teacher is told to choose one.
     bool classChosen();
     // The class as the grid shows it, in its order, for the exports.
@@ -146,6 +151,11 @@ public:
 
     QAction* ExportCsvMenu;
     QAction* ExportXlsxMenu;
+    QAction* ClearHistoryMenu;
+    QMenu* EditMenu;
+    QAction* UndoMenu;
+    QAction* RedoMenu;
+    QAction* HistoryMenu;
     QMenu* FormatMenu;
     QAction* HideClassInfoMenu;
     QAction* HideAsnInfoMenu;
@@ -208,6 +218,13 @@ private:
     void buildPanels();
     void buildNoClassPanel();
     void buildMenus();
+    void buildEditMenu();
+    // The Edit menu names the steps undo and redo would take.
+    void refreshEditMenu();
+    // After an undo, redo or restore: what went wrong is said, and the sheet shows the file again.
+    void showHistoryStep(const QString& command, bool done, const QString& problem, std::int32_t restoredClass);
+    // The name of the step a keystroke in the edit cell belongs to, with what it stored.
+    QString cellStep(const QString& text) const;
     void connectHandlers();
     using Handler = void (GradeForm::*)();
     // A menu command first finishes the edit of a box, as leaving the box would.

@@ -91,7 +91,13 @@ void GradeForm::toggleMark(int flag) {
     QList<marks::Cell> targets;
     for (const QPoint& p : cells) targets.append({StudentIDs[p.y()], AssignmentIDs[p.x()]});
     const auto mark = flag == kExcused ? marks::Mark::Excused : marks::Mark::Late;
-    const bool stored = storeChange("mark", [&] { marks::Set(m_ctx.state.CurrentDB, m_ctx.state.CurrentClassID, targets, mark, on); });
+    const QString what = QString(on ? "Mark %1" : "Remove %1").arg(flag == kExcused ? "Excused" : "Late") +
+                         (targets.size() > 1 ? QString(" (%1 scores)").arg(targets.size()) : QString());
+    bool stored = false;
+    {
+        const history::StepGuard step(m_ctx.state.History, what);
+        stored = storeChange("mark", [&] { marks::Set(m_ctx.state.CurrentDB, m_ctx.state.CurrentClassID, targets, mark, on); });
+    }
     if (!stored) return;
     for (const QPoint& p : cells) {
         setCellMarks(p.y(), p.x(), on ? cellMarks(p.y(), p.x()) | flag : cellMarks(p.y(), p.x()) & ~flag);
@@ -155,7 +161,11 @@ void GradeForm::GiveZeroMenu_Click() {
                                  .arg(missing.size() == 1 ? QString("One student is") : QString("%1 students are").arg(missing.size()),
                                       name, list);
     if (m_ctx.ui.MsgBox(question, Ui::Buttons::YesNo) != Ui::Answer::Yes) return;
-    const bool stored = storeChange("zeros", [&] { marks::GiveZero(st.CurrentDB, st.CurrentClassID, assignment, missing); });
+    bool stored = false;
+    {
+        const history::StepGuard step(st.History, "Give Zero to Missing Scores for " + name);
+        stored = storeChange("zeros", [&] { marks::GiveZero(st.CurrentDB, st.CurrentClassID, assignment, missing); });
+    }
     if (!stored) return;
     const int col = GradeGrid->Col();
     const QString zero = runtime::FormatSingle(0);

@@ -7,6 +7,7 @@
 #include "classes/SelectOneStudentForm.h"
 #include "classes/SelectStudentForm.h"
 #include "data/DataFile.h"
+#include "data/History.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/GridControl.h"
 #include "platform/ui/Steps.h"
@@ -21,6 +22,7 @@
 #include <QAction>
 #include <QPushButton>
 #include <QCoreApplication>
+#include <QScopeGuard>
 #include <QGroupBox>
 #include <QTimer>
 #include <cmath>
@@ -51,6 +53,7 @@ void GradeForm::UpdateMenus() {
     SelectClassCommand->setEnabled(SelectClassMenu->isEnabled());
     enable(st.AssignmentsRS, {AsnReportsMenu});
     steps::Ignore([&] { st.CurrentDB.setWaitForOthers(true); });
+    refreshEditMenu();
 }
 
 void GradeForm::ChangePWMenu_Click() {
@@ -102,7 +105,10 @@ void GradeForm::ColWidthMenu_Click() {
 
 void GradeForm::AddClassMenu_Click() {
     const Place here = place();
-    m_ctx.forms.showModal(m_ctx.forms.get<NewClassForm>());
+    {
+        const history::StepGuard step(m_ctx.state.History, "Add Class");
+        m_ctx.forms.showModal(m_ctx.forms.get<NewClassForm>());
+    }
     UpdateForm();
     returnToGrid(here);
 }
@@ -116,7 +122,11 @@ void GradeForm::SelectClassMenu_Click() {
 
 void GradeForm::ChangeClsRstrMenu_Click() {
     const Place here = place();
-    m_ctx.forms.showModal(m_ctx.forms.get<SelectStudentForm>());
+    {
+        // Every change of one visit to the roster is one step.
+        const history::StepGuard step(m_ctx.state.History, "Change Class Roster");
+        m_ctx.forms.showModal(m_ctx.forms.get<SelectStudentForm>());
+    }
     // The flag stays set: the next activation refreshes once more.
     if (m_ctx.state.NeedRefresh) UpdateForm();
     returnToGrid(here);
@@ -124,7 +134,10 @@ void GradeForm::ChangeClsRstrMenu_Click() {
 
 void GradeForm::AddAssignmentMenu_Click() {
     const Place here = place();
-    m_ctx.forms.showModal(m_ctx.forms.get<NewAssignment>());
+    {
+        const history::StepGuard step(m_ctx.state.History, "Add Assignment");
+        m_ctx.forms.showModal(m_ctx.forms.get<NewAssignment>());
+    }
     UpdateForm();
     returnToGrid(here);
 }
@@ -142,7 +155,10 @@ void GradeForm::DeleteClassMenu_Click() {
     QString name;
     steps::Ignore([&] { name = rs.field("ClassName").toString(); });
     if (m_ctx.ui.MsgBox("Are you sure you want to delete the class " + name, Ui::Buttons::YesNo) != Ui::Answer::Yes) return;
-    steps::Ignore([&] { rs.Delete(); });
+    {
+        const history::StepGuard step(st.History, "Delete Class " + name);
+        steps::Ignore([&] { rs.Delete(); });
+    }
     steps::Ignore([&] {
         rs.MoveLast();
         st.CurrentClassID = rs.field("ClassID").toInt();
@@ -167,7 +183,24 @@ void GradeForm::DeleteStudentMenu_Click() {
         const QString question = "Are you sure you want to delete the student " + rs.field("FirstName").toString() + " " +
                                  rs.field("LastName").toString();
         if (m_ctx.ui.MsgBox(question, Ui::Buttons::YesNo) != Ui::Answer::Yes) return;
-        rs.Delete();
+        // The student goes from the file completely, history and all: that cannot be undone, and
+        // the steps before it, which may bring back what went with the student, can no longer be.
+        const std::int32_t gone = rs.field("StudentID").toInt();
+        st.History.Forget();
+        auto& db = st.CurrentDB;
+        db.Execute("PRAGMA secure_delete = ON");
+        const auto wipeDone = qScopeGuard([&] { steps::Ignore([&] { db.Execute("PRAGMA secure_delete = OFF"); }); });
+        db.BeginTrans();
+        try {
+            rs.Delete();
+            history::EraseStudent(db, gone);
+            db.CommitTrans();
+        } catch (...) {
+            db.Rollback();
+            throw;
+        }
+        st.History.Forget();
+        refreshEditMenu();
         FillGradeGrid();
     } catch (const DbError&) {
         // The command ends quietly, as it always has.
@@ -212,7 +245,10 @@ void GradeForm::DeleteAssignmentMenu_Click() {
     if (m_ctx.ui.MsgBox("Are you sure you want to delete the assignment " + description, Ui::Buttons::YesNo) !=
         Ui::Answer::Yes)
         return;
-    if (!steps::Report(m_ctx.ui, "The assignment could not be deleted: ", [&] { rs.Delete(); })) return;
+    {
+        const history::StepGuard step(st.History, "Delete Assignment " + description);
+        if (!steps::Report(m_ctx.ui, "The assignment could not be deleted: ", [&] { rs.Delete(); })) return;
+    }
     FillGradeGrid();
     QCoreApplication::processEvents();
     Calculating = true;

@@ -63,6 +63,11 @@ void GradeForm::clearBoxMarks() {
 
 void GradeForm::storeClassField(const QString& field, const QVariant& value, const QString& what) {
     auto& rs = m_ctx.state.ClassesRS;
+    // The keystrokes in one box are one step to undo; each click of the check box is one.
+    const QString step = field == "UseWeight" ? QString(value.toInt() ? "Use Weights" : "Stop Using Weights")
+                                              : QString("Change the %1 of %2").arg(what, ClassNameBox->text());
+    if (field == "UseWeight") m_ctx.state.History.Begin(step);
+    else m_ctx.state.History.Continue(QString("class %1 %2").arg(m_ctx.state.CurrentClassID).arg(field), step);
     storeChange(what, [&] {
         rs.setIndex("ClassID");
         rs.Seek("=", m_ctx.state.CurrentClassID);
@@ -158,6 +163,10 @@ bool GradeForm::moveToShownAssignment() {
 bool GradeForm::storeAssignmentField(const QString& field, const QVariant& value) {
     if (FillingAssignment || !moveToShownAssignment()) return false;  // showing an assignment stores nothing
     auto& rs = m_ctx.state.AssignmentsRS;
+    static const QHash<QString, QString> captions{
+        {"Description", "description"}, {"MaximumPoints", "maximum points"}, {"Weight", "weight"}, {"Date", "date"}};
+    m_ctx.state.History.Continue(QString("assignment %1 %2").arg(AsnBookmark, field),
+                                 QString("Change the %1 of %2").arg(captions.value(field), DescriptionBox->text()));
     return storeChange("assignment", [&] {
         rs.Edit();
         rs.setField(field, value);
@@ -254,10 +263,13 @@ bool GradeForm::eventFilter(QObject* watched, QEvent* event) {
     if (watched == GradeText && event->type() == QEvent::KeyPress) {
         if (editorKey(static_cast<QKeyEvent*>(event))) return true;
     }
-    // The marks' shortcuts are the grade sheet's, not the editor's (which would move in its text).
+    // The marks' shortcuts are the grade sheet's, not the editor's (which would move in its text),
+    // and so are undo and redo: the cell's text is stored as it is typed, so undo is of the steps.
     if (watched == GradeText && event->type() == QEvent::ShortcutOverride) {
         const QKeySequence pressed(static_cast<QKeyEvent*>(event)->keyCombination());
-        if (pressed == MarkExcusedMenu->shortcut() || pressed == MarkLateMenu->shortcut()) return true;
+        if (pressed == MarkExcusedMenu->shortcut() || pressed == MarkLateMenu->shortcut() ||
+            UndoMenu->shortcuts().contains(pressed) || RedoMenu->shortcuts().contains(pressed))
+            return true;
     }
     // A menu opening over the box, the menu bar taking the keyboard (Alt, or Escape out of a menu)
     // or another program taking it is no leaving the box: the box is left only when the keyboard

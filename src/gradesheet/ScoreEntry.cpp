@@ -29,6 +29,8 @@ using engine::DbError;
 void GradeForm::GradeGrid_RowColChange() {
     if (Calculating || Filling) return;
     auto& st = m_ctx.state;
+    // Each visit to a cell is a step of its own to undo.
+    st.History.Begin(QString());
     steps::Ignore([&] {
         st.AssignmentsRS.setIndex("AssignmentID");
         st.AssignmentsRS.Seek("=", AssignmentIDs.value(GradeGrid->Col()));
@@ -84,6 +86,7 @@ void GradeForm::GradeText_Change() {
     const QString text = GradeText->text();
     if (EditCol == GradeGrid->FixedCols()) {
         GradeGrid->setTextMatrix(EditRow, EditCol, runtime::Trim(text));
+        st.History.Continue(QString("grade %1 %2").arg(st.CurrentClassID).arg(StudentIDs[EditRow]), cellStep(runtime::Trim(text)));
         const bool stored = storeChange("grade", [&] {
             st.StudentClassRS.setIndex("StudentClassIndex");
             st.StudentClassRS.Seek("=", StudentIDs[EditRow], st.CurrentClassID);
@@ -118,6 +121,7 @@ bool GradeForm::UpdateScore() {
     markScore(EditRow, EditCol);
     const std::int32_t student = StudentIDs.value(EditRow);
     const std::int32_t assignment = AssignmentIDs.value(EditCol);
+    st.History.Continue(QString("score %1 %2").arg(student).arg(assignment), cellStep(text));
     const bool stored = storeChange("score", [&] {
         st.ScoresRS.setIndex("ScoreIndex");
         st.ScoresRS.Seek("=", student, assignment);
@@ -163,6 +167,7 @@ bool GradeForm::storeChange(const QString& what, const std::function<void()>& ch
         change();
         m_storeFailure = 0;
         clearBoxMarks();
+        refreshEditMenu();
         return true;
     } catch (const DbError& e) {
         const bool sameFailure = e.number() == m_storeFailure;

@@ -23,6 +23,7 @@ enum Topic : int {
     PasswordProtection = 45,
     NotStored = 46,
     Statistics = 47,
+    UndoHistory = 48,
 };
 
 }  // namespace help

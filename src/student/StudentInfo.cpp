@@ -190,6 +190,10 @@ void StudentInfo::storeField(const QString& field, const QString& value) {
     // Filling the boxes from the file stores nothing.
     if (m_ctx.state.Loading) return;
     auto& rs = m_ctx.state.StudentsRS;
+    // The keystrokes in one box are one step to undo.
+    static const QHash<QString, QString> captions{{"FirstName", "First Name"}, {"LastName", "Last Name"}, {"ID", "ID"}, {"Notes", "Notes"}};
+    m_ctx.state.History.Continue(QString("student %1 %2").arg(ShownStudentID).arg(field),
+                                 QString("%1 of %2 %3").arg(captions.value(field), FirstNameText->text(), LastNameText->text()));
     steps::Report(m_ctx.ui, "The student could not be changed: ", [&] {
         rs.setIndex("StudentID");
         rs.Seek("=", ShownStudentID);

@@ -74,7 +74,7 @@ TEST_F(GradeSheetTest, MenuBarIsTheGradeSheetsWhileItIsActive) {
     open();
     QStringList titles;
     for (QAction* a : mdi->menuBar()->actions()) titles << a->text().remove('&');
-    EXPECT_EQ(titles, (QStringList{"File", "Format", "Reports", "Classes", "Students", "Assignments", "Help"}));
+    EXPECT_EQ(titles, (QStringList{"File", "Edit", "Format", "Reports", "Classes", "Students", "Assignments", "Help"}));
     GradeForm& f = *ctx->forms.find<GradeForm>();
     EXPECT_EQ(f.DeleteAssignmentMenu->text(), "Delete Assigment");
     EXPECT_EQ(f.CloseTRMenu->text(), "Close ");

@@ -1,0 +1,135 @@
+#include "HistoryForm.h"
+
+#include "HistoryText.h"
+#include "data/Undo.h"
+#include "platform/ui/Ui.h"
+#include "shell/Context.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+HistoryForm::HistoryForm(Context& ctx) : Form(ctx, nullptr, Qt::Dialog) {
+    setWindowTitle("History");
+    Caption = new QLabel;
+    Caption->setObjectName("Caption");
+    Caption->setWordWrap(true);
+    ShowLabel = new QLabel("&Show the changes of:");
+    ShowBox = new QComboBox;
+    ShowBox->setObjectName("ShowBox");
+    ShowLabel->setBuddy(ShowBox);
+    ShowBox->setAccessibleName("Show the changes of");
+    Table = new QTableWidget(0, 4);
+    Table->setObjectName("Table");
+    Table->setHorizontalHeaderLabels({"When", "What", "Before", "After"});
+    Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    Table->setSelectionMode(QAbstractItemView::SingleSelection);
+    Table->setTabKeyNavigation(false);
+    Table->verticalHeader()->hide();
+    Table->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    Table->setAccessibleName("Changes, newest first");
+    Note = new QLabel;
+    Note->setObjectName("Note");
+    Note->setWordWrap(true);
+    RestoreCommand = new QPushButton("&Restore this value");
+    RestoreCommand->setObjectName("RestoreCommand");
+    RestoreCommand->setToolTip("Puts back the value shown under Before: what the chosen change replaced");
+    CloseCommand = new QPushButton("Close");
+    CloseCommand->setObjectName("CloseCommand");
+    CloseCommand->setDefault(true);
+
+    auto* show = new QHBoxLayout;
+    show->addWidget(ShowLabel);
+    show->addWidget(ShowBox, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(RestoreCommand);
+    buttons->addStretch();
+    buttons->addWidget(CloseCommand);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Caption);
+    layout->addLayout(show);
+    layout->addWidget(Table, 1);
+    layout->addWidget(Note);
+    layout->addLayout(buttons);
+    setMinimumSize(780, 480);
+
+    connect(ShowBox, &QComboBox::currentIndexChanged, this, &HistoryForm::ShowBox_Change);
+    connect(RestoreCommand, &QPushButton::clicked, this, &HistoryForm::RestoreCommand_Click);
+    connect(CloseCommand, &QPushButton::clicked, this, &HistoryForm::CloseBox);
+    connect(Table, &QTableWidget::currentCellChanged, this, [this] { RestoreCommand->setEnabled(Table->currentRow() >= 0); });
+}
+
+void HistoryForm::showFor(std::int32_t student, std::int32_t assignment) {
+    m_student = student;
+    m_assignment = assignment;
+    m_restored = false;
+    history::Describer names(m_ctx.state.CurrentDB);
+    const QSignalBlocker quiet(ShowBox);
+    ShowBox->clear();
+    if (student > 0 && assignment > 0)
+        ShowBox->addItem(QString("The score of %1 for %2").arg(names.StudentName(student), names.AssignmentName(assignment)),
+                         int(history::Scope::Cell));
+    if (student > 0) ShowBox->addItem("The student " + names.StudentName(student), int(history::Scope::Student));
+    if (assignment > 0) ShowBox->addItem("The assignment " + names.AssignmentName(assignment), int(history::Scope::Assignment));
+    ShowBox->addItem("The whole file", int(history::Scope::File));
+    ShowBox->setCurrentIndex(0);
+    const QString problem = m_ctx.state.History.Problem();
+    Note->setText(problem.isEmpty() ? QString()
+                                    : QString("This file keeps no history (%1): only the changes made since it was "
+                                              "opened are listed, and they are forgotten when it is closed. File > "
+                                              "Clear History... makes a new, empty history.")
+                                          .arg(problem));
+    Note->setVisible(!problem.isEmpty());
+    fill();
+    Table->setFocus();
+}
+
+void HistoryForm::ShowBox_Change() { fill(); }
+
+void HistoryForm::fill() {
+    const auto scope = history::Scope(ShowBox->currentData().toInt());
+    m_changes.clear();
+    try {
+        m_changes = history::Changes(m_ctx.state.CurrentDB, scope, m_student, m_assignment, kShown);
+    } catch (const engine::DbError& e) {
+        m_ctx.ui.MsgBox("The history could not be read: " + e.description());
+    }
+    history::Describer names(m_ctx.state.CurrentDB);
+    Table->setRowCount(int(m_changes.size()));
+    for (int r = 0; r < m_changes.size(); ++r) {
+        const history::Line line = names.Describe(m_changes[r]);
+        const QStringList cells{line.when, line.what, line.before, line.after};
+        for (int c = 0; c < cells.size(); ++c) Table->setItem(r, c, new QTableWidgetItem(cells[c]));
+    }
+    Table->resizeColumnToContents(0);
+    Table->resizeColumnToContents(2);
+    Table->resizeColumnToContents(3);
+    const QString count = m_changes.size() >= kShown ? QString("the newest %1 changes").arg(kShown)
+                          : m_changes.isEmpty()     ? QString("no changes recorded")
+                                                    : QString("%1, newest first").arg(m_changes.size() == 1 ? QString("1 change")
+                                                                                                           : QString("%1 changes").arg(m_changes.size()));
+    Caption->setText(QString("%1: %2. Choose a change and Restore this value to put back what it replaced.")
+                         .arg(ShowBox->currentText(), count));
+    if (!m_changes.isEmpty()) Table->setCurrentCell(0, 0);
+    RestoreCommand->setEnabled(!m_changes.isEmpty());
+}
+
+void HistoryForm::RestoreCommand_Click() {
+    const int row = Table->currentRow();
+    if (row < 0 || row >= m_changes.size()) return;
+    const history::Change change = m_changes[row];
+    history::Describer names(m_ctx.state.CurrentDB);
+    const history::Line line = names.Describe(change);
+    const history::Outcome out = history::Restore(m_ctx.state, change, QString("Restore %1 to %2").arg(line.what, line.before));
+    if (!out.done) {
+        m_ctx.ui.MsgBox("The value could not be restored: " + out.problem);
+        return;
+    }
+    m_restored = true;
+    fill();
+}

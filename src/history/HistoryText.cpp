@@ -1,0 +1,96 @@
+#include "HistoryText.h"
+
+#include "platform/runtime/Runtime.h"
+
+#include <QLocale>
+
+namespace history {
+namespace {
+
+QString number(const QVariant& v) { return v.isNull() ? QString() : runtime::FormatSingle(v.toDouble()); }
+bool set(const QVariant& v) { return !v.isNull() && v.toInt() != 0; }
+
+}  // namespace
+
+QString Describer::name(const QString& sql, std::int32_t id, QHash<std::int32_t, QString>& cache, const QString& missing) {
+    if (const auto found = cache.constFind(id); found != cache.constEnd()) return *found;
+    QString text = missing.arg(id);
+    try {
+        const QList<QVariantList> rows = m_db.Select(sql, {id});
+        if (!rows.isEmpty()) text = rows[0].value(0).toString();
+    } catch (const engine::DbError&) {
+    }
+    cache.insert(id, text);
+    return text;
+}
+
+QString Describer::StudentName(std::int32_t id) {
+    return name("SELECT FirstName || ' ' || LastName FROM Students WHERE StudentID = ?", id, m_students, "student %1 (deleted)");
+}
+
+QString Describer::AssignmentName(std::int32_t id) {
+    return name("SELECT Description FROM Assignments WHERE AssignmentID = ?", id, m_assignments, "assignment %1 (deleted)");
+}
+
+QString Describer::ClassName(std::int32_t id) {
+    return name("SELECT ClassName FROM Classes WHERE ClassID = ?", id, m_classes, "class %1 (deleted)");
+}
+
+QString Describer::values(const Change& c, const QString& row) {
+    const std::optional<QVariantList> v = Values(row);
+    if (!v) {
+        if (c.table == "StudentClass") return "not on the roster";
+        return "(none)";
+    }
+    QStringList parts;
+    if (c.table == "Scores") {
+        parts << (v->value(0).isNull() ? QString("no points") : number(v->value(0)));
+        if (set(v->value(2))) parts << "excused";
+        if (set(v->value(1))) parts << "late";
+    } else if (c.table == "StudentClass") {
+        parts << "on the roster";
+        if (!v->value(0).toString().isEmpty()) parts << "grade " + v->value(0).toString();
+    } else if (c.table == "Students") {
+        parts << v->value(0).toString() + " " + v->value(1).toString();
+        if (!v->value(2).toString().isEmpty()) parts << "ID " + v->value(2).toString();
+        if (!v->value(3).toString().isEmpty()) parts << v->value(3).toString();
+    } else if (c.table == "Assignments") {
+        parts << v->value(0).toString();
+        if (!v->value(2).isNull()) parts << number(v->value(2)) + " points";
+        const QDate date = QDate::fromString(v->value(3).toString().left(10), Qt::ISODate);
+        if (date.isValid()) parts << runtime::FormatShortDate(date);
+        if (!v->value(4).isNull()) parts << "weight " + number(v->value(4));
+    } else {
+        parts << v->value(0).toString();
+        if (!v->value(1).toString().isEmpty()) parts << v->value(1).toString();
+        if (!v->value(2).toString().isEmpty()) parts << v->value(2).toString();
+        parts << (set(v->value(3)) ? "weighted" : "not weighted");
+    }
+    return parts.join(", ");
+}
+
+Line Describer::Describe(const Change& c) {
+    Line line;
+    line.when = QLocale().toString(c.at.toLocalTime(), QLocale::ShortFormat);
+    // A row that is gone is named from what it held.
+    auto held = [&](int field) {
+        const auto v = Values(c.before.isNull() ? c.after : c.before);
+        return v ? v->value(field).toString() : QString();
+    };
+    if (c.table == "Scores") {
+        line.what = QString("Score of %1 for %2").arg(StudentName(c.student), AssignmentName(c.assignment));
+    } else if (c.table == "StudentClass") {
+        line.what = QString("%1 in %2").arg(StudentName(c.student), ClassName(c.classId));
+    } else if (c.table == "Students") {
+        line.what = "Student " + held(0) + " " + held(1);
+    } else if (c.table == "Assignments") {
+        line.what = QString("Assignment %1 of %2").arg(held(0), ClassName(Values(c.before.isNull() ? c.after : c.before)->value(1).toInt()));
+    } else {
+        line.what = "Class " + held(0);
+    }
+    line.before = values(c, c.before);
+    line.after = values(c, c.after);
+    return line;
+}
+
+}  // namespace history
