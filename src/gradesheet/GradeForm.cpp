@@ -182,7 +182,7 @@ void GradeForm::buildPanels() {
     NameByLabel(MaxPointsLabel, MaxPointsBox);
     NameByLabel(AsnWeightLabel, WeightBox);
     NameByLabel(DateLabel, DateBox);
-    for (QLineEdit* b : {ClassNameBox, DescriptionBox, MaxPointsBox, WeightBox, DateBox}) b->installEventFilter(this);
+    for (QLineEdit* b : {ClassNameBox, TermBox, NotesBox, DescriptionBox, MaxPointsBox, WeightBox, DateBox}) b->installEventFilter(this);
 }
 
 void GradeForm::buildMenus() {
@@ -260,7 +260,7 @@ GradeForm::~GradeForm() {
     // The dialog base hides the window as it goes, which moves the focus: nothing of this window
     // may hear of that once it is no longer whole.
     disconnect(qApp, nullptr, this, nullptr);
-    for (QObject* watched : std::initializer_list<QObject*>{GradeText, ClassNameBox, DescriptionBox, MaxPointsBox, WeightBox, DateBox})
+    for (QObject* watched : std::initializer_list<QObject*>{GradeText, ClassNameBox, TermBox, NotesBox, DescriptionBox, MaxPointsBox, WeightBox, DateBox})
         watched->removeEventFilter(this);
 }
 

@@ -232,6 +232,8 @@ void GradeForm::AddCusRepMenu_Click() { m_ctx.forms.showModal(m_ctx.forms.get<Cu
 
 void GradeForm::DeleteAssignmentMenu_Click() {
     auto& st = m_ctx.state;
+    Place here = place();
+    here.assignment = 0;  // the column the teacher was in is the next assignment's
     auto& rs = st.AssignmentsRS;
     bool found = false;
     steps::Ignore([&] {
@@ -254,4 +256,5 @@ void GradeForm::DeleteAssignmentMenu_Click() {
     Calculating = true;
     RecalculateAll();
     Calculating = false;
+    returnToGrid(here);
 }

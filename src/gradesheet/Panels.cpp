@@ -271,6 +271,13 @@ bool GradeForm::eventFilter(QObject* watched, QEvent* event) {
             UndoMenu->shortcuts().contains(pressed) || RedoMenu->shortcuts().contains(pressed))
             return true;
     }
+    // In a panel box, undo takes back the box's own typing first, then the sheet's steps.
+    if (auto* box = qobject_cast<QLineEdit*>(watched); box && box != GradeText && event->type() == QEvent::ShortcutOverride) {
+        const QKeySequence pressed(static_cast<QKeyEvent*>(event)->keyCombination());
+        if ((UndoMenu->shortcuts().contains(pressed) && !box->isUndoAvailable()) ||
+            (RedoMenu->shortcuts().contains(pressed) && !box->isRedoAvailable()))
+            return true;
+    }
     // A menu opening over the box, the menu bar taking the keyboard (Alt, or Escape out of a menu)
     // or another program taking it is no leaving the box: the box is left only when the keyboard
     // goes on to another control (or a menu command runs: see connectMenu).

@@ -40,20 +40,7 @@ public:
         for (const QVariantList& r : db().Select("SELECT StudentID, ClassID FROM StudentClass"))
             averages::Recompute(ctx->state, r[0].toInt(), r[1].toInt());
     }
-    // Everything a teacher can see in the file, history aside, as text: two files with the same
-    // text hold the same grade book, averages to the last bit.
-    QString dump() {
-        QString out;
-        for (const char* table : {"Classes", "Students", "Assignments", "StudentClass", "Scores"}) {
-            for (const QVariantList& r : db().Select(QString("SELECT * FROM \"%1\" ORDER BY 1, 2").arg(table))) {
-                QStringList values;
-                for (const QVariant& v : r)
-                    values << (v.isNull() ? "null" : v.typeId() == QMetaType::Double ? QString::number(v.toDouble(), 'g', 17) : v.toString());
-                out += QString(table) + ": " + values.join(" | ") + "\n";
-            }
-        }
-        return out;
-    }
+    QString dump() { return gradeBookText(db()); }
     int historyRows() { return scalar(db(), "SELECT count(*) FROM main.History").toInt(); }
     void type(int student, int assignment, const QStringList& keystrokes) {
         history().Begin("Score");

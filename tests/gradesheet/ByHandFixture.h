@@ -96,7 +96,11 @@ protected:
     void clickCell(int row, int col) {
         table()->scrollTo(cell(row, col));
         user::click(table()->viewport(), table()->visualRect(cell(row, col)).center());
-        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == sheet().GradeText; }, 2000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == sheet().GradeText; }, 2000))
+            << "the keyboard is on " << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "nothing")
+            << " " << (QApplication::focusWidget() && QApplication::focusWidget()->parentWidget() ? QApplication::focusWidget()->parentWidget()->metaObject()->className() : "")
+            << " after a click on row " << row << " column " << col << " current " << sheet().GradeGrid->Row() << "," << sheet().GradeGrid->Col()
+            << " editor visible " << sheet().GradeText->isVisible();
         user::waitUntilIdle();
     }
     void clickBox(QLineEdit* box) {

@@ -391,7 +391,7 @@ TEST_F(StudentWindowTest, ViewInformationFromTheGradeSheet) {
     titles.clear();
     for (QAction* a : mdi.menuBar()->actions()) titles << a->text().remove('&');
     EXPECT_EQ(titles.first(), "File");
-    EXPECT_EQ(titles.size(), 7);
+    EXPECT_EQ(titles.size(), 8);
 }
 
 }  // namespace

@@ -135,4 +135,20 @@ QVariant scalarFile(const QString& path, const QString& sql) {
     return v;
 }
 
+QString gradeBookText(const engine::Database& db, Averages averages) {
+    QString out;
+    for (const char* table : {"Classes", "Students", "Assignments", "StudentClass", "Scores"}) {
+        const QString columns = QString(table) == "StudentClass" && averages == Averages::Left ? "ClassID, StudentID, Grade" : "*";
+        for (const QVariantList& r : db.Select(QString("SELECT %1 FROM \"%2\" ORDER BY 1, 2").arg(columns, table))) {
+            QStringList values;
+            for (const QVariant& v : r)
+                values << (v.isNull() ? QString("null")
+                           : v.typeId() == QMetaType::Double ? QString::number(v.toDouble(), 'g', 17)
+                                                             : v.toString());
+            out += QString(table) + ": " + values.join(" | ") + "\n";
+        }
+    }
+    return out;
+}
+
 }  // namespace fixtures

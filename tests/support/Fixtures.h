@@ -64,6 +64,11 @@ int fileMode(const QString& path);
 QVariant scalar(const engine::Database& db, const QString& sql);
 QVariant scalarFile(const QString& path, const QString& sql);
 
+// Everything the grade book holds, history aside, as text (every value to the last bit): two
+// files with the same text hold the same grade book. Averages only when asked for.
+enum class Averages { Left, Kept };
+QString gradeBookText(const engine::Database& db, Averages averages = Averages::Kept);
+
 }  // namespace fixtures
 
 // A test with a Context driven by a scripted Ui.
