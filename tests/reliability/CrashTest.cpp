@@ -216,6 +216,21 @@ TEST_F(CrashTrial, EveryAcknowledgedScoreSurvivesAKill) {
             }
         });
         EXPECT_GE(found, int(expected.size()));
+
+        // The history agrees with the scores: each score's last entry holds what it holds, and no
+        // entry holds a score the file does not.
+        const QString last = "(SELECT New FROM History h WHERE h.TableName = 'Scores' AND h.StudentID = %1.StudentID AND "
+                             "h.AssignmentID = %1.AssignmentID ORDER BY h.Id DESC LIMIT 1)";
+        EXPECT_EQ(scalar(db, QString("SELECT count(*) FROM Scores s WHERE %1 IS NOT json_array(s.Score, s.\"Late\", s.\"Drop\")")
+                                 .arg(last.arg("s")))
+                      .toInt(),
+                  0);
+        EXPECT_EQ(scalar(db, QString("SELECT count(*) FROM (SELECT DISTINCT StudentID, AssignmentID FROM History WHERE "
+                                     "TableName = 'Scores') k WHERE %1 IS NOT NULL AND NOT EXISTS (SELECT 1 FROM Scores s "
+                                     "WHERE s.StudentID = k.StudentID AND s.AssignmentID = k.AssignmentID)")
+                                 .arg(last.arg("k")))
+                      .toInt(),
+                  0);
         datafile::CloseDataFile(st);
     }
     // The kills must land while scores are being typed, or the test proves little.
