@@ -125,6 +125,77 @@ void Raw::recomputeClass(int classId) {
     sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr);
 }
 
+Raw::SavedAssignment Raw::saveAssignment(int assignmentId) {
+    SavedAssignment a;
+    {
+        const Query s = st("SELECT AssignmentID, ClassID, Description, Date, MaximumPoints, Weight FROM Assignments WHERE AssignmentID = ?");
+        sqlite3_bind_int(s, 1, assignmentId);
+        if (sqlite3_step(s) != SQLITE_ROW) return a;
+        a.id = sqlite3_column_int(s, 0);
+        a.classId = sqlite3_column_int(s, 1);
+        a.description = reinterpret_cast<const char*>(sqlite3_column_text(s, 2));
+        a.date = reinterpret_cast<const char*>(sqlite3_column_text(s, 3));
+        a.maximumPoints = sqlite3_column_double(s, 4);
+        a.weight = sqlite3_column_double(s, 5);
+    }
+    const Query s = st("SELECT StudentID, Score, \"Late\", \"Drop\" FROM Scores WHERE AssignmentID = ?");
+    sqlite3_bind_int(s, 1, assignmentId);
+    while (sqlite3_step(s) == SQLITE_ROW)
+        a.scores.push_back({sqlite3_column_int(s, 0), sqlite3_column_double(s, 1), sqlite3_column_int(s, 2), sqlite3_column_int(s, 3)});
+    return a;
+}
+
+void Raw::restoreAssignment(const SavedAssignment& a) {
+    sqlite3_exec(m_db, "BEGIN", nullptr, nullptr, nullptr);
+    {
+        const Query s = st("INSERT INTO Assignments (AssignmentID, ClassID, Description, Date, MaximumPoints, Weight) VALUES (?, ?, ?, ?, ?, ?)");
+        sqlite3_bind_int(s, 1, a.id);
+        sqlite3_bind_int(s, 2, a.classId);
+        sqlite3_bind_text(s, 3, a.description.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(s, 4, a.date.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_double(s, 5, a.maximumPoints);
+        sqlite3_bind_double(s, 6, a.weight);
+        sqlite3_step(s);
+    }
+    for (const auto& score : a.scores) {
+        const Query s = st("INSERT INTO Scores (StudentID, AssignmentID, Score, \"Late\", \"Drop\") VALUES (?, ?, ?, ?, ?)");
+        sqlite3_bind_int(s, 1, score.student);
+        sqlite3_bind_int(s, 2, a.id);
+        sqlite3_bind_double(s, 3, score.score);
+        sqlite3_bind_int(s, 4, score.late);
+        sqlite3_bind_int(s, 5, score.drop);
+        sqlite3_step(s);
+    }
+    const bool w = weighted(a.classId);
+    for (int s : roster(a.classId)) storeAverage(s, a.classId, average(s, a.classId, w));
+    sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr);
+}
+
+void Raw::deleteAssignment(const SavedAssignment& a) {
+    sqlite3_exec(m_db, "BEGIN", nullptr, nullptr, nullptr);
+    {
+        const Query s = st("DELETE FROM Assignments WHERE AssignmentID = ?");
+        sqlite3_bind_int(s, 1, a.id);
+        sqlite3_step(s);
+    }
+    const bool w = weighted(a.classId);
+    for (int s : roster(a.classId)) storeAverage(s, a.classId, average(s, a.classId, w));
+    sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr);
+}
+
+std::vector<std::string> Raw::cellHistory(int student, int assignment) {
+    std::vector<std::string> out;
+    const Query s = st("SELECT At, Old, New FROM History WHERE StudentID = ? AND AssignmentID = ? ORDER BY Id DESC LIMIT 1000");
+    sqlite3_bind_int(s, 1, student);
+    sqlite3_bind_int(s, 2, assignment);
+    while (sqlite3_step(s) == SQLITE_ROW)
+        for (int c = 0; c < 3; ++c) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, c));
+            out.emplace_back(text ? text : "");
+        }
+    return out;
+}
+
 Raw::Statistics Raw::classStatistics(int classId) {
     Statistics out;
     {

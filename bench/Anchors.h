@@ -57,6 +57,25 @@ public:
     double keystroke(int student, int assignment, int classId, double score);
     // Every average of the class recomputed and stored in one transaction.
     void recomputeClass(int classId);
+    // An assignment's row and its scores, as read from the file.
+    struct SavedAssignment {
+        int id = 0, classId = 0;
+        std::string description, date;
+        double maximumPoints = 0, weight = 1;
+        struct Score {
+            int student;
+            double score;
+            int late, drop;
+        };
+        std::vector<Score> scores;
+    };
+    SavedAssignment saveAssignment(int assignmentId);
+    // The assignment and its scores put back, and deleted again, each with the class's averages
+    // computed again, in one transaction each.
+    void restoreAssignment(const SavedAssignment& saved);
+    void deleteAssignment(const SavedAssignment& saved);
+    // The changes recorded for one score cell, newest first: when, before, after.
+    std::vector<std::string> cellHistory(int student, int assignment);
     // The figures of the statistics window, each computed by SQLite.
     struct Statistics {
         struct Assignment {

@@ -13,7 +13,9 @@
 
 #include "data/DataFile.h"
 #include "data/DemoFile.h"
+#include "data/Undo.h"
 #include "gradesheet/GradeForm.h"
+#include "history/HistoryForm.h"
 #include "platform/ui/GridControl.h"
 #include "platform/ui/Ui.h"
 #include "shell/Context.h"
@@ -389,6 +391,130 @@ void BM_StatisticsWindow(benchmark::State& state) {
                   timed([&] { benchmark::DoNotOptimize(raw.classStatistics(c.classId)); }));
 }
 BENCHMARK(BM_StatisticsWindow)->Apply(Cases);
+
+// ---------------------------------------------------------------------------------------------
+// Undo and redo of a deleted assignment of the 200-student class with its scores, the averages of
+// the class following, against the raw statements that put back and delete the same rows and
+// compute the same averages.
+
+void LargeClass(benchmark::internal::Benchmark* b) {
+    b->ArgNames({"file", "class"});
+    for (int file : {0, 1}) b->Args({file, 1});
+    paired::Rounds(b);
+}
+
+void BM_UndoDeletedAssignment(benchmark::State& state) {
+    const Case c(state);
+    Sheet sheet(c.ours(), c.classId, false);
+    auto& st = sheet.ctx.state;
+    anchors::Raw raw(c.anchor());
+    // The class's last assignment, deleted once on each side.
+    const int assignment = raw.assignments(c.classId).back();
+    const anchors::Raw::SavedAssignment saved = raw.saveAssignment(assignment);
+    raw.deleteAssignment(saved);
+    {
+        const history::StepGuard step(st.History, "Delete Assignment");
+        st.AssignmentsRS.setIndex("AssignmentID");
+        st.AssignmentsRS.Seek("=", assignment);
+        st.AssignmentsRS.Delete();
+    }
+    sheet.form->RecalculateAll();
+    paired::Round(state, timed([&] {
+                      if (!history::Undo(st).done || !history::Redo(st).done) qFatal("undo or redo failed");
+                  }),
+                  timed([&] {
+                      raw.restoreAssignment(saved);
+                      raw.deleteAssignment(saved);
+                  }));
+    // The files are as they were for the benchmarks after this one.
+    history::Undo(st);
+    raw.restoreAssignment(saved);
+}
+BENCHMARK(BM_UndoDeletedAssignment)->Apply(LargeClass);
+
+// ---------------------------------------------------------------------------------------------
+// The history window on one score cell of the million-score file after a million recorded
+// changes (one step each, spread over the file's scores; the cell has 50 of them), filled and
+// painted, against the raw indexed query filling a plain Qt table of the same size.
+
+struct HistoryFile {
+    QString ours, anchor;
+    int classId = 0, student = 0, assignment = 0;
+    double bytesPerChange = 0, megabytes = 0;
+};
+
+const HistoryFile& historyFile() {
+    static HistoryFile h;
+    if (!h.ours.isEmpty()) return h;
+    const File& base = fileOf(1);
+    h.ours = folder().filePath("history.TLR");
+    h.anchor = folder().filePath("history-anchor.TLR");
+    QFile::copy(base.ours, h.ours);
+    h.classId = base.classes[1];
+    {
+        anchors::Raw raw(h.ours);
+        h.student = raw.roster(h.classId)[0];
+        h.assignment = raw.assignments(h.classId)[0];
+    }
+    SilentUi ui;
+    ProgramState st;
+    st.FileName = h.ours;
+    datafile::OpenDB(st, ui);
+    auto& db = st.CurrentDB;
+    auto bytes = [&] { return db.Select("SELECT page_count * page_size FROM pragma_page_count, pragma_page_size")[0][0].toDouble(); };
+    const double before = bytes();
+    const QList<QVariantList> rows = db.Select("SELECT rowid FROM Scores");
+    const QVariant target = db.Select("SELECT rowid FROM Scores WHERE StudentID = ? AND AssignmentID = ?", {h.student, h.assignment})[0][0];
+    constexpr int kChanges = 1000000;
+    db.BeginTrans();
+    for (int i = 0; i < kChanges; ++i) {
+        st.History.Begin("Score");
+        const QVariant row = i % 20000 == 0 ? target : rows[int((qint64(i) * 7919) % rows.size())][0];
+        // A value the score does not hold yet: each is a change.
+        db.Run("UPDATE Scores SET Score = Score + 1 WHERE rowid = ?", {row});
+    }
+    st.History.Close();
+    db.CommitTrans();
+    h.bytesPerChange = (bytes() - before) / db.Select("SELECT count(*) FROM History")[0][0].toDouble();
+    datafile::CloseDataFile(st);
+    h.megabytes = double(QFileInfo(h.ours).size()) / 1e6;
+    QFile::copy(h.ours, h.anchor);
+    return h;
+}
+
+void BM_HistoryCell(benchmark::State& state) {
+    const HistoryFile& h = historyFile();
+    Sheet sheet(h.ours, h.classId, false);
+    auto& window = sheet.ctx.forms.get<HistoryForm>();
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window)) qFatal("the history window was never shown");
+    PaintCounter ours({window.Table->viewport()});
+    anchors::Raw raw(h.anchor);
+    QTableWidget plain(0, 3);
+    plain.resize(window.Table->size());
+    plain.show();
+    if (!QTest::qWaitForWindowExposed(&plain)) qFatal("the plain table was never shown");
+    PaintCounter theirs({plain.viewport()});
+    paired::Round(state, timed([&] {
+                      const int before = ours.paints;
+                      window.showFor(h.student, h.assignment);
+                      waitForPaint(ours, before);
+                  }),
+                  timed([&] {
+                      const int before = theirs.paints;
+                      const std::vector<std::string> cells = raw.cellHistory(h.student, h.assignment);
+                      plain.setRowCount(int(cells.size() / 3));
+                      for (size_t i = 0; i < cells.size(); ++i)
+                          plain.setItem(int(i / 3), int(i % 3), new QTableWidgetItem(QString::fromStdString(cells[i])));
+                      waitForPaint(theirs, before);
+                  }));
+    state.counters["bytes_per_change"] = h.bytesPerChange;
+    state.counters["file_mb"] = h.megabytes;
+    state.counters["rows"] = window.Table->rowCount();
+}
+BENCHMARK(BM_HistoryCell)->Args({1, 1})->ArgNames({"file", "class"})->Apply([](benchmark::internal::Benchmark* b) {
+    paired::Rounds(b);
+});
 
 }  // namespace
 

@@ -91,8 +91,10 @@ Change changeFrom(const QVariantList& r) {
     Change c;
     c.id = r.value(0).toLongLong();
     c.step = r.value(1).toLongLong();
-    c.at = QDateTime::fromString(r.value(2).toString(), "yyyy-MM-dd HH:mm:ss");
-    c.at.setTimeSpec(Qt::UTC);
+    // "YYYY-MM-DD HH:MM:SS", read by hand: a parser with a format costs more than the query.
+    const QString at = r.value(2).toString();
+    auto part = [&](int from, int size) { return QStringView(at).mid(from, size).toInt(); };
+    c.at = QDateTime(QDate(part(0, 4), part(5, 2), part(8, 2)), QTime(part(11, 2), part(14, 2), part(17, 2)), Qt::UTC);
     c.table = r.value(3).toString();
     c.student = r.value(4).toInt();
     c.assignment = r.value(5).toInt();

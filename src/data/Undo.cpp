@@ -54,12 +54,11 @@ void setRow(engine::Database& db, const Change& c, const QString& row) {
     QStringList extract;
     for (int i = 0; i < fields.size(); ++i) extract << QString("json_extract(?1, '$[%1]')").arg(i);
     QVariantList values = db.Select("SELECT " + extract.join(", "), {row}).value(0);
-    const schema::Table& table = schema::TableNamed(c.table);
-    for (int i = 0; i < fields.size(); ++i) {
-        // A single-precision number comes back exactly as it was stored.
-        for (const schema::Field& f : table.fields)
-            if (f.name == fields[i] && f.type == schema::FieldType::Single && values.value(i).typeId() == QMetaType::Double)
-                values[i] = double(float(values[i].toDouble()));
+    // A single-precision number comes back exactly as it was stored.
+    for (const schema::Field& f : schema::TableNamed(c.table).fields) {
+        const int i = int(fields.indexOf(f.name));
+        if (i >= 0 && f.type == schema::FieldType::Single && values.value(i).typeId() == QMetaType::Double)
+            values[i] = double(float(values[i].toDouble()));
     }
     QStringList columns, marks, updates;
     for (const QString& k : keyColumns(c)) {
@@ -92,11 +91,14 @@ void addClassesOf(const engine::Database& db, const QList<Change>& changes, QLis
     auto add = [&](std::int32_t id) {
         if (id > 0 && !classes.contains(id)) classes << id;
     };
+    QSet<std::int32_t> assignments;  // each read once: a step may hold a whole column of scores
     for (const Change& c : changes) {
         if (c.table == "Classes" || c.table == "StudentClass") add(c.classId);
-        if (c.table == "Scores" || c.table == "Assignments")
+        if ((c.table == "Scores" || c.table == "Assignments") && !assignments.contains(c.assignment)) {
+            assignments.insert(c.assignment);
             for (const QVariantList& r : db.Select("SELECT ClassID FROM Assignments WHERE AssignmentID = ?", {c.assignment}))
                 add(r.value(0).toInt());
+        }
     }
 }
 

@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -32,6 +33,13 @@ HistoryForm::HistoryForm(Context& ctx) : Form(ctx, nullptr, Qt::Dialog) {
     Table->setTabKeyNavigation(false);
     Table->verticalHeader()->hide();
     Table->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    // Widths for what the columns hold (a date and time, a score with its marks), set once:
+    // measuring every row as it is filled would cost more than filling it.
+    const QFontMetrics metrics(Table->font());
+    const int pad = 2 * metrics.horizontalAdvance(' ') + 8;
+    const QString when = QLocale().toString(QDateTime(QDate(2026, 12, 31), QTime(23, 59)), QLocale::ShortFormat);
+    Table->setColumnWidth(0, metrics.horizontalAdvance(when) + pad);
+    for (int c : {2, 3}) Table->setColumnWidth(c, metrics.horizontalAdvance("100.5, excused, late") + pad);
     Table->setAccessibleName("Changes, newest first");
     Note = new QLabel;
     Note->setObjectName("Note");
@@ -106,9 +114,6 @@ void HistoryForm::fill() {
         const QStringList cells{line.when, line.what, line.before, line.after};
         for (int c = 0; c < cells.size(); ++c) Table->setItem(r, c, new QTableWidgetItem(cells[c]));
     }
-    Table->resizeColumnToContents(0);
-    Table->resizeColumnToContents(2);
-    Table->resizeColumnToContents(3);
     const QString count = m_changes.size() >= kShown ? QString("the newest %1 changes").arg(kShown)
                           : m_changes.isEmpty()     ? QString("no changes recorded")
                                                     : QString("%1, newest first").arg(m_changes.size() == 1 ? QString("1 change")

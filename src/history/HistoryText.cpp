@@ -12,6 +12,8 @@ bool set(const QVariant& v) { return !v.isNull() && v.toInt() != 0; }
 
 }  // namespace
 
+Describer::Describer(const engine::Database& db) : m_db(db), m_format(m_locale.dateTimeFormat(QLocale::ShortFormat)) {}
+
 QString Describer::name(const QString& sql, std::int32_t id, QHash<std::int32_t, QString>& cache, const QString& missing) {
     if (const auto found = cache.constFind(id); found != cache.constEnd()) return *found;
     QString text = missing.arg(id);
@@ -36,8 +38,7 @@ QString Describer::ClassName(std::int32_t id) {
     return name("SELECT ClassName FROM Classes WHERE ClassID = ?", id, m_classes, "class %1 (deleted)");
 }
 
-QString Describer::values(const Change& c, const QString& row) {
-    const std::optional<QVariantList> v = Values(row);
+QString Describer::values(const Change& c, const std::optional<QVariantList>& v) {
     if (!v) {
         if (c.table == "StudentClass") return "not on the roster";
         return "(none)";
@@ -71,12 +72,11 @@ QString Describer::values(const Change& c, const QString& row) {
 
 Line Describer::Describe(const Change& c) {
     Line line;
-    line.when = QLocale().toString(c.at.toLocalTime(), QLocale::ShortFormat);
+    line.when = m_locale.toString(c.at.toLocalTime(), m_format);
+    const std::optional<QVariantList> before = Values(c.before), after = Values(c.after);
     // A row that is gone is named from what it held.
-    auto held = [&](int field) {
-        const auto v = Values(c.before.isNull() ? c.after : c.before);
-        return v ? v->value(field).toString() : QString();
-    };
+    const QVariantList& row = before ? *before : after ? *after : QVariantList();
+    auto held = [&](int field) { return row.value(field).toString(); };
     if (c.table == "Scores") {
         line.what = QString("Score of %1 for %2").arg(StudentName(c.student), AssignmentName(c.assignment));
     } else if (c.table == "StudentClass") {
@@ -84,12 +84,12 @@ Line Describer::Describe(const Change& c) {
     } else if (c.table == "Students") {
         line.what = "Student " + held(0) + " " + held(1);
     } else if (c.table == "Assignments") {
-        line.what = QString("Assignment %1 of %2").arg(held(0), ClassName(Values(c.before.isNull() ? c.after : c.before)->value(1).toInt()));
+        line.what = QString("Assignment %1 of %2").arg(held(0), ClassName(row.value(1).toInt()));
     } else {
         line.what = "Class " + held(0);
     }
-    line.before = values(c, c.before);
-    line.after = values(c, c.after);
+    line.before = values(c, before);
+    line.after = values(c, after);
     return line;
 }
 
