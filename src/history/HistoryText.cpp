@@ -27,7 +27,7 @@ QString Describer::name(const QString& sql, std::int32_t id, QHash<std::int32_t,
 }
 
 QString Describer::StudentName(std::int32_t id) {
-    return name("SELECT FirstName || ' ' || LastName FROM Students WHERE StudentID = ?", id, m_students, "student %1 (deleted)");
+    return name("SELECT LastName || ', ' || FirstName FROM Students WHERE StudentID = ?", id, m_students, "student %1 (deleted)");
 }
 
 QString Describer::AssignmentName(std::int32_t id) {
@@ -52,7 +52,7 @@ QString Describer::values(const Change& c, const std::optional<QVariantList>& v)
         parts << "on the roster";
         if (!v->value(0).toString().isEmpty()) parts << "grade " + v->value(0).toString();
     } else if (c.table == "Students") {
-        parts << v->value(0).toString() + " " + v->value(1).toString();
+        parts << v->value(1).toString() + ", " + v->value(0).toString();
         if (!v->value(2).toString().isEmpty()) parts << "ID " + v->value(2).toString();
         if (!v->value(3).toString().isEmpty()) parts << v->value(3).toString();
     } else if (c.table == "Assignments") {
@@ -82,7 +82,7 @@ Line Describer::Describe(const Change& c) {
     } else if (c.table == "StudentClass") {
         line.what = QString("%1 in %2").arg(StudentName(c.student), ClassName(c.classId));
     } else if (c.table == "Students") {
-        line.what = "Student " + held(0) + " " + held(1);
+        line.what = "Student " + held(1) + ", " + held(0);
     } else if (c.table == "Assignments") {
         line.what = QString("Assignment %1 of %2").arg(held(0), ClassName(row.value(1).toInt()));
     } else {

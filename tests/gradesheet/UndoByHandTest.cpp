@@ -210,7 +210,7 @@ TEST_F(UndoByHandTest, TheHistoryWindowRestoresAnEarlierValue) {
     ui.onModal([&](Form& form) {
         auto& w = dynamic_cast<HistoryForm&>(form);
         user::activate(&w);
-        EXPECT_TRUE(w.ShowBox->currentText().startsWith("The score of Amy Name2 for Q1")) << w.ShowBox->currentText().toStdString();
+        EXPECT_TRUE(w.ShowBox->currentText().startsWith("The score of Name2, Amy for Q1")) << w.ShowBox->currentText().toStdString();
         for (int r = 0; r < w.Table->rowCount(); ++r) listed << w.Table->item(r, 2)->text() + " > " + w.Table->item(r, 3)->text();
         // The second row is the change from 2 to 5: restoring it brings back 2.
         QTest::mouseClick(w.Table->viewport(), Qt::LeftButton, {}, w.Table->visualItemRect(w.Table->item(1, 1)).center());
