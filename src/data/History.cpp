@@ -197,6 +197,11 @@ void Recorder::Attach(engine::Database& db) {
                 return qlonglong(s->open);
             },
             engine::Database::Calls::EveryTime);
+        // A single-precision number read back from a row's JSON is the number that was stored.
+        db.CreateFunction("history_single", 1, [](const QVariantList& args) -> QVariant {
+            const QVariant& v = args.value(0);
+            return v.typeId() == QMetaType::Double ? QVariant(double(float(v.toDouble()))) : v;
+        });
         for (const Kept& t : keptTables())
             for (const QString& event : {QString("INSERT"), QString("UPDATE"), QString("DELETE")})
                 db.Execute(triggerSql(t, event));

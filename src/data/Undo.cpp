@@ -50,31 +50,31 @@ void setRow(engine::Database& db, const Change& c, const QString& row) {
         db.Run(QString("DELETE FROM %1 WHERE %2").arg(quoted(c.table), keyMatch(c)), keyValues(c));
         return;
     }
+    // The row's JSON is read by SQLite, which keeps integers and real numbers apart; a
+    // single-precision number comes back exactly as it was stored.
     const QStringList fields = KeptFields(c.table);
-    QStringList extract;
-    for (int i = 0; i < fields.size(); ++i) extract << QString("json_extract(?1, '$[%1]')").arg(i);
-    QVariantList values = db.Select("SELECT " + extract.join(", "), {row}).value(0);
-    // A single-precision number comes back exactly as it was stored.
-    for (const schema::Field& f : schema::TableNamed(c.table).fields) {
-        const int i = int(fields.indexOf(f.name));
-        if (i >= 0 && f.type == schema::FieldType::Single && values.value(i).typeId() == QMetaType::Double)
-            values[i] = double(float(values[i].toDouble()));
+    const QList<schema::Field>& declared = schema::TableNamed(c.table).fields;
+    QStringList columns, values, updates, keys;
+    const QVariantList params = keyValues(c) << row;
+    const QString json = QString("?%1").arg(params.size());
+    for (int i = 0; i < keyColumns(c).size(); ++i) {
+        keys << quoted(keyColumns(c)[i]);
+        values << QString("?%1").arg(i + 1);
     }
-    QStringList columns, marks, updates;
-    for (const QString& k : keyColumns(c)) {
-        columns << quoted(k);
-        marks << "?";
+    columns = keys;
+    for (int i = 0; i < fields.size(); ++i) {
+        const bool single = std::any_of(declared.begin(), declared.end(), [&](const schema::Field& f) {
+            return f.name == fields[i] && f.type == schema::FieldType::Single;
+        });
+        const QString value = QString("json_extract(%1, '$[%2]')").arg(json).arg(i);
+        columns << quoted(fields[i]);
+        values << (single ? "history_single(" + value + ")" : value);
+        updates << QString("%1 = excluded.%1").arg(quoted(fields[i]));
     }
-    for (const QString& f : fields) {
-        columns << quoted(f);
-        marks << "?";
-        updates << QString("%1 = excluded.%1").arg(quoted(f));
-    }
-    QStringList keys;
-    for (const QString& k : keyColumns(c)) keys << quoted(k);
-    db.Run(QString("INSERT INTO %1 (%2) VALUES (%3) ON CONFLICT (%4) DO UPDATE SET %5")
-               .arg(quoted(c.table), columns.join(", "), marks.join(", "), keys.join(", "), updates.join(", ")),
-           keyValues(c) + values);
+    // "WHERE true" tells the upsert from the join a SELECT could go on with.
+    db.Run(QString("INSERT INTO %1 (%2) SELECT %3 WHERE true ON CONFLICT (%4) DO UPDATE SET %5")
+               .arg(quoted(c.table), columns.join(", "), values.join(", "), keys.join(", "), updates.join(", ")),
+           params);
 }
 
 QString describeRow(const Change& c) {
