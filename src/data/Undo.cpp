@@ -157,10 +157,12 @@ Outcome apply(ProgramState& st, const QList<Change>& changes, bool check, std::i
 
 }  // namespace
 
-Outcome Undo(ProgramState& st) {
-    auto& history = st.History;
-    const std::optional<Step> step = history.TakeUndo();
+namespace {
+// Undo and redo alike: the step's rows get back what they held before it, as a step of its own,
+// which goes on the other list (its undo is the redo, and the other way round).
+Outcome takeBack(ProgramState& st, const std::optional<Step>& step, void (Recorder::*onto)(const Step&)) {
     if (!step) return {};
+    auto& history = st.History;
     std::int64_t recorded = 0;
     Outcome out;
     try {
@@ -169,32 +171,18 @@ Outcome Undo(ProgramState& st) {
         out.problem = e.description();
     }
     if (!out.done) {
-        // What comes before it in the list cannot be undone past it either.
+        // What comes before it in the list cannot be taken back past it either.
         history.Forget();
         return out;
     }
-    if (recorded) history.PushRedo({recorded, step->what});
+    if (recorded) (history.*onto)({recorded, step->what});
     return out;
 }
+}  // namespace
 
-Outcome Redo(ProgramState& st) {
-    auto& history = st.History;
-    const std::optional<Step> step = history.TakeRedo();
-    if (!step) return {};
-    std::int64_t recorded = 0;
-    Outcome out;
-    try {
-        out = apply(st, history.StepChanges(step->id), true, recorded);
-    } catch (const DbError& e) {
-        out.problem = e.description();
-    }
-    if (!out.done) {
-        history.Forget();
-        return out;
-    }
-    if (recorded) history.PushUndo({recorded, step->what});
-    return out;
-}
+Outcome Undo(ProgramState& st) { return takeBack(st, st.History.TakeUndo(), &Recorder::PushRedo); }
+
+Outcome Redo(ProgramState& st) { return takeBack(st, st.History.TakeRedo(), &Recorder::PushUndo); }
 
 Outcome Restore(ProgramState& st, const Change& change, const QString& what) {
     QList<Change> changes{change};
