@@ -16,9 +16,9 @@ namespace {
 
 using engine::DbError;
 
-// Brings an older file up to the current format. Runs in one transaction: a failure leaves the
-// file exactly as it was.
-void Upgrade(engine::Database& db) {
+// Brings an older file up to the current format, after `beforeChange` (a copy of it as it was).
+// Runs in one transaction: a failure leaves the file exactly as it was.
+void Upgrade(engine::Database& db, const std::function<void()>& beforeChange) {
     const bool hasVersion = db.TableExists("Version");
     float version = 1.0f;
     if (hasVersion) {
@@ -33,6 +33,7 @@ void Upgrade(engine::Database& db) {
         if (version >= schema::kCurrentVersion) return;
     }
 
+    beforeChange();
     db.BeginTrans();
     try {
         if (!hasVersion) schema::CreateVersionTable(db);
@@ -175,7 +176,7 @@ OpenResult OpenDB(ProgramState& st, Ui& ui) {
             return OpenResult::Failed;
         }
         db = st.MainWorkspace->OpenDatabase(path);
-        Upgrade(db);
+        Upgrade(db, [&] { st.Backups.Copy(db, path, backups::Reason::BeforeChange); });
 
         engine::Recordset security = db.OpenTable("Security");
         try {
@@ -209,6 +210,7 @@ OpenResult OpenDB(ProgramState& st, Ui& ui) {
         engine::Recordset scores = db.OpenTable("Scores");
 
         // Only now does the new file take the place of the old one.
+        st.Backups.Finish();
         closeRecordsets(st);
         st.CurrentDB.Close();
         st.CurrentDB = db;
@@ -220,6 +222,7 @@ OpenResult OpenDB(ProgramState& st, Ui& ui) {
         st.ScoresRS = scores;
         st.LockFileName = engine::Workspace::LockFilePath(path);
         st.History.Attach(db);
+        st.Backups.Copy(db, path, backups::Reason::Opened);
         if (const QString problem = st.History.Problem(); !problem.isEmpty())
             ui.MsgBox(QString("The history of changes in %1 cannot be kept (%2). The grade book works as before, and "
                               "Undo works until the file is closed, but no change is recorded in the file. "
@@ -243,6 +246,7 @@ std::optional<QString> StoredPassword(const QString& path) {
 }
 
 void ForgetDataFile(ProgramState& st) {
+    st.Backups.Finish();
     st.History.Detach();
     closeRecordsets(st);
     st.CurrentDB.Close();
@@ -252,6 +256,7 @@ void ForgetDataFile(ProgramState& st) {
 }
 
 void CloseDataFile(ProgramState& st) {
+    if (st.CurrentDB.isOpen()) st.Backups.Copy(st.CurrentDB, st.CurrentDB.Name(), backups::Reason::Closing);
     st.History.Detach();
     closeRecordsets(st);
     st.CurrentDB.Close();  // and with it the lock file, if this program holds it

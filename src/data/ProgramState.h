@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Backups.h"
 #include "History.h"
 #include "platform/engine/Engine.h"
 
@@ -46,6 +47,8 @@ struct ProgramState {
 
     // The history of the open file and the steps this run can undo.
     history::Recorder History;
+    // The automatic copies of the open file.
+    backups::Keeper Backups;
 
     // A data file is open and its record sets can be used.
     bool isFileOpen() const { return CurrentDB.isOpen(); }

@@ -120,6 +120,7 @@ void GradeForm::ImportCsvMenu_Click() {
         if (answer == Ui::Answer::Cancel) return;
         if (answer == Ui::Answer::Yes) s.existing = 0;
     }
+    st.Backups.Copy(st.CurrentDB, st.FileName, backups::Reason::BeforeChange);
     try {
         const history::StepGuard step(st.History, "Import Class List");
         classcsv::Import(st.CurrentDB, st.CurrentClassID, students);
@@ -167,6 +168,7 @@ void GradeForm::ImportScoresMenu_Click() {
     // Stored as if typed, scores and averages in one transaction: all of it or nothing.
     const int assignment = preview.assignmentId();
     auto& db = st.CurrentDB;
+    st.Backups.Copy(db, st.FileName, backups::Reason::BeforeChange);
     try {
         const history::StepGuard step(st.History, "Import Scores");
         db.BeginTrans();

@@ -80,6 +80,8 @@ void ChangePassword::OKCommand_Click() {
             hide();
             return;
         }
+        // The file as it was, with its old password, is kept first.
+        st.Backups.Copy(st.CurrentDB, st.CurrentDB.Name(), backups::Reason::BeforeChange);
         // Each step's error is shown and the next step runs; a record set that is no longer valid
         // ends the change quietly.
         const std::function<void()> steps[] = {

@@ -28,6 +28,8 @@
 MDITallyroll::MDITallyroll(Context& ctx) : Form(ctx, nullptr, Qt::Window) {
     setWindowTitle("Tallyroll");
     setWindowIcon(QIcon(":/tallyroll/icon.png"));
+    // What keeps the automatic copies from being made is said once, and the work goes on.
+    m_ctx.state.Backups.onProblem = [this](const QString& problem) { m_ctx.ui.MsgBox(problem); };
     // As large as designed, but never larger than the screen's room for windows, with room left
     // for the title bar and borders the window system adds.
     const QRect room = screen()->availableGeometry();

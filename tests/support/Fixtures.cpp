@@ -15,6 +15,8 @@
 void TempFolderTest::SetUp() {
     ASSERT_TRUE(m_dir.isValid());
     qputenv("TALLYROLL_WINDIR", m_dir.path().toUtf8());
+    ASSERT_TRUE(m_dataHome.isValid());
+    qputenv("XDG_DATA_HOME", m_dataHome.path().toUtf8());
 }
 
 QByteArray TempFolderTest::fileBytes(const QString& name) const {

@@ -24,6 +24,8 @@ protected:
     void writeFile(const QString& name, const QByteArray& bytes) const;
 
     QTemporaryDir m_dir;
+    // The user's data folder (where the automatic copies go), apart from the test's files.
+    QTemporaryDir m_dataHome;
 };
 
 // A data file made the way File > New makes it, with a small class in it.

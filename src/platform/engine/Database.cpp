@@ -199,27 +199,52 @@ bool Database::HasMoved() const {
 void Database::setWaitForOthers(bool wait) { sqlite3_busy_timeout(impl().db, wait ? kBusyWaitMs : 0); }
 
 void Database::CopyTo(const QString& path) const {
-    auto& d = impl();
+    Copying copy(*this, path);
+    if (!copy.Step(-1)) impl().fail(SQLITE_BUSY);
+}
+
+Database::Copying::Copying(const Database& source, const QString& path) : m_source(source.m_impl), m_path(path) {
+    source.impl();  // open, or ErrObjectInvalid
     Workspace::CreatePrivateFile(path);
-    sqlite3* target = nullptr;
-    int rc = sqlite3_open_v2(path.toUtf8().constData(), &target, SQLITE_OPEN_READWRITE, nullptr);
+    int rc = sqlite3_open_v2(path.toUtf8().constData(), &m_target, SQLITE_OPEN_READWRITE, nullptr);
     if (rc == SQLITE_OK) {
-        sqlite3_backup* backup = sqlite3_backup_init(target, "main", d.db, "main");
-        if (backup) {
-            rc = sqlite3_backup_step(backup, -1);
-            sqlite3_backup_finish(backup);
-            if (rc == SQLITE_DONE) rc = SQLITE_OK;
-        } else {
-            rc = sqlite3_errcode(target);
-        }
+        m_backup = sqlite3_backup_init(m_target, "main", m_source->db, "main");
+        if (!m_backup) rc = sqlite3_errcode(m_target);
     }
-    const QString why = QString::fromUtf8(sqlite3_errstr(rc));
-    sqlite3_close_v2(target);
     if (rc != SQLITE_OK) {
+        const QString why = QString::fromUtf8(sqlite3_errstr(rc));
+        sqlite3_close_v2(m_target);
+        m_target = nullptr;
         QFile::remove(path);
-        if ((rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED) d.fail(rc);
         throw DbError(ErrGeneral, QString("The copy '%1' could not be written: %2.").arg(path, why));
     }
 }
+
+Database::Copying::~Copying() {
+    if (m_backup) sqlite3_backup_finish(m_backup);
+    if (m_target) sqlite3_close_v2(m_target);
+    if (!m_done) QFile::remove(m_path);
+}
+
+bool Database::Copying::Step(int pages) {
+    if (m_done) return true;
+    const int rc = sqlite3_backup_step(m_backup, pages);
+    if (rc == SQLITE_OK || (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED) return false;
+    const int finished = sqlite3_backup_finish(m_backup);
+    m_backup = nullptr;
+    const int closed = sqlite3_close_v2(m_target);
+    m_target = nullptr;
+    const int failed = rc != SQLITE_DONE ? rc : finished != SQLITE_OK ? finished : closed;
+    if (failed != SQLITE_OK) {
+        QFile::remove(m_path);
+        throw DbError((failed & 0xff) == SQLITE_FULL ? ErrDiskFull : ErrGeneral,
+                      QString("The copy '%1' could not be written: %2.").arg(m_path, QString::fromUtf8(sqlite3_errstr(failed))));
+    }
+    m_done = true;
+    return true;
+}
+
+int Database::Copying::Remaining() const { return m_backup ? sqlite3_backup_remaining(m_backup) : 0; }
+int Database::Copying::PageCount() const { return m_backup ? sqlite3_backup_pagecount(m_backup) : 0; }
 
 }  // namespace engine

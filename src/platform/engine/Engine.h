@@ -12,6 +12,7 @@
 #include <memory>
 
 struct sqlite3;
+struct sqlite3_backup;
 
 // The database engine the data files are kept in: SQLite behind the record-set vocabulary the
 // windows are written in. Every write is its own durable transaction unless a caller groups several
@@ -142,6 +143,32 @@ public:
     // by its owner only (SQLite's online backup: safe while the file is open, and it still works
     // when the file was moved or deleted under the connection). Error 3204 when the file exists.
     void CopyTo(const QString& path) const;
+
+    // The same copy made a few pages at a time, so that a large file is copied without holding up
+    // the program: between steps the connection may go on changing the file, and what it changes
+    // is in the copy too. The new file is readable by its owner only; it is removed again unless
+    // the copy is complete (DbError when it cannot be written).
+    class Copying {
+    public:
+        Copying(const Database& source, const QString& path);
+        ~Copying();
+        Copying(const Copying&) = delete;
+        Copying& operator=(const Copying&) = delete;
+        // Copies up to `pages` more pages (-1: all); true once the copy is complete and closed.
+        // A file busy with another program's change is tried again at the next step.
+        bool Step(int pages);
+        bool isDone() const { return m_done; }
+        // Pages left to copy and pages in all, as of the last step.
+        int Remaining() const;
+        int PageCount() const;
+
+    private:
+        std::shared_ptr<DatabaseImpl> m_source;
+        QString m_path;
+        sqlite3* m_target = nullptr;
+        sqlite3_backup* m_backup = nullptr;
+        bool m_done = false;
+    };
 
     sqlite3* handle() const;
 
