@@ -1,12 +1,16 @@
 #include "Backups.h"
 
+#include "Schema.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSet>
 #include <QStandardPaths>
 #include <QTimer>
 #include <algorithm>
+#include <filesystem>
 
 namespace backups {
 namespace {
@@ -37,7 +41,9 @@ QString NameFor(const QString& dataFile, const QDateTime& at) {
 QDateTime TimeOf(const QString& dataFile, const QString& copyName) {
     const QString prefix = baseName(dataFile) + " ";
     if (!copyName.startsWith(prefix) || !copyName.endsWith(".TLR")) return {};
-    const QString stamp = copyName.mid(prefix.size(), copyName.size() - prefix.size() - 4);
+    QString stamp = copyName.mid(prefix.size(), copyName.size() - prefix.size() - 4);
+    // A second copy within the same second is numbered: "... 12.00.00 (2).TLR".
+    stamp.remove(QRegularExpression(" \\(\\d+\\)$"));
     return QDateTime::fromString(stamp, kStamp);
 }
 
@@ -69,10 +75,50 @@ QStringList CopiesOf(const QString& dataFile) {
         const QDateTime at = TimeOf(dataFile, name);
         if (at.isValid()) found.append({at, folder.filePath(name)});
     }
-    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
+        if (a.first != b.first) return a.first > b.first;
+        // Within one second, the numbered copy is the later one.
+        return a.second.size() != b.second.size() ? a.second.size() > b.second.size() : a.second > b.second;
+    });
     QStringList paths;
     for (const auto& f : found) paths << f.second;
     return paths;
+}
+
+Contents Describe(const QString& copyPath) {
+    Contents c;
+    try {
+        engine::Database db = engine::Workspace::Default().OpenDatabase(copyPath, engine::Workspace::Mode::ReadOnly);
+        c.problem = schema::ShapeProblem(db);
+        if (c.problem.isEmpty()) {
+            const QVariantList counts = db.Select("SELECT (SELECT count(*) FROM Classes), (SELECT count(*) FROM Students), "
+                                                  "(SELECT count(*) FROM Scores), (SELECT max(a.Date) FROM Scores s JOIN "
+                                                  "Assignments a ON a.AssignmentID = s.AssignmentID)")
+                                            .value(0);
+            c.classes = counts.value(0).toInt();
+            c.students = counts.value(1).toInt();
+            c.scores = counts.value(2).toInt();
+            c.lastScore = QDate::fromString(counts.value(3).toString().left(10), Qt::ISODate);
+        }
+        db.Close();
+    } catch (const engine::DbError& e) {
+        c.problem = e.description();
+    }
+    return c;
+}
+
+void PutInPlace(const QString& copyPath, const QString& dataFile) {
+    const QString incoming = dataFile + ".restoring";
+    QFile::remove(incoming);
+    if (!QFile::copy(copyPath, incoming))
+        throw engine::DbError(engine::ErrGeneral, QString("The copy could not be written beside %1.").arg(dataFile));
+    QFile::setPermissions(incoming, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    std::error_code error;
+    std::filesystem::rename(incoming.toStdString(), dataFile.toStdString(), error);
+    if (error) {
+        QFile::remove(incoming);
+        throw engine::DbError(engine::ErrGeneral, QString("%1 could not be replaced: %2.").arg(dataFile, QString::fromStdString(error.message())));
+    }
 }
 
 Keeper::Keeper(std::function<QDateTime()> clock) : m_clock(std::move(clock)), m_timer(new QTimer(this)) {
@@ -84,14 +130,14 @@ Keeper::~Keeper() = default;
 
 bool Keeper::isCopying() const { return m_copy != nullptr; }
 
-void Keeper::Copy(engine::Database& db, const QString& dataFile, Reason reason) {
+bool Keeper::Copy(engine::Database& db, const QString& dataFile, Reason reason) {
     Finish();
-    if (!db.isOpen()) return;
+    if (!db.isOpen()) return false;
     const QDateTime now = m_clock();
     if (reason != Reason::BeforeChange) {
         const QStringList copies = CopiesOf(dataFile);
         const QDateTime last = copies.isEmpty() ? QDateTime() : TimeOf(dataFile, QFileInfo(copies.first()).fileName());
-        if (last.isValid() && last > now.addSecs(-3600) && last <= now) return;
+        if (last.isValid() && last > now.addSecs(-3600) && last <= now) return true;
     }
     const QString folder = FolderFor(dataFile);
     makePrivateFolder(folder);
@@ -107,24 +153,24 @@ void Keeper::Copy(engine::Database& db, const QString& dataFile, Reason reason) 
     try {
         m_copy = std::make_unique<engine::Database::Copying>(db, m_partPath);
     } catch (const engine::DbError& e) {
-        failed(e.description());
-        return;
+        return failed(e.description());
     }
-    if (reason == Reason::Opened) m_timer->start();
-    else Finish();
+    if (reason != Reason::Opened) return Finish();
+    m_timer->start();
+    return true;
 }
 
-void Keeper::Finish() {
-    if (!m_copy) return;
+bool Keeper::Finish() {
+    if (!m_copy) return true;
     m_timer->stop();
     try {
-        while (!m_copy->Step(-1)) {
-        }
+        // Another program's change in the middle is waited out, as a statement waits for it.
+        for (int tries = 0; !m_copy->Step(-1); ++tries)
+            if (tries > 100) throw engine::DbError(engine::ErrLocked, "another program kept the file busy");
     } catch (const engine::DbError& e) {
-        failed(e.description());
-        return;
+        return failed(e.description());
     }
-    completed();
+    return completed();
 }
 
 void Keeper::step() {
@@ -142,12 +188,11 @@ void Keeper::step() {
     completed();
 }
 
-void Keeper::completed() {
+bool Keeper::completed() {
     m_copy.reset();
     if (!QFile::rename(m_partPath, m_finalPath)) {
         QFile::remove(m_partPath);
-        failed(QString("the copy could not be named %1").arg(m_finalPath));
-        return;
+        return failed(QString("the copy could not be named %1").arg(m_finalPath));
     }
     // Older copies beyond the keeping rule go.
     QList<QDateTime> made;
@@ -155,17 +200,19 @@ void Keeper::completed() {
     const QList<QDateTime> remove = ToRemove(made, m_clock());
     for (const QString& path : CopiesOf(m_dataFile))
         if (remove.contains(TimeOf(m_dataFile, QFileInfo(path).fileName()))) QFile::remove(path);
+    return true;
 }
 
-void Keeper::failed(const QString& why) {
+bool Keeper::failed(const QString& why) {
     m_timer->stop();
     m_copy.reset();
     QFile::remove(m_partPath);
-    if (m_told || !onProblem) return;
+    if (m_told || !onProblem) return false;
     m_told = true;
     onProblem(QString("Tallyroll could not make its automatic copy of %1 in %2: %3\n\nYour work goes on as "
                       "before; this is said once.")
                   .arg(QFileInfo(m_dataFile).fileName(), QFileInfo(m_finalPath).absolutePath(), why));
+    return false;
 }
 
 }  // namespace backups

@@ -31,6 +31,19 @@ QList<QDateTime> ToRemove(const QList<QDateTime>& made, const QDateTime& now);
 // The copies of a data file, newest first, as paths.
 QStringList CopiesOf(const QString& dataFile);
 
+// What a copy holds, read without changing it; `problem` says why it is no data file this
+// program can open (and then nothing else is read).
+struct Contents {
+    QString problem;
+    int classes = 0, students = 0, scores = 0;
+    QDate lastScore;  // the date of the latest assignment with a score
+};
+Contents Describe(const QString& copyPath);
+
+// Puts a copy in the place of a closed data file: the copy is written beside it under another
+// name and renamed over it only when complete. DbError when it cannot be.
+void PutInPlace(const QString& copyPath, const QString& dataFile);
+
 enum class Reason { Opened, Closing, BeforeChange };
 
 // Makes the copies of the open file: on opening (a few pages at a time as the event loop runs,
@@ -44,10 +57,11 @@ public:
     explicit Keeper(std::function<QDateTime()> clock = &QDateTime::currentDateTime);
     ~Keeper() override;
 
-    // Copies the open file `db` (named `dataFile`) when a copy is due for `reason`.
-    void Copy(engine::Database& db, const QString& dataFile, Reason reason);
+    // Copies the open file `db` (named `dataFile`) when a copy is due for `reason`; false when it
+    // could not be made.
+    bool Copy(engine::Database& db, const QString& dataFile, Reason reason);
     // Completes a copy in progress at once (the file is about to close or change much).
-    void Finish();
+    bool Finish();
     bool isCopying() const;
     // Called with what went wrong, once per run of the program; the teacher's work goes on.
     std::function<void(const QString&)> onProblem;
@@ -56,8 +70,8 @@ public:
 
 private:
     void step();
-    void completed();
-    void failed(const QString& why);
+    bool completed();
+    bool failed(const QString& why);
 
     std::function<QDateTime()> m_clock;
     QTimer* m_timer;

@@ -194,6 +194,7 @@ void GradeForm::buildMenus() {
     ExportXlsxMenu = FileMenu->addAction("Export Grade Sheet to &Spreadsheet (.xlsx)...");
     FileMenu->addSeparator();
     ClearHistoryMenu = FileMenu->addAction("Clear &History...");
+    RestoreBackupMenu = FileMenu->addAction("Restore from &Backup...");
     buildEditMenu();
 
     FormatMenu = new QMenu("F&ormat", this);
@@ -314,6 +315,7 @@ void GradeForm::connectHandlers() {
     connectMenu(RedoMenu, &GradeForm::RedoMenu_Click);
     connectMenu(HistoryMenu, &GradeForm::HistoryMenu_Click);
     connectMenu(ClearHistoryMenu, &GradeForm::ClearHistoryMenu_Click);
+    connectMenu(RestoreBackupMenu, &GradeForm::RestoreBackupMenu_Click);
     connect(EditMenu, &QMenu::aboutToShow, this, &GradeForm::refreshEditMenu);
     GradeText->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(GradeText, &QLineEdit::customContextMenuRequested, this,

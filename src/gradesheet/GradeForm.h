@@ -106,6 +106,8 @@ public:
     void RedoMenu_Click();
     void HistoryMenu_Click();
     void ClearHistoryMenu_Click();
+    // The automatic copies of the file: a chosen one restored in its place or opened as a copy.
+    void RestoreBackupMenu_Click();
     // Whether a class is shown; if not, the teacher is told to choose one.
     bool classChosen();
     // The class as the grid shows it, in its order, for the exports.
@@ -152,6 +154,7 @@ public:
     QAction* ExportCsvMenu;
     QAction* ExportXlsxMenu;
     QAction* ClearHistoryMenu;
+    QAction* RestoreBackupMenu;
     QMenu* EditMenu;
     QAction* UndoMenu;
     QAction* RedoMenu;

@@ -1,6 +1,7 @@
 #include "GradeForm.h"
 #include "GradeFormShared.h"
 
+#include "backups/RestoreForm.h"
 #include "classes/NewAssignment.h"
 #include "classes/NewClassForm.h"
 #include "classes/SelClassForm.h"
@@ -23,6 +24,7 @@
 #include <QPushButton>
 #include <QCoreApplication>
 #include <QScopeGuard>
+#include <QTimer>
 #include <QGroupBox>
 #include <QTimer>
 #include <cmath>
@@ -206,6 +208,25 @@ void GradeForm::DeleteStudentMenu_Click() {
     } catch (const DbError&) {
         // The command ends quietly, as it always has.
     }
+}
+
+void GradeForm::RestoreBackupMenu_Click() {
+    auto& st = m_ctx.state;
+    auto& window = m_ctx.forms.get<RestoreForm>();
+    window.showFor(st.FileName);
+    m_ctx.forms.showModal(window);
+    const RestoreForm::Action action = window.action();
+    const QString copy = window.chosenCopy(), file = window.dataFile();
+    m_ctx.forms.unload<RestoreForm>();
+    if (action == RestoreForm::Action::None) return;
+    auto& mdi = m_ctx.forms.get<MDITallyroll>();
+    if (action == RestoreForm::Action::Restore && datafile::SameFile(file, st.FileName))
+        CloseTRMenu_Click();  // the sheet goes with its file, which is replaced
+    // Once this window is gone: the file opened next takes its place.
+    QTimer::singleShot(0, &mdi, [&mdi, action, copy, file] {
+        if (action == RestoreForm::Action::Restore) mdi.RestoreBackup(copy, file);
+        else mdi.OpenBackupAsCopy(copy);
+    });
 }
 
 void GradeForm::StudentInfoMenu_Click() {

@@ -269,6 +269,42 @@ void MDITallyroll::OpenTR(const QString& file) {
     if (result == datafile::OpenResult::Opened) rememberOpenFile();
 }
 
+void MDITallyroll::RestoreBackup(const QString& copy, const QString& dataFile) {
+    auto& st = m_ctx.state;
+    const QString refused = "The backup was not restored: ";
+    try {
+        // Never replaced without a copy of it as it is.
+        engine::Database now = engine::Workspace::Default().OpenDatabase(dataFile, engine::Workspace::Mode::ReadOnly);
+        const bool kept = st.Backups.Copy(now, dataFile, backups::Reason::BeforeChange);
+        now.Close();
+        if (!kept) {
+            m_ctx.ui.MsgBox(refused + QString("%1 as it is now could not be copied first.").arg(QFileInfo(dataFile).fileName()));
+            return;
+        }
+        backups::PutInPlace(copy, dataFile);
+    } catch (const engine::DbError& e) {
+        m_ctx.ui.MsgBox(refused + e.description());
+        return;
+    }
+    openAndShow(dataFile);
+}
+
+void MDITallyroll::OpenBackupAsCopy(const QString& copy) {
+    const auto choice = m_ctx.ui.SaveFile(datafile::kFileFilter, datafile::kDefaultExt);
+    if (!choice) return;
+    const QString target = choice->path;
+    if (QFileInfo::exists(target)) {
+        m_ctx.ui.MsgBox(QString("%1 already exists. Choose a new name for the copy.").arg(target));
+        return;
+    }
+    if (!QFile::copy(copy, target)) {
+        m_ctx.ui.MsgBox(QString("The backup could not be copied to %1.").arg(target));
+        return;
+    }
+    QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    openAndShow(target);
+}
+
 std::optional<QString> MDITallyroll::saveCopy() {
     auto& st = m_ctx.state;
     auto& ui = m_ctx.ui;

@@ -36,6 +36,10 @@ public:
     // Saves everything the open file holds to a new file the teacher names, and goes on in that
     // one: the way out when the open file was moved or deleted under the program.
     void SaveOpenFileAs();
+    // Puts a backup in the place of a data file that is not open (the file as it is is copied
+    // first) and opens it; or copies a backup to a file the teacher names and opens that.
+    void RestoreBackup(const QString& copy, const QString& dataFile);
+    void OpenBackupAsCopy(const QString& copy);
     // Before the open file is closed: when it was moved or deleted while open, offers to save what
     // the program still holds to a new file.
     void OfferToKeepMovedFile();

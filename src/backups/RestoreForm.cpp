@@ -1,0 +1,136 @@
+#include "RestoreForm.h"
+
+#include "data/Backups.h"
+#include "data/DataFile.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/ui/Ui.h"
+#include "shell/Context.h"
+
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+RestoreForm::RestoreForm(Context& ctx) : Form(ctx, nullptr, Qt::Dialog) {
+    setWindowTitle("Restore from Backup");
+    Caption = new QLabel;
+    Caption->setObjectName("Caption");
+    Caption->setWordWrap(true);
+    ListLabel = new QLabel("&Backups, newest first:");
+    Table = new QTableWidget(0, 5);
+    Table->setObjectName("Table");
+    Table->setHorizontalHeaderLabels({"Made", "Classes", "Students", "Scores", "Last score / note"});
+    Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    Table->setSelectionMode(QAbstractItemView::SingleSelection);
+    Table->setTabKeyNavigation(false);
+    Table->verticalHeader()->hide();
+    Table->horizontalHeader()->setSectionResizeMode(4, QHeaderView::Stretch);
+    Table->setAccessibleName("Backups, newest first");
+    ListLabel->setBuddy(Table);
+    Note = new QLabel("A backup opens with the password the file had when the copy was made.");
+    Note->setObjectName("Note");
+    Note->setWordWrap(true);
+    RestoreCommand = new QPushButton("&Restore");
+    RestoreCommand->setObjectName("RestoreCommand");
+    OpenCopyCommand = new QPushButton("Open as a &Copy...");
+    OpenCopyCommand->setObjectName("OpenCopyCommand");
+    OtherFileCommand = new QPushButton("&Other File...");
+    OtherFileCommand->setObjectName("OtherFileCommand");
+    CloseCommand = new QPushButton("Close");
+    CloseCommand->setObjectName("CloseCommand");
+    CloseCommand->setDefault(true);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(RestoreCommand);
+    buttons->addWidget(OpenCopyCommand);
+    buttons->addWidget(OtherFileCommand);
+    buttons->addStretch();
+    buttons->addWidget(CloseCommand);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Caption);
+    layout->addWidget(ListLabel);
+    layout->addWidget(Table, 1);
+    layout->addWidget(Note);
+    layout->addLayout(buttons);
+    setMinimumSize(720, 420);
+
+    connect(RestoreCommand, &QPushButton::clicked, this, &RestoreForm::RestoreCommand_Click);
+    connect(OpenCopyCommand, &QPushButton::clicked, this, &RestoreForm::OpenCopyCommand_Click);
+    connect(OtherFileCommand, &QPushButton::clicked, this, &RestoreForm::OtherFileCommand_Click);
+    connect(CloseCommand, &QPushButton::clicked, this, &RestoreForm::CloseBox);
+    connect(Table, &QTableWidget::currentCellChanged, this, &RestoreForm::rowChosen);
+}
+
+void RestoreForm::showFor(const QString& dataFile) {
+    m_dataFile = dataFile;
+    m_action = Action::None;
+    m_copy.clear();
+    m_copies = backups::CopiesOf(dataFile);
+    m_problems.clear();
+    const QString folder = backups::FolderFor(dataFile);
+    Caption->setText(m_copies.isEmpty()
+                         ? QString("There is no backup of %1 yet. Tallyroll makes one when the file is opened or "
+                                   "closed (at most once an hour) and before a step that changes much; they are kept "
+                                   "in %2.")
+                               .arg(QFileInfo(dataFile).fileName(), folder)
+                         : QString("The backups of %1, kept in %2. Restore puts the chosen one in the file's place "
+                                   "(the file as it is now is kept as a backup first); Open as a Copy opens it under "
+                                   "a new name.")
+                               .arg(QFileInfo(dataFile).fileName(), folder));
+    Table->setRowCount(int(m_copies.size()));
+    const QLocale locale;
+    for (int r = 0; r < m_copies.size(); ++r) {
+        const backups::Contents c = backups::Describe(m_copies[r]);
+        m_problems << c.problem;
+        const QDateTime made = backups::TimeOf(dataFile, QFileInfo(m_copies[r]).fileName());
+        const QStringList cells =
+            c.problem.isEmpty()
+                ? QStringList{locale.toString(made, QLocale::ShortFormat), QString::number(c.classes), QString::number(c.students),
+                              QString::number(c.scores), c.lastScore.isValid() ? runtime::FormatShortDate(c.lastScore) : QString()}
+                : QStringList{locale.toString(made, QLocale::ShortFormat), "", "", "", "Cannot be restored: " + c.problem};
+        for (int col = 0; col < cells.size(); ++col) Table->setItem(r, col, new QTableWidgetItem(cells[col]));
+    }
+    Table->resizeColumnsToContents();
+    if (!m_copies.isEmpty()) Table->setCurrentCell(0, 0);
+    rowChosen();
+    Table->setFocus();
+}
+
+void RestoreForm::rowChosen() {
+    const int row = Table->currentRow();
+    const bool usable = row >= 0 && row < m_copies.size() && m_problems.value(row).isEmpty();
+    RestoreCommand->setEnabled(usable);
+    OpenCopyCommand->setEnabled(usable);
+}
+
+bool RestoreForm::choose(Action action) {
+    const int row = Table->currentRow();
+    if (row < 0 || row >= m_copies.size() || !m_problems.value(row).isEmpty()) return false;
+    m_copy = m_copies[row];
+    m_action = action;
+    CloseBox();
+    return true;
+}
+
+void RestoreForm::RestoreCommand_Click() {
+    const int row = Table->currentRow();
+    if (row < 0 || row >= m_copies.size()) return;
+    const QString question =
+        QString("Put the backup of %1 in the place of %2?\n\nThe file as it is now is kept as a backup first. The "
+                "backup opens with the password the file had then.")
+            .arg(Table->item(row, 0)->text(), QFileInfo(m_dataFile).fileName());
+    if (m_ctx.ui.MsgBox(question, Ui::Buttons::YesNo) != Ui::Answer::Yes) return;
+    choose(Action::Restore);
+}
+
+void RestoreForm::OpenCopyCommand_Click() { choose(Action::OpenCopy); }
+
+void RestoreForm::OtherFileCommand_Click() {
+    const auto choice = m_ctx.ui.OpenFile(datafile::kFileFilter, datafile::kDefaultExt);
+    if (choice) showFor(choice->path);
+}

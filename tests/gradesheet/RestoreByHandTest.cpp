@@ -1,0 +1,99 @@
+#include "ByHandFixture.h"
+
+#include "backups/RestoreForm.h"
+#include "data/Backups.h"
+
+#include <QTableWidget>
+
+namespace {
+
+class RestoreByHandTest : public GradeSheetByHandTest {
+protected:
+    QStringList copies() { return backups::CopiesOf(path("class.TLR")); }
+    void choose(const QStringList& menu) {
+        ASSERT_TRUE(user::chooseMenu(mdi->menuBar(), menu));
+        user::waitUntilIdle();
+    }
+    // The password prompt of the file opened next, answered with the empty password.
+    void answerThePassword() {
+        ui.onModal([](Form& f) { dynamic_cast<EnterPassword&>(f).Command1->click(); });
+    }
+};
+
+// File > Restore from Backup: the copy made on opening goes back in the file's place, after the
+// file as it was is kept; and a backup opens as a copy under a new name.
+TEST_F(RestoreByHandTest, ABackupIsRestoredOrOpenedAsACopyFromTheMenu) {
+    GradeForm* f = openFromTheMenu();
+    ASSERT_TRUE(f);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !ctx->state.Backups.isCopying(); }, 5000));
+    ASSERT_EQ(copies().size(), 1);
+    clickCell(2, kQ1);
+    user::type("9");
+    clickCell(3, kQ1);
+    ASSERT_EQ(storedScore(students[1], q1).toDouble(), 9.0);
+
+    QStringList listed;
+    ui.onModal([&](Form& form) {
+        auto& w = dynamic_cast<RestoreForm&>(form);
+        user::activate(&w);
+        for (int r = 0; r < w.Table->rowCount(); ++r)
+            listed << w.Table->item(r, 1)->text() + " classes, " + w.Table->item(r, 3)->text() + " scores";
+        EXPECT_EQ(QApplication::focusWidget(), w.Table);
+        user::click(w.RestoreCommand);
+    });
+    ui.answerMsgBox(Ui::Answer::Yes);
+    answerThePassword();
+    choose({"File", "Restore from Backup..."});
+    EXPECT_EQ(listed, QStringList{"1 classes, 20 scores"});
+    ASSERT_TRUE(ctx->state.CurrentDB.isOpen());
+    EXPECT_EQ(ctx->state.FileName, path("class.TLR"));
+    EXPECT_EQ(storedScore(students[1], q1).toDouble(), 2.0) << "the score typed after the copy is gone";
+    ASSERT_EQ(copies().size(), 2) << "the file as it was is kept";
+    EXPECT_EQ(scalarFile(copies()[0], QString("SELECT Score FROM Scores WHERE StudentID = %1 AND AssignmentID = %2")
+                                          .arg(students[1])
+                                          .arg(q1))
+                  .toDouble(),
+              9.0);
+    EXPECT_EQ(fileMode(path("class.TLR")), 0600);
+
+    // The copy kept before restoring opens as a file of its own.
+    ui.onModal([&](Form& form) {
+        auto& w = dynamic_cast<RestoreForm&>(form);
+        user::activate(&w);
+        user::click(w.OpenCopyCommand);
+    });
+    ui.answerSaveFile(path("as it was.TLR"));
+    answerThePassword();
+    choose({"File", "Restore from Backup..."});
+    EXPECT_EQ(ctx->state.FileName, path("as it was.TLR"));
+    EXPECT_EQ(storedScore(students[1], q1).toDouble(), 9.0);
+    EXPECT_TRUE(ui.allAnswersUsed());
+    ui.messages.removeAll(ui.messages.value(0));  // the question asked before restoring
+    EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(" | ").toStdString();
+}
+
+// A file that is no data file in the backups folder is listed with the reason and cannot be restored.
+TEST_F(RestoreByHandTest, ABackupThatIsNoDataFileIsRefusedWithItsReason) {
+    GradeForm* f = openFromTheMenu();
+    ASSERT_TRUE(f);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !ctx->state.Backups.isCopying(); }, 5000));
+    QFile bad(QDir(backups::FolderFor(path("class.TLR"))).filePath("class 2026-01-01 10.00.00.TLR"));
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write("not a database");
+    bad.close();
+    ui.onModal([&](Form& form) {
+        auto& w = dynamic_cast<RestoreForm&>(form);
+        user::activate(&w);
+        ASSERT_EQ(w.Table->rowCount(), 2);
+        user::keys("Down");
+        EXPECT_TRUE(w.Table->item(1, 4)->text().startsWith("Cannot be restored")) << w.Table->item(1, 4)->text().toStdString();
+        EXPECT_FALSE(w.RestoreCommand->isEnabled());
+        user::keys("Up");
+        EXPECT_TRUE(w.RestoreCommand->isEnabled());
+        user::click(w.CloseCommand);
+    });
+    choose({"File", "Restore from Backup..."});
+    EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(" | ").toStdString();
+}
+
+}  // namespace
