@@ -11,6 +11,7 @@
 #include "Anchors.h"
 #include "Paired.h"
 
+#include "data/Backups.h"
 #include "data/DataFile.h"
 #include "data/DemoFile.h"
 #include "data/Undo.h"
@@ -30,6 +31,7 @@
 #include <QHeaderView>
 #include <QTableWidget>
 #include <QLineEdit>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -515,6 +517,46 @@ void BM_HistoryCell(benchmark::State& state) {
 BENCHMARK(BM_HistoryCell)->Args({1, 1})->ArgNames({"file", "class"})->Apply([](benchmark::internal::Benchmark* b) {
     paired::Rounds(b);
 });
+
+// ---------------------------------------------------------------------------------------------
+// The automatic copy made on opening the file, a few pages at a time as the event loop runs: how
+// long it takes against the sqlite3 shell's ".backup" of the same file, and the longest time the
+// event loop waited for a step (what a keystroke could wait).
+
+void BM_BackupWhileOpen(benchmark::State& state) {
+    const Case c(state);
+    engine::Database db = engine::Workspace::Default().OpenDatabase(c.ours());
+    QDateTime clock = QDateTime::currentDateTime();
+    backups::Keeper keeper([&clock] { return clock; });
+    const QString copy = folder().filePath("shell-copy.TLR");
+    double longest = 0;
+    paired::Round(state, timed([&] {
+                      clock = clock.addSecs(7200);  // due each time
+                      keeper.Copy(db, c.ours(), backups::Reason::Opened);
+                      while (keeper.isCopying()) {
+                          const double start = wallSeconds();
+                          QCoreApplication::processEvents(QEventLoop::AllEvents);
+                          longest = std::max(longest, wallSeconds() - start);
+                      }
+                      for (const QString& made : backups::CopiesOf(c.ours())) QFile::remove(made);
+                  }),
+                  timed([&] {
+                      QProcess shell;
+                      shell.start("sqlite3", {c.anchor(), QString(".backup '%1'").arg(copy)});
+                      if (!shell.waitForFinished(60000) || shell.exitCode() != 0) qFatal("sqlite3 .backup failed");
+                      QFile::remove(copy);
+                  }),
+                  [] {
+                      paired::Turns turns;
+                      turns.seconds = 0;
+                      turns.operations = 1;
+                      turns.oneTurnEach = true;
+                      return turns;
+                  }());
+    state.counters["longest_pause_ms"] = 1000 * longest;
+    db.Close();
+}
+BENCHMARK(BM_BackupWhileOpen)->Apply(LargeClass);
 
 }  // namespace
 

@@ -128,7 +128,7 @@ Keeper::Keeper(std::function<QDateTime()> clock) : m_clock(std::move(clock)), m_
 
 Keeper::~Keeper() = default;
 
-bool Keeper::isCopying() const { return m_copy != nullptr; }
+bool Keeper::isCopying() const { return m_copy != nullptr || m_flushing.valid(); }
 
 bool Keeper::Copy(engine::Database& db, const QString& dataFile, Reason reason) {
     Finish();
@@ -156,24 +156,35 @@ bool Keeper::Copy(engine::Database& db, const QString& dataFile, Reason reason) 
         return failed(e.description());
     }
     if (reason != Reason::Opened) return Finish();
-    m_timer->start();
+    m_timer->start(0);
     return true;
 }
 
 bool Keeper::Finish() {
-    if (!m_copy) return true;
+    if (!m_copy && !m_flushing.valid()) return true;
     m_timer->stop();
-    try {
-        // Another program's change in the middle is waited out, as a statement waits for it.
-        for (int tries = 0; !m_copy->Step(-1); ++tries)
-            if (tries > 100) throw engine::DbError(engine::ErrLocked, "another program kept the file busy");
-    } catch (const engine::DbError& e) {
-        return failed(e.description());
+    if (m_copy) {
+        try {
+            // Another program's change in the middle is waited out, as a statement waits for it.
+            for (int tries = 0; !m_copy->Step(-1); ++tries)
+                if (tries > 100) throw engine::DbError(engine::ErrLocked, "another program kept the file busy");
+        } catch (const engine::DbError& e) {
+            return failed(e.description());
+        }
+        m_copy.reset();
+        m_flushing = std::async(std::launch::deferred, &engine::Database::Copying::FlushToDisk, m_partPath);
     }
-    return completed();
+    return completed(m_flushing.get());
 }
 
 void Keeper::step() {
+    if (m_flushing.valid()) {
+        // The disk's work is done on a thread of its own; the copy is named when it is over.
+        if (m_flushing.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+        m_timer->stop();
+        completed(m_flushing.get());
+        return;
+    }
     if (!m_copy) {
         m_timer->stop();
         return;
@@ -184,12 +195,13 @@ void Keeper::step() {
         failed(e.description());
         return;
     }
-    m_timer->stop();
-    completed();
+    m_copy.reset();
+    m_flushing = std::async(std::launch::async, &engine::Database::Copying::FlushToDisk, m_partPath);
+    m_timer->start(10);  // looks now and then whether the disk is done
 }
 
-bool Keeper::completed() {
-    m_copy.reset();
+bool Keeper::completed(bool flushed) {
+    if (!flushed) return failed("the copy could not be written to the disk");
     if (!QFile::rename(m_partPath, m_finalPath)) {
         QFile::remove(m_partPath);
         return failed(QString("the copy could not be named %1").arg(m_finalPath));
@@ -206,6 +218,8 @@ bool Keeper::completed() {
 bool Keeper::failed(const QString& why) {
     m_timer->stop();
     m_copy.reset();
+    if (m_flushing.valid()) m_flushing.wait();
+    m_flushing = {};
     QFile::remove(m_partPath);
     if (m_told || !onProblem) return false;
     m_told = true;

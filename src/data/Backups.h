@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <future>
 #include <memory>
 
 class QTimer;
@@ -70,12 +71,13 @@ public:
 
 private:
     void step();
-    bool completed();
+    bool completed(bool flushed);
     bool failed(const QString& why);
 
     std::function<QDateTime()> m_clock;
     QTimer* m_timer;
     std::unique_ptr<engine::Database::Copying> m_copy;
+    std::future<bool> m_flushing;  // a complete copy on its way to the disk, before its renaming
     QString m_dataFile, m_partPath, m_finalPath;
     bool m_told = false;
 };

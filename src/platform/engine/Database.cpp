@@ -3,6 +3,8 @@
 #include "Engine.h"
 
 #include <QFile>
+#include <fcntl.h>
+#include <unistd.h>
 #include <cstring>
 
 namespace engine {
@@ -201,6 +203,8 @@ void Database::setWaitForOthers(bool wait) { sqlite3_busy_timeout(impl().db, wai
 void Database::CopyTo(const QString& path) const {
     Copying copy(*this, path);
     if (!copy.Step(-1)) impl().fail(SQLITE_BUSY);
+    if (!Copying::FlushToDisk(path))
+        throw DbError(ErrGeneral, QString("The copy '%1' could not be written to the disk.").arg(path));
 }
 
 Database::Copying::Copying(const Database& source, const QString& path) : m_source(source.m_impl), m_path(path) {
@@ -208,6 +212,8 @@ Database::Copying::Copying(const Database& source, const QString& path) : m_sour
     Workspace::CreatePrivateFile(path);
     int rc = sqlite3_open_v2(path.toUtf8().constData(), &m_target, SQLITE_OPEN_READWRITE, nullptr);
     if (rc == SQLITE_OK) {
+        // The copy is flushed to the disk once, when complete, not at every step.
+        sqlite3_exec(m_target, "PRAGMA synchronous = OFF; PRAGMA journal_mode = OFF", nullptr, nullptr, nullptr);
         m_backup = sqlite3_backup_init(m_target, "main", m_source->db, "main");
         if (!m_backup) rc = sqlite3_errcode(m_target);
     }
@@ -242,6 +248,14 @@ bool Database::Copying::Step(int pages) {
     }
     m_done = true;
     return true;
+}
+
+bool Database::Copying::FlushToDisk(const QString& path) {
+    const int fd = ::open(path.toUtf8().constData(), O_RDONLY);
+    if (fd < 0) return false;
+    const bool flushed = ::fsync(fd) == 0;
+    ::close(fd);
+    return flushed;
 }
 
 int Database::Copying::Remaining() const { return m_backup ? sqlite3_backup_remaining(m_backup) : 0; }

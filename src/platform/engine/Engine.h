@@ -147,7 +147,8 @@ public:
     // The same copy made a few pages at a time, so that a large file is copied without holding up
     // the program: between steps the connection may go on changing the file, and what it changes
     // is in the copy too. The new file is readable by its owner only; it is removed again unless
-    // the copy is complete (DbError when it cannot be written).
+    // the copy is complete (DbError when it cannot be written). The copy is written without
+    // waiting for the disk: the caller flushes it (FlushToDisk) before relying on it.
     class Copying {
     public:
         Copying(const Database& source, const QString& path);
@@ -161,6 +162,8 @@ public:
         // Pages left to copy and pages in all, as of the last step.
         int Remaining() const;
         int PageCount() const;
+        // Waits until a file's contents are on the disk; false when they could not be written.
+        static bool FlushToDisk(const QString& path);
 
     private:
         std::shared_ptr<DatabaseImpl> m_source;
