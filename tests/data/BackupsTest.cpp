@@ -1,6 +1,7 @@
 #include "data/Backups.h"
 #include "data/DataFile.h"
 #include "support/Fixtures.h"
+#include "support/OtherProgram.h"
 
 #include <QDir>
 #include <QFile>
@@ -114,6 +115,42 @@ TEST_F(BackupsTest, ABrokenOffCopyIsNoBackup) {
     keeper.Copy(file, path("b.TLR"), backups::Reason::BeforeChange);
     EXPECT_EQ(copies().size(), 1);
     EXPECT_FALSE(part.exists());
+}
+
+// The program killed in the middle of its copy: no file carries a backup's name, and the next copy
+// clears away what it left.
+TEST_F(BackupsTest, KilledWhileCopyingLeavesNoHalfBackup) {
+    {
+        OtherProgram other(path("b.TLR"), OtherProgram::Holds::HalfABackup);
+        ASSERT_TRUE(other.started());
+        other.kill();
+    }
+    const QString folder = backups::FolderFor(path("b.TLR"));
+    const QStringList left = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+    ASSERT_EQ(left.size(), 1);
+    EXPECT_TRUE(left[0].endsWith(".part")) << left[0].toStdString();
+    EXPECT_TRUE(copies().isEmpty());
+    backups::Keeper keeper([this] { return now; });
+    keeper.Copy(file, path("b.TLR"), backups::Reason::BeforeChange);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(copies().value(0)).fileName()});
+}
+
+// A full disk where the copies go: said once, the half copy gone, the file as it was.
+TEST_F(BackupsTest, AFullDiskIsSaidOnceAndLeavesNoHalfCopy) {
+    const QString home = qEnvironmentVariable("XDG_DATA_HOME") + "/Tallyroll";
+    QDir().mkpath(home);
+    SmallDisk disk(home, 64);
+    if (!disk.available()) GTEST_SKIP() << "this machine cannot mount a small disk";
+    file.Execute("CREATE TABLE Filler (x); INSERT INTO Filler VALUES (zeroblob(200000))");
+    const QByteArray before = fileBytes("b.TLR");
+    QStringList told;
+    backups::Keeper keeper([this] { return now; });
+    keeper.onProblem = [&](const QString& problem) { told << problem; };
+    EXPECT_FALSE(keeper.Copy(file, path("b.TLR"), backups::Reason::BeforeChange));
+    EXPECT_FALSE(keeper.Copy(file, path("b.TLR"), backups::Reason::BeforeChange));
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(QDir(backups::FolderFor(path("b.TLR"))).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    EXPECT_EQ(fileBytes("b.TLR"), before);
 }
 
 // A backups folder that cannot be written: the teacher hears of it once, and the file is as it was.

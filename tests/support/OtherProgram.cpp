@@ -1,5 +1,6 @@
 #include "OtherProgram.h"
 
+#include "data/Backups.h"
 #include "platform/engine/Engine.h"
 
 #include <QCoreApplication>
@@ -18,7 +19,7 @@ constexpr const char* kHowVariable = "TALLYROLL_TEST_OTHER_PROGRAM_HOLDS";
 OtherProgram::OtherProgram(const QString& file, Holds how) : m_process(std::make_unique<QProcess>()) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(kFileVariable, file);
-    env.insert(kHowVariable, how == Holds::TallyrollWindow ? "window" : "exclusive");
+    env.insert(kHowVariable, how == Holds::TallyrollWindow ? "window" : how == Holds::HalfABackup ? "backup" : "exclusive");
     m_process->setProcessEnvironment(env);
     m_process->start(QCoreApplication::applicationFilePath(), {});
     m_held = QTest::qWaitFor(
@@ -52,6 +53,19 @@ int OtherProgram::RunIfAsked() {
         std::cout << "held" << std::endl;
         std::getline(std::cin, line);
         db.Close();
+        return 0;
+    }
+    if (qEnvironmentVariable(kHowVariable) == "backup") {
+        // The copy begun on opening; its steps never come.
+        int argc = 1;
+        char name[] = "other";
+        char* argv[] = {name, nullptr};
+        QCoreApplication app(argc, argv);
+        engine::Database db = engine::Workspace::Default().OpenDatabase(file);
+        backups::Keeper keeper;
+        keeper.Copy(db, file, backups::Reason::Opened);
+        std::cout << "held" << std::endl;
+        std::getline(std::cin, line);
         return 0;
     }
     sqlite3* db = nullptr;

@@ -6,11 +6,12 @@
 class QProcess;
 
 // Another program working on a data file, in a process of its own, for as long as the object
-// lives: another Tallyroll window keeping the file open (with its lock), or a tool in the middle
-// of a long change holding SQLite's exclusive lock (as `sqlite3` does after BEGIN EXCLUSIVE).
+// lives: another Tallyroll window keeping the file open (with its lock), a tool in the middle
+// of a long change holding SQLite's exclusive lock (as `sqlite3` does after BEGIN EXCLUSIVE), or
+// Tallyroll in the middle of its automatic copy of the file.
 class OtherProgram {
 public:
-    enum class Holds { TallyrollWindow, ExclusiveLock };
+    enum class Holds { TallyrollWindow, ExclusiveLock, HalfABackup };
 
     // Starts the program and waits until it holds the file; started() says whether it does.
     OtherProgram(const QString& file, Holds how);
