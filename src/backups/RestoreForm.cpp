@@ -3,6 +3,7 @@
 #include "data/Backups.h"
 #include "data/DataFile.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/ui/Tables.h"
 #include "platform/ui/Ui.h"
 #include "shell/Context.h"
 
@@ -21,16 +22,8 @@ RestoreForm::RestoreForm(Context& ctx) : Form(ctx, nullptr, Qt::Dialog) {
     Caption->setObjectName("Caption");
     Caption->setWordWrap(true);
     ListLabel = new QLabel("&Backups, newest first:");
-    Table = new QTableWidget(0, 5);
-    Table->setObjectName("Table");
-    Table->setHorizontalHeaderLabels({"Made", "Classes", "Students", "Scores", "Last score / note"});
-    Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    Table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    Table->setSelectionMode(QAbstractItemView::SingleSelection);
-    Table->setTabKeyNavigation(false);
-    Table->verticalHeader()->hide();
+    Table = RowList({"Made", "Classes", "Students", "Scores", "Last score / note"}, "Backups, newest first");
     Table->horizontalHeader()->setSectionResizeMode(4, QHeaderView::Stretch);
-    Table->setAccessibleName("Backups, newest first");
     ListLabel->setBuddy(Table);
     Note = new QLabel("A backup opens with the password the file had when the copy was made.");
     Note->setObjectName("Note");

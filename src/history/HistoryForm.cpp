@@ -2,6 +2,7 @@
 
 #include "HistoryText.h"
 #include "data/Undo.h"
+#include "platform/ui/Tables.h"
 #include "platform/ui/Ui.h"
 #include "shell/Context.h"
 
@@ -24,14 +25,7 @@ HistoryForm::HistoryForm(Context& ctx) : Form(ctx, nullptr, Qt::Dialog) {
     ShowBox->setObjectName("ShowBox");
     ShowLabel->setBuddy(ShowBox);
     ShowBox->setAccessibleName("Show the changes of");
-    Table = new QTableWidget(0, 4);
-    Table->setObjectName("Table");
-    Table->setHorizontalHeaderLabels({"When", "What", "Before", "After"});
-    Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    Table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    Table->setSelectionMode(QAbstractItemView::SingleSelection);
-    Table->setTabKeyNavigation(false);
-    Table->verticalHeader()->hide();
+    Table = RowList({"When", "What", "Before", "After"}, "Changes, newest first");
     Table->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     // Widths for what the columns hold (a date and time, a score with its marks), set once:
     // measuring every row as it is filled would cost more than filling it.
@@ -40,7 +34,6 @@ HistoryForm::HistoryForm(Context& ctx) : Form(ctx, nullptr, Qt::Dialog) {
     const QString when = QLocale().toString(QDateTime(QDate(2026, 12, 31), QTime(23, 59)), QLocale::ShortFormat);
     Table->setColumnWidth(0, metrics.horizontalAdvance(when) + pad);
     for (int c : {2, 3}) Table->setColumnWidth(c, metrics.horizontalAdvance("100.5, excused, late") + pad);
-    Table->setAccessibleName("Changes, newest first");
     Note = new QLabel;
     Note->setObjectName("Note");
     Note->setWordWrap(true);

@@ -2,6 +2,7 @@
 
 #include "StatisticsReport.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/ui/Tables.h"
 #include "platform/ui/Ui.h"
 #include "reportengine/Painter.h"
 #include "shell/Context.h"
@@ -41,13 +42,8 @@ StatisticsForm::StatisticsForm(Context& ctx) : Form(ctx, nullptr, Qt::Dialog) {
     Caption = new QLabel;
     Caption->setObjectName("Caption");
     Caption->setWordWrap(true);
-    Table = new QTableWidget(0, int(stats::TableHeadings().size()));
-    Table->setObjectName("Table");
-    Table->setHorizontalHeaderLabels(stats::TableHeadings());
-    Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    Table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    Table->setSelectionMode(QAbstractItemView::SingleSelection);
-    Table->verticalHeader()->hide();
+    // Its accessible name says which class, once one is shown.
+    Table = RowList(stats::TableHeadings(), "Assignments");
     // Widths for what the columns hold (a date, "200 of 200", a figure), set once: measuring every
     // cell of a large class would cost more than filling it.
     const QFontMetrics metrics(Table->font());
@@ -57,7 +53,6 @@ StatisticsForm::StatisticsForm(Context& ctx) : Form(ctx, nullptr, Qt::Dialog) {
     for (int c = 1; c < Table->columnCount(); ++c)
         Table->setColumnWidth(c, std::max(metrics.horizontalAdvance(widest[c]), metrics.horizontalAdvance(stats::TableHeadings()[c])) + pad);
     Table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-    Table->setTabKeyNavigation(false);
     Caption->setBuddy(Table);
     AveragesChart = chartView("AveragesChart");
     AssignmentChart = chartView("AssignmentChart");
