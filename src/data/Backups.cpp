@@ -22,16 +22,82 @@ QString baseName(const QString& dataFile) { return QFileInfo(dataFile).completeB
 // A copy being written: hidden, and not a copy's name.
 QString partName(const QString& finalName) { return "." + finalName + ".part"; }
 
-void makePrivateFolder(const QString& folder) {
-    QDir().mkpath(folder);
+bool makePrivateFolder(const QString& folder) {
+    const bool made = QDir().mkpath(folder);
     QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    return made;
+}
+
+// A copy broken off by a program that died is no backup.
+void removeParts(const QString& folder) {
+    for (const QString& part : QDir(folder).entryList({".*.part"}, QDir::Files | QDir::Hidden)) QFile::remove(QDir(folder).filePath(part));
+}
+
+// Removes the copies in `folder` beyond the keeping rule.
+void prune(const QString& folder, const QString& dataFile, const QDateTime& now) {
+    const QStringList copies = CopiesIn(folder, dataFile);
+    QList<QDateTime> made;
+    for (const QString& path : copies) made << TimeOf(dataFile, QFileInfo(path).fileName());
+    QList<QDateTime> remove = ToRemove(made, now);
+    // Copies of one second are an entry each: each entry removes one of them, the oldest first.
+    for (auto path = copies.crbegin(); path != copies.crend(); ++path)
+        if (remove.removeOne(TimeOf(dataFile, QFileInfo(*path).fileName()))) QFile::remove(*path);
+}
+
+// A name for a copy made at `at`: copies within the same second (a step right after opening) are
+// numbered after the highest number there, so that the newest is always the last numbered.
+QString freeName(const QString& folder, const QString& dataFile, const QDateTime& at) {
+    const QString plain = NameFor(dataFile, at), stem = plain.chopped(4);
+    const QDir dir(folder);
+    const QRegularExpression numbered("^" + QRegularExpression::escape(stem) + " \\((\\d+)\\)\\.TLR$");
+    int last = dir.exists(plain) ? 1 : 0;
+    for (const QString& name : dir.entryList({"*.TLR"}, QDir::Files))
+        if (const auto match = numbered.match(name); match.hasMatch()) last = std::max(last, match.captured(1).toInt());
+    return last == 0 ? plain : QString("%1 (%2).TLR").arg(stem).arg(last + 1);
+}
+
+// Copies a closed file to a new private file; why it could not, or empty. Every write is checked:
+// a full disk is found here, not in a file cut short.
+QString copyFile(const QString& from, const QString& to) {
+    QFile in(from), out(to);
+    if (!in.open(QIODevice::ReadOnly)) return in.errorString();
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) return out.errorString();
+    out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    while (!in.atEnd()) {
+        const QByteArray chunk = in.read(1 << 20);
+        if (chunk.isEmpty() && in.error() != QFileDevice::NoError) return in.errorString();
+        // A short write is tried again for the rest, which says why it could not be written.
+        for (qint64 done = 0; done < chunk.size();) {
+            const qint64 n = out.write(chunk.constData() + done, chunk.size() - done);
+            if (n <= 0) return out.errorString();
+            done += n;
+        }
+    }
+    return {};
 }
 
 }  // namespace
 
-QString FolderFor(const QString& dataFile) {
-    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    return QDir(data).filePath("Tallyroll/backups/" + QFileInfo(dataFile).fileName());
+QString Folder() {
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)).filePath("Tallyroll/backups");
+}
+
+QString FolderFor(const QString& dataFile) { return QDir(Folder()).filePath(QFileInfo(dataFile).fileName()); }
+
+QString SecondFolderFor(const QString& secondFolder, const QString& dataFile) {
+    return QDir(secondFolder).filePath("Tallyroll backups/" + QFileInfo(dataFile).fileName());
+}
+
+QString SecondFolderProblem(const QString& secondFolder) {
+    if (!QFileInfo(secondFolder).isDir()) return QString("%1 is not there (is the USB stick or the drive connected?)").arg(secondFolder);
+    const QString folder = QFileInfo(SecondFolderFor(secondFolder, "x")).absolutePath();
+    if (!makePrivateFolder(folder)) return QString("%1 cannot be written to").arg(secondFolder);
+    QFile trial(QDir(folder).filePath(".trial.part"));
+    if (!trial.open(QIODevice::WriteOnly) || trial.write("Tallyroll") != 9 || !trial.flush())
+        return QString("%1 cannot be written to: %2").arg(secondFolder, trial.errorString());
+    trial.close();
+    trial.remove();
+    return {};
 }
 
 QString NameFor(const QString& dataFile, const QDateTime& at) {
@@ -68,9 +134,11 @@ QList<QDateTime> ToRemove(const QList<QDateTime>& made, const QDateTime& now) {
     return remove;
 }
 
-QStringList CopiesOf(const QString& dataFile) {
+QStringList CopiesOf(const QString& dataFile) { return CopiesIn(FolderFor(dataFile), dataFile); }
+
+QStringList CopiesIn(const QString& folderPath, const QString& dataFile) {
     QList<std::pair<QDateTime, QString>> found;
-    const QDir folder(FolderFor(dataFile));
+    const QDir folder(folderPath);
     for (const QString& name : folder.entryList({"*.TLR"}, QDir::Files)) {
         const QDateTime at = TimeOf(dataFile, name);
         if (at.isValid()) found.append({at, folder.filePath(name)});
@@ -134,28 +202,31 @@ bool Keeper::Copy(engine::Database& db, const QString& dataFile, Reason reason) 
     Finish();
     if (!db.isOpen()) return false;
     const QDateTime now = m_clock();
-    if (reason != Reason::BeforeChange) {
+    if (reason == Reason::Opened || reason == Reason::Closing) {
         const QStringList copies = CopiesOf(dataFile);
         const QDateTime last = copies.isEmpty() ? QDateTime() : TimeOf(dataFile, QFileInfo(copies.first()).fileName());
         if (last.isValid() && last > now.addSecs(-3600) && last <= now) return true;
     }
     const QString folder = FolderFor(dataFile);
     makePrivateFolder(folder);
-    // A copy broken off by a program that died is no backup.
-    for (const QString& part : QDir(folder).entryList({".*.part"}, QDir::Files | QDir::Hidden)) QFile::remove(QDir(folder).filePath(part));
+    removeParts(folder);
     m_dataFile = dataFile;
-    QString name = NameFor(dataFile, now);
-    // Two copies within the same second (a step right after opening) keep both.
-    for (int n = 2; QFile::exists(QDir(folder).filePath(name)); ++n)
-        name = NameFor(dataFile, now).replace(".TLR", QString(" (%1).TLR").arg(n));
+    const QString name = freeName(folder, dataFile, now);
     m_finalPath = QDir(folder).filePath(name);
     m_partPath = QDir(folder).filePath(partName(name));
+    m_secondPart.clear();
+    m_secondFinal.clear();
+    if (!m_secondFolder.isEmpty()) {
+        const QDir second(SecondFolderFor(m_secondFolder, dataFile));
+        m_secondFinal = second.filePath(name);
+        m_secondPart = second.filePath(partName(name));
+    }
     try {
         m_copy = std::make_unique<engine::Database::Copying>(db, m_partPath);
     } catch (const engine::DbError& e) {
         return failed(e.description());
     }
-    if (reason != Reason::Opened) return Finish();
+    if (reason == Reason::Closing || reason == Reason::BeforeChange) return Finish();
     m_timer->start(0);
     return true;
 }
@@ -172,9 +243,33 @@ bool Keeper::Finish() {
             return failed(e.description());
         }
         m_copy.reset();
-        m_flushing = std::async(std::launch::deferred, &engine::Database::Copying::FlushToDisk, m_partPath);
+        m_flushing = writingOut(std::launch::deferred);
     }
     return completed(m_flushing.get());
+}
+
+std::future<Keeper::Written> Keeper::writingOut(std::launch how) const {
+    return std::async(how, &Keeper::writeOut, m_partPath, m_secondFolder, m_secondPart);
+}
+
+Keeper::Written Keeper::writeOut(const QString& partPath, const QString& secondFolder, const QString& secondPart) {
+    Written written;
+    written.flushed = engine::Database::Copying::FlushToDisk(partPath);
+    if (!written.flushed || secondPart.isEmpty()) return written;
+    written.secondProblem = SecondFolderProblem(secondFolder);
+    if (!written.secondProblem.isEmpty()) return written;
+    const QString folder = QFileInfo(secondPart).absolutePath();
+    if (!makePrivateFolder(folder)) {
+        written.secondProblem = QString("%1 cannot be made").arg(folder);
+        return written;
+    }
+    removeParts(folder);
+    // The complete copy is copied as it is: it is closed, and nothing else writes it.
+    written.secondProblem = copyFile(partPath, secondPart);
+    if (written.secondProblem.isEmpty() && !engine::Database::Copying::FlushToDisk(secondPart))
+        written.secondProblem = "the copy could not be written to the disk";
+    if (!written.secondProblem.isEmpty()) QFile::remove(secondPart);
+    return written;
 }
 
 void Keeper::step() {
@@ -196,22 +291,25 @@ void Keeper::step() {
         return;
     }
     m_copy.reset();
-    m_flushing = std::async(std::launch::async, &engine::Database::Copying::FlushToDisk, m_partPath);
+    m_flushing = writingOut(std::launch::async);
     m_timer->start(10);  // looks now and then whether the disk is done
 }
 
-bool Keeper::completed(bool flushed) {
-    if (!flushed) return failed("the copy could not be written to the disk");
-    if (!QFile::rename(m_partPath, m_finalPath)) {
-        QFile::remove(m_partPath);
-        return failed(QString("the copy could not be named %1").arg(m_finalPath));
+bool Keeper::completed(const Written& written) {
+    if (!written.flushed) return failed("the copy could not be written to the disk");
+    if (!QFile::rename(m_partPath, m_finalPath)) return failed(QString("the copy could not be named %1").arg(m_finalPath));
+    prune(FolderFor(m_dataFile), m_dataFile, m_clock());
+    if (m_secondPart.isEmpty()) return true;
+    QString problem = written.secondProblem;
+    if (problem.isEmpty() && !QFile::rename(m_secondPart, m_secondFinal)) problem = QString("the copy could not be named %1").arg(m_secondFinal);
+    if (problem.isEmpty()) {
+        prune(QFileInfo(m_secondFinal).absolutePath(), m_dataFile, m_clock());
+        return true;
     }
-    // Older copies beyond the keeping rule go.
-    QList<QDateTime> made;
-    for (const QString& path : CopiesOf(m_dataFile)) made << TimeOf(m_dataFile, QFileInfo(path).fileName());
-    const QList<QDateTime> remove = ToRemove(made, m_clock());
-    for (const QString& path : CopiesOf(m_dataFile))
-        if (remove.contains(TimeOf(m_dataFile, QFileInfo(path).fileName()))) QFile::remove(path);
+    QFile::remove(m_secondPart);
+    tellOnce(m_toldSecond, QString("Tallyroll could not put its copy of %1 in the second backup folder: %2.\n\nThe "
+                                   "copy is kept in %3 as always, and your work goes on; this is said once.")
+                               .arg(QFileInfo(m_dataFile).fileName(), problem, QFileInfo(m_finalPath).absolutePath()));
     return true;
 }
 
@@ -221,12 +319,17 @@ bool Keeper::failed(const QString& why) {
     if (m_flushing.valid()) m_flushing.wait();
     m_flushing = {};
     QFile::remove(m_partPath);
-    if (m_told || !onProblem) return false;
-    m_told = true;
-    onProblem(QString("Tallyroll could not make its automatic copy of %1 in %2: %3\n\nYour work goes on as "
-                      "before; this is said once.")
-                  .arg(QFileInfo(m_dataFile).fileName(), QFileInfo(m_finalPath).absolutePath(), why));
+    if (!m_secondPart.isEmpty()) QFile::remove(m_secondPart);
+    tellOnce(m_told, QString("Tallyroll could not make its automatic copy of %1 in %2: %3\n\nYour work goes on as "
+                             "before; this is said once.")
+                         .arg(QFileInfo(m_dataFile).fileName(), QFileInfo(m_finalPath).absolutePath(), why));
     return false;
+}
+
+void Keeper::tellOnce(bool& told, const QString& problem) {
+    if (told || !onProblem) return;
+    told = true;
+    onProblem(problem);
 }
 
 }  // namespace backups

@@ -18,8 +18,15 @@ class QTimer;
 // no half copy ever carries a backup's name.
 namespace backups {
 
+// The folder that keeps the copies of every data file, one folder for each.
+QString Folder();
 // The folder that keeps the copies of a data file (made when a copy is written).
 QString FolderFor(const QString& dataFile);
+// Where the copies of a data file go in a second folder of the teacher's choice.
+QString SecondFolderFor(const QString& secondFolder, const QString& dataFile);
+// Why copies cannot be written to a second folder (it is not there, or cannot be written); empty
+// when they can. Tries it with a file of its own, which it removes.
+QString SecondFolderProblem(const QString& secondFolder);
 // A copy's file name: the data file's name and the local time it was made.
 QString NameFor(const QString& dataFile, const QDateTime& at);
 // When a copy of the data file was made, read from its name; invalid when the name is no copy's.
@@ -29,7 +36,9 @@ QDateTime TimeOf(const QString& dataFile, const QString& copyName);
 // each day of the last 14 days and the newest of each week of the last year; the rest go.
 QList<QDateTime> ToRemove(const QList<QDateTime>& made, const QDateTime& now);
 
-// The copies of a data file, newest first, as paths.
+// The copies of a data file in `folder`, newest first, as paths.
+QStringList CopiesIn(const QString& folder, const QString& dataFile);
+// The copies of a data file in its backups folder, newest first, as paths.
 QStringList CopiesOf(const QString& dataFile);
 
 // What a copy holds, read without changing it; `problem` says why it is no data file this
@@ -45,12 +54,14 @@ Contents Describe(const QString& copyPath);
 // name and renamed over it only when complete. DbError when it cannot be.
 void PutInPlace(const QString& copyPath, const QString& dataFile);
 
-enum class Reason { Opened, Closing, BeforeChange };
+// Why a copy is made: `Asked` is the teacher's own (a second folder was just chosen).
+enum class Reason { Opened, Closing, BeforeChange, Asked };
 
-// Makes the copies of the open file: on opening (a few pages at a time as the event loop runs,
-// so that typing is never held up), on closing and before a step that changes much at once (at
-// once, before it). The opening and closing copies are made at most once an hour. The copy is
-// of the file as the program's connection sees it; changes made while it is being copied are in it.
+// Makes the copies of the open file: on opening and when asked (a few pages at a time as the event
+// loop runs, so that typing is never held up), on closing and before a step that changes much at
+// once (at once, before it). The opening and closing copies are made at most once an hour. The
+// copy is of the file as the program's connection sees it; changes made while it is being copied
+// are in it. Each copy is also written to the second folder, when there is one.
 class Keeper : public QObject {
     Q_OBJECT
 
@@ -64,22 +75,36 @@ public:
     // Completes a copy in progress at once (the file is about to close or change much).
     bool Finish();
     bool isCopying() const;
-    // Called with what went wrong, once per run of the program; the teacher's work goes on.
+    // Called with what went wrong, once per run of the program for the backups folder and once for
+    // the second folder; the teacher's work goes on.
     std::function<void(const QString&)> onProblem;
+    // The second folder each copy is also written to (a USB stick, a synchronised folder); empty for none.
+    void setSecondFolder(const QString& folder) { m_secondFolder = folder; }
+    QString secondFolder() const { return m_secondFolder; }
     // How many pages a step copies (the event loop runs between steps).
     static constexpr int kPagesPerStep = 256;
 
 private:
+    // What the thread that writes a complete copy out found.
+    struct Written {
+        bool flushed = false;
+        QString secondProblem;  // why the copy is not in the second folder; empty when it is
+    };
+    static Written writeOut(const QString& partPath, const QString& secondFolder, const QString& secondPart);
+
     void step();
-    bool completed(bool flushed);
+    std::future<Written> writingOut(std::launch how) const;
+    bool completed(const Written& written);
     bool failed(const QString& why);
+    void tellOnce(bool& told, const QString& problem);
 
     std::function<QDateTime()> m_clock;
     QTimer* m_timer;
     std::unique_ptr<engine::Database::Copying> m_copy;
-    std::future<bool> m_flushing;  // a complete copy on its way to the disk, before its renaming
+    std::future<Written> m_flushing;  // a complete copy on its way to the disk, before its renaming
     QString m_dataFile, m_partPath, m_finalPath;
-    bool m_told = false;
+    QString m_secondFolder, m_secondPart, m_secondFinal;
+    bool m_told = false, m_toldSecond = false;
 };
 
 }  // namespace backups

@@ -9,6 +9,7 @@ namespace settings {
 namespace {
 
 constexpr const char* kSection = "TR";
+constexpr const char* kBackupFolder = "BackupFolder";
 
 template <typename Int>
 bool toInt(const QString& text, Int* out) {
@@ -34,6 +35,7 @@ void LoadSettings(ProgramState& st) {
             profile::GetPrivateProfileString(kSection, QString("File%1").arg(i + 1), "", kMostPathLength + 1, path);
     toInt(profile::GetPrivateProfileString(kSection, "CW", "800", 10, path), &st.ColumnWidth);
     toInt(profile::GetPrivateProfileString(kSection, "CID", "", 10, path), &st.CurrentClassID);
+    st.Backups.setSecondFolder(profile::GetPrivateProfileString(kSection, kBackupFolder, "", kMostPathLength + 1, path));
 }
 
 void SaveSettings(const ProgramState& st) {
@@ -42,6 +44,10 @@ void SaveSettings(const ProgramState& st) {
         profile::WritePrivateProfileString(kSection, QString("File%1").arg(i + 1), st.RecentFiles[i], path);
     profile::WritePrivateProfileString(kSection, "CW", QString::number(st.ColumnWidth), path);
     profile::WritePrivateProfileString(kSection, "CID", QString::number(st.CurrentClassID), path);
+}
+
+bool SaveBackupFolder(const QString& folder) {
+    return profile::WritePrivateProfileString(kSection, kBackupFolder, folder, GeneralSettingsPath());
 }
 
 }  // namespace settings

@@ -194,6 +194,7 @@ void GradeForm::buildMenus() {
     ExportXlsxMenu = FileMenu->addAction("Export Grade Sheet to &Spreadsheet (.xlsx)...");
     FileMenu->addSeparator();
     ClearHistoryMenu = FileMenu->addAction("Clear &History...");
+    BackupsMenu = FileMenu->addAction("Bac&kups...");
     RestoreBackupMenu = FileMenu->addAction("Restore from &Backup...");
     buildEditMenu();
 
@@ -315,6 +316,7 @@ void GradeForm::connectHandlers() {
     connectMenu(RedoMenu, &GradeForm::RedoMenu_Click);
     connectMenu(HistoryMenu, &GradeForm::HistoryMenu_Click);
     connectMenu(ClearHistoryMenu, &GradeForm::ClearHistoryMenu_Click);
+    connectMenu(BackupsMenu, &GradeForm::BackupsMenu_Click);
     connectMenu(RestoreBackupMenu, &GradeForm::RestoreBackupMenu_Click);
     connect(EditMenu, &QMenu::aboutToShow, this, &GradeForm::refreshEditMenu);
     GradeText->setContextMenuPolicy(Qt::CustomContextMenu);

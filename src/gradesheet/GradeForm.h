@@ -107,6 +107,7 @@ public:
     void HistoryMenu_Click();
     void ClearHistoryMenu_Click();
     // The automatic copies of the file: a chosen one restored in its place or opened as a copy.
+    void BackupsMenu_Click();
     void RestoreBackupMenu_Click();
     // Whether a class is shown; if not, the teacher is told to choose one.
     bool classChosen();
@@ -154,6 +155,7 @@ public:
     QAction* ExportCsvMenu;
     QAction* ExportXlsxMenu;
     QAction* ClearHistoryMenu;
+    QAction* BackupsMenu;
     QAction* RestoreBackupMenu;
     QMenu* EditMenu;
     QAction* UndoMenu;

@@ -1,6 +1,7 @@
 #include "GradeForm.h"
 #include "GradeFormShared.h"
 
+#include "backups/BackupsForm.h"
 #include "backups/RestoreForm.h"
 #include "classes/NewAssignment.h"
 #include "classes/NewClassForm.h"
@@ -208,6 +209,11 @@ void GradeForm::DeleteStudentMenu_Click() {
     } catch (const DbError&) {
         // The command ends quietly, as it always has.
     }
+}
+
+void GradeForm::BackupsMenu_Click() {
+    m_ctx.forms.showModal(m_ctx.forms.get<BackupsForm>());
+    m_ctx.forms.unload<BackupsForm>();
 }
 
 void GradeForm::RestoreBackupMenu_Click() {

@@ -91,6 +91,20 @@ TEST_F(BackupsTest, CopiesAreMadeWhenDueAndAreWholePrivateFiles) {
     EXPECT_EQ(QFileInfo(copies()[0]).fileName(), "b 2026-12-13 13.41.00.TLR");
 }
 
+// Copies made within one second are numbered, and each counts as one copy for the keeping rule:
+// the oldest go, never all of them.
+TEST_F(BackupsTest, CopiesOfOneSecondAreKeptOneByOne) {
+    backups::Keeper keeper([this] { return now; });
+    for (int i = 0; i < 12; ++i) {
+        file.Run("UPDATE Scores SET Score = ?", {i});
+        keeper.Copy(file, path("b.TLR"), backups::Reason::BeforeChange);
+    }
+    ASSERT_EQ(copies().size(), 10);
+    EXPECT_EQ(QFileInfo(copies()[0]).fileName(), "b 2026-12-13 12.00.00 (12).TLR");
+    EXPECT_EQ(QFileInfo(copies()[9]).fileName(), "b 2026-12-13 12.00.00 (3).TLR");
+    EXPECT_EQ(scalarFile(copies()[0], "SELECT Score FROM Scores").toDouble(), 11.0);
+}
+
 // What is typed while the copy is being made is in it: the copy is of the file as it is when done.
 TEST_F(BackupsTest, ChangesMadeDuringTheCopyAreInIt) {
     backups::Keeper keeper([this] { return now; });
@@ -171,6 +185,75 @@ TEST_F(BackupsTest, AnUnwritableFolderIsSaidOnceAndChangesNothing) {
     ASSERT_EQ(told.size(), 1);
     EXPECT_TRUE(told[0].contains("b.TLR")) << told[0].toStdString();
     EXPECT_EQ(fileBytes("b.TLR"), before);
+}
+
+// Each copy is also written to the second folder, whole and private, under the same name, and the
+// keeping rule holds there too; no half copy is left behind.
+TEST_F(BackupsTest, EachCopyIsAlsoWrittenToTheSecondFolder) {
+    const QString stick = path("stick");
+    QDir().mkpath(stick);
+    QStringList told;
+    backups::Keeper keeper([this] { return now; });
+    keeper.onProblem = [&](const QString& problem) { told << problem; };
+    keeper.setSecondFolder(stick);
+    const QString second = backups::SecondFolderFor(stick, path("b.TLR"));
+    keeper.Copy(file, path("b.TLR"), backups::Reason::Opened);
+    waitForCopy(keeper);
+    ASSERT_EQ(backups::CopiesIn(second, path("b.TLR")).size(), 1);
+    EXPECT_EQ(fileMode(backups::CopiesIn(second, path("b.TLR"))[0]), 0600);
+    for (int i = 0; i < 11; ++i) {
+        now = now.addSecs(60);
+        file.Run("UPDATE Scores SET Score = ?", {i});
+        keeper.Copy(file, path("b.TLR"), backups::Reason::BeforeChange);
+    }
+    const QStringList there = backups::CopiesIn(second, path("b.TLR"));
+    ASSERT_EQ(there.size(), 10) << "the newest ten of one day";
+    ASSERT_EQ(copies().size(), 10);
+    for (int i = 0; i < there.size(); ++i) {
+        EXPECT_EQ(QFileInfo(there[i]).fileName(), QFileInfo(copies()[i]).fileName());
+        QFile a(there[i]), b(copies()[i]);
+        ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+        EXPECT_EQ(a.readAll(), b.readAll()) << there[i].toStdString();
+    }
+    EXPECT_EQ(scalarFile(there[0], "SELECT Score FROM Scores").toDouble(), 10.0);
+    EXPECT_EQ(QDir(second).entryList(QDir::Files | QDir::Hidden).size(), 10) << "nothing but the copies";
+    EXPECT_TRUE(told.isEmpty()) << told.join(" | ").toStdString();
+}
+
+// A second folder that is not there (the USB stick left at home) or is full: said once in a run,
+// whatever the number of copies; each copy is still made in the backups folder, none is left half
+// written in the second folder, and the data file is as it was.
+TEST_F(BackupsTest, ASecondFolderMissingOrFullIsSaidOnceAndTheCopiesGoOn) {
+    file.Execute("CREATE TABLE Filler (x); INSERT INTO Filler VALUES (zeroblob(200000))");
+    const QString full = path("full");
+    SmallDisk disk(full, 64);
+    const struct Case {
+        const char* what;
+        QString folder;
+        const char* said;
+    } cases[] = {
+        {"not there", path("gone"), "is not there"},
+        {"full", full, "space"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.folder == full && !disk.available()) GTEST_SKIP() << "this machine cannot mount a small disk";
+        QDir(backups::FolderFor(path("b.TLR"))).removeRecursively();
+        const QByteArray before = fileBytes("b.TLR");
+        QStringList told;
+        backups::Keeper keeper([this] { return now; });
+        keeper.onProblem = [&](const QString& problem) { told << problem; };
+        keeper.setSecondFolder(c.folder);
+        EXPECT_TRUE(keeper.Copy(file, path("b.TLR"), backups::Reason::BeforeChange));
+        EXPECT_TRUE(keeper.Copy(file, path("b.TLR"), backups::Reason::BeforeChange));
+        EXPECT_TRUE(keeper.Copy(file, path("b.TLR"), backups::Reason::Asked));
+        waitForCopy(keeper);
+        EXPECT_EQ(copies().size(), 3);
+        ASSERT_EQ(told.size(), 1);
+        EXPECT_TRUE(told[0].contains("second backup folder") && told[0].contains(c.said)) << told[0].toStdString();
+        EXPECT_TRUE(QDir(backups::SecondFolderFor(c.folder, path("b.TLR"))).entryList(QDir::Files | QDir::Hidden).isEmpty());
+        EXPECT_EQ(fileBytes("b.TLR"), before);
+    }
 }
 
 // Opening a file through the program makes its copy; closing it within the hour does not.

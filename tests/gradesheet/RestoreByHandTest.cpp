@@ -1,7 +1,9 @@
 #include "ByHandFixture.h"
 
+#include "backups/BackupsForm.h"
 #include "backups/RestoreForm.h"
 #include "data/Backups.h"
+#include "data/Settings.h"
 
 #include <QTableWidget>
 
@@ -94,6 +96,57 @@ TEST_F(RestoreByHandTest, ABackupThatIsNoDataFileIsRefusedWithItsReason) {
     });
     choose({"File", "Restore from Backup..."});
     EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(" | ").toStdString();
+}
+
+// File > Backups: a second folder chosen is kept in the settings and gets a copy at once; one that
+// is not there is refused with the reason, the window staying open; None ends the copies there.
+TEST_F(RestoreByHandTest, ASecondFolderIsChosenFromTheMenu) {
+    GradeForm* f = openFromTheMenu();
+    ASSERT_TRUE(f);
+    const QString stick = path("stick");
+    QDir().mkpath(stick);
+    QString shownFirst;
+    ui.onModal([&](Form& form) {
+        auto& w = dynamic_cast<BackupsForm&>(form);
+        user::activate(&w);
+        shownFirst = w.FolderBox->text();
+        EXPECT_EQ(QApplication::focusWidget(), w.FolderBox);
+        user::click(w.ChooseCommand);
+        EXPECT_EQ(w.FolderBox->text(), stick);
+        user::keys("Return");
+    });
+    ui.answerFolder(stick);
+    choose({"File", "Backups..."});
+    EXPECT_EQ(shownFirst, "");
+    EXPECT_EQ(ctx->state.Backups.secondFolder(), stick);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !ctx->state.Backups.isCopying(); }, 5000));
+    const QStringList there = backups::CopiesIn(backups::SecondFolderFor(stick, path("class.TLR")), path("class.TLR"));
+    ASSERT_EQ(there.size(), 1) << "a copy made when the folder was chosen";
+    EXPECT_EQ(scalarFile(there[0], "SELECT count(*) FROM Scores").toInt(), 20);
+    ProgramState next;
+    settings::LoadSettings(next);
+    EXPECT_EQ(next.Backups.secondFolder(), stick) << "kept for the next run";
+
+    ui.onModal([&](Form& form) {
+        auto& w = dynamic_cast<BackupsForm&>(form);
+        user::activate(&w);
+        EXPECT_EQ(w.FolderBox->text(), stick);
+        user::keys("Ctrl+A");
+        user::type(path("gone"));
+        user::click(w.OKCommand);
+        EXPECT_TRUE(w.isVisible()) << "a folder that is not there is not taken";
+        EXPECT_EQ(QApplication::focusWidget(), w.FolderBox);
+        user::click(w.NoneCommand);
+        EXPECT_EQ(w.FolderBox->text(), "");
+        user::click(w.OKCommand);
+    });
+    choose({"File", "Backups..."});
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_TRUE(ui.messages[0].contains("is not there")) << ui.messages[0].toStdString();
+    EXPECT_EQ(ctx->state.Backups.secondFolder(), "");
+    settings::LoadSettings(next);
+    EXPECT_EQ(next.Backups.secondFolder(), "");
+    EXPECT_TRUE(ui.allAnswersUsed());
 }
 
 }  // namespace

@@ -56,6 +56,17 @@ std::optional<Ui::FileChoice> ScriptedUi::SaveFile(const QString&, const QString
     return FileChoice{*a, QFileInfo(*a).fileName()};
 }
 
+std::optional<QString> ScriptedUi::ChooseFolder(const QString&) {
+    ++fileDialogs;
+    if (m_folders.empty()) {
+        ADD_FAILURE() << "unexpected folder dialog";
+        return std::nullopt;
+    }
+    auto a = m_folders.front();
+    m_folders.pop_front();
+    return a;
+}
+
 void ScriptedUi::ShowReport(const Printable& report) {
     if (const auto* r = dynamic_cast<const report::PrintableReport*>(&report)) reports << r->document();
     else ADD_FAILURE() << "a preview of something other than a report";

@@ -29,12 +29,13 @@ public:
     void answerInput(std::optional<QString> text) { m_inputs.push_back(std::move(text)); }
     void answerFile(std::optional<QString> path) { m_files.push_back(std::move(path)); }
     void answerSaveFile(std::optional<QString> path) { m_saves.push_back(std::move(path)); }
+    void answerFolder(std::optional<QString> path) { m_folders.push_back(std::move(path)); }
     void answerPrinterSetup(bool ok) { m_printer.push_back(ok); }
     void onModal(ModalAction action) { m_modals.push_back(std::move(action)); }
 
     bool allAnswersUsed() const {
         return m_msgAnswers.empty() && m_inputs.empty() && m_files.empty() && m_modals.empty() && m_printer.empty() &&
-               m_saves.empty();
+               m_saves.empty() && m_folders.empty();
     }
 
     Answer MsgBox(const QString& text, Buttons buttons = Buttons::Ok) override;
@@ -42,6 +43,7 @@ public:
     std::optional<FileChoice> OpenFile(const QString& filter, const QString& defaultExt,
                                        const QString& initialDir = {}) override;
     std::optional<FileChoice> SaveFile(const QString& filter, const QString& defaultExt) override;
+    std::optional<QString> ChooseFolder(const QString& initialDir) override;
     bool PrinterSetup() override;
     void ShowReport(const Printable& report) override;
     void ShowHelp(const QString& helpFile, HelpCommand command, int context) override;
@@ -53,6 +55,7 @@ private:
     std::deque<std::optional<QString>> m_inputs;
     std::deque<std::optional<QString>> m_files;
     std::deque<std::optional<QString>> m_saves;
+    std::deque<std::optional<QString>> m_folders;
     std::deque<bool> m_printer;
     std::deque<ModalAction> m_modals;
 };

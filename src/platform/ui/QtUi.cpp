@@ -121,6 +121,13 @@ std::optional<Ui::FileChoice> QtUi::SaveFile(const QString& filter, const QStrin
     return FileChoice{path, QFileInfo(path).fileName()};
 }
 
+std::optional<QString> QtUi::ChooseFolder(const QString& initialDir) {
+    const PointerLifted normal(m_busy);
+    const QString folder = QFileDialog::getExistingDirectory(activeWindow(), kTitle, initialDir);
+    if (folder.isEmpty()) return std::nullopt;
+    return folder;
+}
+
 void QtUi::ShowReport(const Printable& report) {
     const PointerLifted normal(m_busy);
     PreviewWindow preview(report, *this, activeWindow());

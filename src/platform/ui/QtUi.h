@@ -16,6 +16,7 @@ public:
     std::optional<FileChoice> OpenFile(const QString& filter, const QString& defaultExt,
                                        const QString& initialDir = {}) override;
     std::optional<FileChoice> SaveFile(const QString& filter, const QString& defaultExt) override;
+    std::optional<QString> ChooseFolder(const QString& initialDir) override;
     bool PrinterSetup() override;
     void ShowReport(const Printable& report) override;
     void ShowHelp(const QString& helpFile, HelpCommand command, int context) override;

@@ -34,6 +34,8 @@ public:
                                                const QString& initialDir = {}) = 0;
     // A file to write; nullopt when cancelled.
     virtual std::optional<FileChoice> SaveFile(const QString& filter, const QString& defaultExt) = 0;
+    // An existing folder, starting in `initialDir`; nullopt when cancelled.
+    virtual std::optional<QString> ChooseFolder(const QString& initialDir) = 0;
     // false when cancelled.
     virtual bool PrinterSetup() = 0;
     // The preview of a laid-out report, from which it can be printed or saved.

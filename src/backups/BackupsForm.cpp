@@ -1,0 +1,111 @@
+#include "BackupsForm.h"
+
+#include "data/Backups.h"
+#include "data/Settings.h"
+#include "platform/ui/Ui.h"
+#include "shell/Context.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+BackupsForm::BackupsForm(Context& ctx) : Form(ctx, nullptr, Qt::Dialog) {
+    setWindowTitle("Backups");
+    Caption = new QLabel;
+    Caption->setObjectName("Caption");
+    Caption->setWordWrap(true);
+    Caption->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    FolderLabel = new QLabel("&Also copy each backup to this folder:");
+    FolderBox = new QLineEdit;
+    FolderBox->setObjectName("FolderBox");
+    FolderBox->setAccessibleName("Also copy each backup to this folder");
+    FolderBox->setPlaceholderText("No second folder");
+    FolderLabel->setBuddy(FolderBox);
+    ChooseCommand = new QPushButton("&Choose...");
+    ChooseCommand->setObjectName("ChooseCommand");
+    NoneCommand = new QPushButton("&None");
+    NoneCommand->setObjectName("NoneCommand");
+    Note = new QLabel(
+        "Choose a USB stick or a folder this computer keeps in step with another place (a school or "
+        "cloud drive), so that the backups outlive a lost or broken computer. The copies go in its "
+        "folder \"Tallyroll backups\"; whoever can read that folder can read them.");
+    Note->setObjectName("Note");
+    Note->setWordWrap(true);
+    OKCommand = new QPushButton("OK");
+    OKCommand->setObjectName("OKCommand");
+    OKCommand->setDefault(true);
+    CancelCommand = new QPushButton("Cancel");
+    CancelCommand->setObjectName("CancelCommand");
+
+    auto* folderRow = new QHBoxLayout;
+    folderRow->addWidget(FolderBox, 1);
+    folderRow->addWidget(ChooseCommand);
+    folderRow->addWidget(NoneCommand);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(OKCommand);
+    buttons->addWidget(CancelCommand);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Caption);
+    layout->addSpacing(8);
+    layout->addWidget(FolderLabel);
+    layout->addLayout(folderRow);
+    layout->addWidget(Note);
+    layout->addStretch();
+    layout->addLayout(buttons);
+    setMinimumWidth(560);
+
+    connect(ChooseCommand, &QPushButton::clicked, this, &BackupsForm::ChooseCommand_Click);
+    connect(NoneCommand, &QPushButton::clicked, this, &BackupsForm::NoneCommand_Click);
+    connect(OKCommand, &QPushButton::clicked, this, &BackupsForm::OKCommand_Click);
+    connect(CancelCommand, &QPushButton::clicked, this, &BackupsForm::CloseBox);
+}
+
+void BackupsForm::Form_Load() {
+    Caption->setText(QString("Tallyroll keeps copies of each data file in %1, made when the file is opened or "
+                             "closed (at most once an hour) and before a step that changes much.")
+                         .arg(QDir::toNativeSeparators(backups::Folder())));
+    FolderBox->setText(QDir::toNativeSeparators(m_ctx.state.Backups.secondFolder()));
+    FolderBox->setFocus();
+}
+
+void BackupsForm::ChooseCommand_Click() {
+    const QString start = FolderBox->text().trimmed().isEmpty() ? QDir::homePath() : FolderBox->text().trimmed();
+    if (const auto folder = m_ctx.ui.ChooseFolder(start)) FolderBox->setText(QDir::toNativeSeparators(*folder));
+    FolderBox->setFocus();
+}
+
+void BackupsForm::NoneCommand_Click() {
+    FolderBox->clear();
+    FolderBox->setFocus();
+}
+
+void BackupsForm::OKCommand_Click() {
+    auto& st = m_ctx.state;
+    const QString typed = QDir::fromNativeSeparators(FolderBox->text().trimmed());
+    const QString folder = typed.isEmpty() ? QString() : QFileInfo(typed).absoluteFilePath();
+    if (folder == st.Backups.secondFolder()) {
+        hide();
+        return;
+    }
+    if (!folder.isEmpty()) {
+        const QString problem = backups::SecondFolderProblem(folder);
+        if (!problem.isEmpty()) {
+            m_ctx.ui.MsgBox(QString("Backups cannot be copied there: %1.\n\nChoose another folder, or None.").arg(problem));
+            FolderBox->setFocus();
+            return;
+        }
+    }
+    if (!settings::SaveBackupFolder(folder))
+        m_ctx.ui.MsgBox(QString("The choice could not be written to %1; it holds until Tallyroll ends.")
+                            .arg(QDir::toNativeSeparators(settings::GeneralSettingsPath())));
+    st.Backups.setSecondFolder(folder);
+    hide();
+    // The teacher sees a copy there at once, made as she goes on working.
+    if (!folder.isEmpty() && st.isFileOpen()) st.Backups.Copy(st.CurrentDB, st.FileName, backups::Reason::Asked);
+}
