@@ -96,7 +96,9 @@ void BackupsForm::OKCommand_Click() {
     if (!folder.isEmpty()) {
         const QString problem = backups::SecondFolderProblem(folder);
         if (!problem.isEmpty()) {
-            m_ctx.ui.MsgBox(QString("Backups cannot be copied there: %1.\n\nChoose another folder, or None.").arg(problem));
+            m_ctx.ui.MsgBox(QString("Backups cannot be copied there: %1.\n\nIf the folder is on a USB stick or another "
+                                    "drive, connect it first; or choose another folder, or None.")
+                                .arg(problem));
             FolderBox->setFocus();
             return;
         }

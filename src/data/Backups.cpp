@@ -89,7 +89,7 @@ QString SecondFolderFor(const QString& secondFolder, const QString& dataFile) {
 }
 
 QString SecondFolderProblem(const QString& secondFolder) {
-    if (!QFileInfo(secondFolder).isDir()) return QString("%1 is not there (is the USB stick or the drive connected?)").arg(secondFolder);
+    if (!QFileInfo(secondFolder).isDir()) return QString("%1 cannot be found").arg(secondFolder);
     const QString folder = QFileInfo(SecondFolderFor(secondFolder, "x")).absolutePath();
     if (!makePrivateFolder(folder)) return QString("%1 cannot be written to").arg(secondFolder);
     QFile trial(QDir(folder).filePath(".trial.part"));

@@ -232,7 +232,7 @@ TEST_F(BackupsTest, ASecondFolderMissingOrFullIsSaidOnceAndTheCopiesGoOn) {
         QString folder;
         const char* said;
     } cases[] = {
-        {"not there", path("gone"), "is not there"},
+        {"not there", path("gone"), "cannot be found"},
         {"full", full, "space"},
     };
     for (const Case& c : cases) {

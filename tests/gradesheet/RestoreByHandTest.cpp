@@ -142,7 +142,7 @@ TEST_F(RestoreByHandTest, ASecondFolderIsChosenFromTheMenu) {
     });
     choose({"File", "Backups..."});
     ASSERT_EQ(ui.messages.size(), 1);
-    EXPECT_TRUE(ui.messages[0].contains("is not there")) << ui.messages[0].toStdString();
+    EXPECT_TRUE(ui.messages[0].contains("cannot be found")) << ui.messages[0].toStdString();
     EXPECT_EQ(ctx->state.Backups.secondFolder(), "");
     settings::LoadSettings(next);
     EXPECT_EQ(next.Backups.secondFolder(), "");
