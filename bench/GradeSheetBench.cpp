@@ -48,6 +48,7 @@ public:
     std::optional<QString> InputBox(const QString&, const QString&, const QString&) override { return std::nullopt; }
     std::optional<FileChoice> OpenFile(const QString&, const QString&, const QString&) override { return std::nullopt; }
     std::optional<FileChoice> SaveFile(const QString&, const QString&) override { return std::nullopt; }
+    std::optional<QString> ChooseFolder(const QString&) override { return std::nullopt; }
     bool PrinterSetup() override { return false; }
     void ShowReport(const Printable&) override {}
     void ShowHelp(const QString&, HelpCommand, int) override {}

@@ -3,7 +3,9 @@
 // the print dialog leaves it.
 
 #include "platform/ui/Printing.h"
+#include "support/PrintServer.h"
 
+#include <QFont>
 #include <QPainter>
 #include <QPrinter>
 #include <QProcess>
@@ -21,6 +23,10 @@ public:
     int pageCount() const override { return m_pages; }
     QSizeF pageSize() const override { return {612, 792}; }
     void paintPage(QPainter& painter, int page) const override {
+        // Sized in the page's points, as the reports' texts are.
+        QFont font("DejaVu Sans");
+        font.setPixelSize(12);
+        painter.setFont(font);
         painter.drawText(QRectF(72, 72, 300, 20), QString("Page number %1").arg(page + 1));
     }
 
@@ -75,6 +81,7 @@ struct Range {
     QPrinter::PrintRange range;
     int from, to, current;
     QStringList expected;
+    const char* pages = "";  // what the print window's "Pages" box holds, when it is used
 };
 
 TEST(Printing, PrintsThePagesTheDialogAskedFor) {
@@ -84,6 +91,8 @@ TEST(Printing, PrintsThePagesTheDialogAskedFor) {
         {"pages 2 to 3", QPrinter::PageRange, 2, 3, 0, {"Page number 2", "Page number 3"}},
         {"pages 2 to 9: as far as there are pages", QPrinter::PageRange, 2, 9, 0, {"Page number 2", "Page number 3"}},
         {"the page shown", QPrinter::CurrentPage, 0, 0, 2, {"Page number 3"}},
+        {"pages 1, 3", QPrinter::PageRange, 0, 0, 0, {"Page number 1", "Page number 3"}, "1,3"},
+        {"pages 3, 2-2", QPrinter::PageRange, 0, 0, 0, {"Page number 2", "Page number 3"}, "3,2-2"},
     };
     QTemporaryDir dir;
     const Numbered report(3);
@@ -93,7 +102,10 @@ TEST(Printing, PrintsThePagesTheDialogAskedFor) {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(dir.filePath("out.pdf"));
         printer.setPrintRange(c.range);
-        if (c.range == QPrinter::PageRange) printer.setFromTo(c.from, c.to);
+        if (c.range == QPrinter::PageRange) {
+            if (*c.pages) printer.setPageRanges(QPageRanges::fromString(c.pages));
+            else printer.setFromTo(c.from, c.to);
+        }
         QString error;
         EXPECT_TRUE(printing::Print(report, printer, c.current, &error)) << error.toStdString();
         EXPECT_EQ(pageTexts(dir.filePath("out.pdf")), c.expected);
@@ -150,6 +162,32 @@ TEST(Printing, AJobThePrinterDoesNotTakeIsToldWithItsReason) {
     EXPECT_FALSE(printing::Print(Numbered(2), printer, 0, &error));
     EXPECT_NE(error, "untouched");
     EXPECT_FALSE(error.isEmpty());
+}
+
+// Through a print system as on a teacher's desktop (a CUPS queue of its own, the default, printing
+// to PDF on A4): the pages asked for, on the queue's paper, under the report's name; and a queue
+// that refuses jobs is told with the print system's reason, not lost without a word.
+TEST(Printing, ThroughTheDesktopsPrintSystem) {
+    PrintServer cups;
+    if (!cups.available()) GTEST_SKIP() << cups.why().toStdString();
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        ASSERT_EQ(printer.printerName(), "Classroom");
+        printer.setPrintRange(QPrinter::PageRange);
+        printer.setFromTo(2, 2);
+        QString error;
+        ASSERT_TRUE(printing::Print(Numbered(3), printer, 0, &error)) << error.toStdString();
+    }
+    ASSERT_TRUE(cups.waitForJobs());
+    EXPECT_EQ(cups.jobs(), QStringList{"Student Scores - Biology: 1"});
+    EXPECT_EQ(pageTexts(cups.output()), QStringList{"Page number 2"});
+    EXPECT_EQ(pdfPageSize(cups.output()), "595 x 842");
+
+    ASSERT_TRUE(cups.rejectJobs());
+    QPrinter printer(QPrinter::HighResolution);
+    QString error;
+    EXPECT_FALSE(printing::Print(Numbered(1), printer, 0, &error));
+    EXPECT_TRUE(error.contains("not accepting jobs") && !error.endsWith('.')) << error.toStdString();
 }
 
 }  // namespace

@@ -4,10 +4,12 @@
 #include <cmath>
 
 #include <QFile>
+#include <QPageRanges>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <cups/cups.h>
 
 namespace printing {
 namespace {
@@ -95,6 +97,10 @@ bool Print(const Printable& pages, QPrinter& printer, int current, QString* erro
         if (error) *error = why;
         return false;
     };
+    // Pages typed as a list ("1, 3, 5-7") print those pages alone; the range spans them.
+    const QPageRanges typed = printer.printRange() == QPrinter::PageRange ? printer.pageRanges() : QPageRanges();
+    auto wanted = [&](int page) { return typed.isEmpty() || typed.contains(page + 1); };
+    while (first <= last && !wanted(first)) ++first;
     if (first > last) return refused("there is no such page in the report");
     printer.setDocName(pages.title());
     // On the paper the printer holds (or the print window chose), turned as the report's pages are.
@@ -112,6 +118,7 @@ bool Print(const Printable& pages, QPrinter& printer, int current, QString* erro
     painter.translate(unitsPerPoint * (paper.width() - fit * report.width()) / 2,
                       unitsPerPoint * (paper.height() - fit * report.height()) / 2);
     for (int i = first; i <= last; ++i) {
+        if (!wanted(i)) continue;
         if (i > first && !printer.newPage()) {
             painter.end();
             return refused("the printer stopped taking pages");
@@ -119,6 +126,14 @@ bool Print(const Printable& pages, QPrinter& printer, int current, QString* erro
         paintScaled(pages, painter, i, fit * unitsPerPoint);
     }
     if (!painter.end() || printer.printerState() == QPrinter::Error) return refused("the printer did not take the job");
+    // A job for a printer of the print system is handed to it as the painter ends, and Qt does not
+    // say whether it was taken: the print system's answer to the last request is asked for here.
+    if (printer.outputFormat() == QPrinter::NativeFormat && printer.outputFileName().isEmpty() &&
+        cupsLastError() > IPP_STATUS_OK_CONFLICTING) {
+        QString why = QString::fromUtf8(cupsLastErrorString()).trimmed();
+        if (why.endsWith('.')) why.chop(1);  // the caller ends the sentence
+        return refused(why);
+    }
     return true;
 }
 
