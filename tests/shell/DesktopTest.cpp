@@ -9,6 +9,7 @@
 #include "shell/HelpTopics.h"
 #include "shell/MDITallyroll.h"
 #include "support/Fixtures.h"
+#include "support/PrintServer.h"
 #include "support/User.h"
 
 #include <QAction>
@@ -167,7 +168,7 @@ TEST_F(DesktopTest, F1ShowsTheHelpTopicOfTheWindowInFront) {
     EXPECT_TRUE(ui.allAnswersUsed());
 }
 
-// Two blank pages, enough to turn one.
+// Four Letter pages, each saying its number, enough to turn some.
 class FourPages : public Printable {
 public:
     QString title() const override { return "Four pages"; }
@@ -183,6 +184,18 @@ TEST_F(DesktopTest, ThePreviewSaysWhenNoPrinterIsSetUp) {
     if (!QPrinterInfo::availablePrinterNames().isEmpty()) GTEST_SKIP() << "this machine has a printer set up";
     EXPECT_TRUE(preview.PrinterNote->isVisible());
     EXPECT_EQ(preview.PrinterNote->text(), "No printer is set up; the report can be saved as PDF.");
+}
+
+// With a printer of the desktop's print system holding A4, the preview says the Letter pages go on
+// A4, shrunk a little so that nothing is cut.
+TEST_F(DesktopTest, ThePreviewSaysWhichPaperThePrinterHolds) {
+    PrintServer cups;
+    if (!cups.available()) GTEST_SKIP() << cups.why().toStdString();
+    const FourPages pages;
+    PreviewWindow preview(pages, ui);
+    user::activate(&preview);
+    EXPECT_TRUE(preview.PrinterNote->isVisible());
+    EXPECT_EQ(preview.PrinterNote->text(), "Prints on A4 paper, at 97% of its size so that nothing is cut.");
 }
 
 TEST_F(DesktopTest, ThePreviewTurnsPagesWithPageDownAndPrintsWithCtrlP) {
