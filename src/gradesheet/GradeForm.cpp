@@ -19,6 +19,7 @@
 #include <QBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTableView>
@@ -70,6 +71,8 @@ GradeForm::GradeForm(Context& ctx) : Form(ctx, nullptr, Qt::SubWindow) {
     GradeText->hide();
     GradeText->installEventFilter(this);
     m_editorPalette = GradeText->palette();
+    m_gradeLength = new QRegularExpressionValidator(
+        QRegularExpression(QString("^.{0,%1}$").arg(schema::TextSize("StudentClass", "Grade"))), GradeText);
     GradeGrid->table()->setAccessibleName("Grades");
 
     buildPanels();

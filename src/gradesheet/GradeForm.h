@@ -24,6 +24,7 @@ class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QValidator;
 class QMenu;
 class QPushButton;
 class QTimer;
@@ -315,6 +316,8 @@ private:
     int m_storeFailure = 0;          // the error number of the failure that lasts; 0 when storing works
     QList<QPointer<QLineEdit>> m_markedBoxes;  // panel boxes holding what was not stored
     QPalette m_editorPalette;
+    // Holds a grade typed in the editor to the size the file keeps.
+    QValidator* m_gradeLength = nullptr;
     QPointer<QWidget> m_boxAway;     // a panel box the keyboard went from to a menu, not yet left
     bool m_assignmentShown = false;
     bool m_showingCell = false;  // the editor is being filled from its cell: nothing to store

@@ -36,14 +36,18 @@ void GradeForm::GradeGrid_RowColChange() {
         st.AssignmentsRS.Seek("=", AssignmentIDs.value(GradeGrid->Col()));
     });
     FillAssignment();
-    GradeText->hide();
+    // The editor that has the keyboard moves with it, keeping it: a screen reader hears it say its
+    // new cell (its name, changed first) and then the cell's value (its text). Hidden, it would hand
+    // the keyboard to the next box and back, and the reader would take the cell's value for a
+    // change made where it already was.
+    if (!GradeText->hasFocus()) GradeText->hide();
     EditRow = GradeGrid->Row();
     EditCol = GradeGrid->Col();
-    GradeText->setAccessibleName(GradeGrid->TextMatrix(EditRow, 0) + ", " + GradeGrid->TextMatrix(0, EditCol));
     ShowGradeText();
-    // A grade is text of a limited size; a score is a number of any length.
-    static const int gradeSize = schema::TextSize("StudentClass", "Grade");
-    GradeText->setMaxLength(EditCol == GradeGrid->FixedCols() ? gradeSize : 32767);
+    // A grade is text of a limited size; a score is a number of any length. (Held by a validator:
+    // a new length limit sets the editor's text anew, which a screen reader would say.)
+    GradeText->setValidator(EditCol == GradeGrid->FixedCols() ? m_gradeLength : nullptr);
+    showCellMarks(EditRow, EditCol);  // names the editor after the cell and its marks
     // Showing the cell's own value in the editor stores nothing.
     m_entryText = GradeGrid->TextMatrix(EditRow, EditCol);
     m_storedText = m_entryText;
@@ -51,8 +55,6 @@ void GradeForm::GradeGrid_RowColChange() {
     GradeText->setText(m_entryText);
     m_showingCell = false;
     m_selectionEnd = -1;
-    showCellMarks(EditRow, EditCol);
-    showEditorNote();
     showColumnStatistics();
     GradeText->show();
     GradeTextTimer->start();

@@ -15,10 +15,33 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+namespace {
+
+// A view of the grid's cells that tells screen readers of its current cell and its selection only
+// while it has the keyboard. The view of the fixed columns laid over the left edge never has it, so
+// that a screen reader meets one table; and while the grade sheet's editor has the keyboard, the
+// editor speaks for the cell, the cell's move beneath it unannounced.
+class GridView final : public QTableView {
+public:
+    using QTableView::QTableView;
+
+protected:
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override {
+        if (hasFocus()) QTableView::currentChanged(current, previous);
+        else QAbstractItemView::currentChanged(current, previous);
+    }
+    void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override {
+        if (hasFocus()) QTableView::selectionChanged(selected, deselected);
+        else QAbstractItemView::selectionChanged(selected, deselected);
+    }
+};
+
+}  // namespace
+
 GridControl::GridControl(QWidget* parent) : QWidget(parent) {
     m_model = new GridModel(this);
     m_model->setHeadingBrush(palette().button());
-    m_table = new QTableView(this);
+    m_table = new GridView(this);
     m_table->setModel(m_model);
     auto* cells = new CellPainter(this);
     m_table->setItemDelegate(cells);
@@ -39,7 +62,7 @@ GridControl::GridControl(QWidget* parent) : QWidget(parent) {
 
     // The fixed columns: a second view of the same cells laid over the left edge, so that names
     // and averages stay in view while the assignment columns scroll under it.
-    m_frozen = new QTableView(m_table);
+    m_frozen = new GridView(m_table);
     m_frozen->setModel(m_model);
     m_frozen->setItemDelegate(cells);
     m_frozen->setSelectionModel(m_table->selectionModel());
