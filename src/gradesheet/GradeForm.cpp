@@ -185,7 +185,11 @@ void GradeForm::buildPanels() {
     NameByLabel(MaxPointsLabel, MaxPointsBox);
     NameByLabel(AsnWeightLabel, WeightBox);
     NameByLabel(DateLabel, DateBox);
-    for (QLineEdit* b : {ClassNameBox, TermBox, NotesBox, DescriptionBox, MaxPointsBox, WeightBox, DateBox}) b->installEventFilter(this);
+    for (QLineEdit* b : panelBoxes()) b->installEventFilter(this);
+}
+
+QList<QLineEdit*> GradeForm::panelBoxes() const {
+    return {ClassNameBox, TermBox, NotesBox, DescriptionBox, MaxPointsBox, WeightBox, DateBox};
 }
 
 void GradeForm::buildMenus() {

@@ -266,6 +266,8 @@ private:
     // while its class is still the one shown and the cell is still on the sheet.
     void returnToGrid(const Place& left);
     bool editorKey(QKeyEvent* key);
+    // The class's and the assignment's boxes above the grid, in the order Tab takes them.
+    QList<QLineEdit*> panelBoxes() const;
     // The assignment record the panel shows, or false when it shows none.
     bool moveToShownAssignment();
     bool storeAssignmentField(const QString& field, const QVariant& value);

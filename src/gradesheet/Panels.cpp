@@ -7,6 +7,7 @@
 #include "platform/ui/Ui.h"
 #include "shell/Context.h"
 
+#include <QTableView>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -270,6 +271,17 @@ bool GradeForm::eventFilter(QObject* watched, QEvent* event) {
         if (pressed == MarkExcusedMenu->shortcut() || pressed == MarkLateMenu->shortcut() ||
             UndoMenu->shortcuts().contains(pressed) || RedoMenu->shortcuts().contains(pressed))
             return true;
+    }
+    // F6 in a panel box goes back to the cell left (leaving the box, which stores it).
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F6 &&
+        panelBoxes().contains(qobject_cast<QLineEdit*>(watched))) {
+        if (GradeText->isVisible()) {
+            GradeText->setFocus(Qt::TabFocusReason);
+            GradeText->selectAll();
+        } else if (GradeGrid->isVisible()) {
+            GradeGrid->table()->setFocus(Qt::TabFocusReason);
+        }
+        return true;
     }
     // In a panel box, undo takes back the box's own typing first, then the sheet's steps.
     if (auto* box = qobject_cast<QLineEdit*>(watched); box && box != GradeText && event->type() == QEvent::ShortcutOverride) {

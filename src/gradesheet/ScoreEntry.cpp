@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QTableView>
 #include <QTimer>
+#include <algorithm>
 #include <utility>
 
 using namespace gradesheet;
@@ -387,6 +388,16 @@ bool GradeForm::editorKey(QKeyEvent* key) {
             return atStart && moveEditor(EditRow, EditCol - 1);
         case Qt::Key_Right:
             return atEnd && moveEditor(EditRow, EditCol + 1);
+        case Qt::Key_F6: {
+            // To the boxes above the grid (Tab and the arrows move between cells): the first shown,
+            // or with Shift the last; F6 in a box comes back.
+            const QList<QLineEdit*> boxes = panelBoxes();
+            auto shown = [](QLineEdit* b) { return b->isVisible(); };
+            const auto first = std::find_if(boxes.begin(), boxes.end(), shown);
+            const auto last = std::find_if(boxes.rbegin(), boxes.rend(), shown);
+            if (first != boxes.end()) ((key->modifiers() & Qt::ShiftModifier) ? *last : *first)->setFocus(Qt::TabFocusReason);
+            return true;
+        }
         case Qt::Key_Escape:
             // Never mind: the cell gets back, and stores again, what it held when it was entered.
             GradeText->setText(m_entryText);

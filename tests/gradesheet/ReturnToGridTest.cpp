@@ -88,4 +88,30 @@ TEST_F(ReturnToGridTest, AnotherClassChosenLeavesTheKeyboardInItsGrid) {
     EXPECT_EQ(f.GradeGrid->Row(), row - 1);
 }
 
+// F6 takes the keyboard from the grid to the boxes above it (Shift+F6: to the last of them), and
+// F6 in a box brings it back to the cell left, the box's change stored on the way.
+TEST_F(ReturnToGridTest, F6GoesToTheBoxesAboveTheGridAndBack) {
+    GradeForm* shown = openFromTheMenu();
+    ASSERT_TRUE(shown);
+    GradeForm& f = *shown;
+    clickCell(3, kQ2);
+    user::keys("F6");
+    EXPECT_EQ(QApplication::focusWidget(), f.ClassNameBox);
+    user::keys("End");
+    user::type(" II");
+    user::keys("F6");
+    user::waitUntilIdle();
+    EXPECT_EQ(QApplication::focusWidget(), f.GradeText);
+    EXPECT_EQ(f.GradeGrid->Row(), 3);
+    EXPECT_EQ(f.GradeGrid->Col(), kQ2);
+    EXPECT_EQ(fileValue(QString("SELECT ClassName FROM Classes WHERE ClassID = %1").arg(bio)).toString(), "Biology II");
+    user::type("7");
+    user::waitUntilIdle();
+    EXPECT_EQ(storedScore(students[2], q2).toDouble(), 7.0) << "typing goes to the cell at once";
+    user::keys("Shift+F6");
+    EXPECT_EQ(QApplication::focusWidget(), f.DateBox);
+    user::keys("F6");
+    EXPECT_EQ(QApplication::focusWidget(), f.GradeText);
+}
+
 }  // namespace
