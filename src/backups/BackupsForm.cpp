@@ -23,7 +23,6 @@ BackupsForm::BackupsForm(Context& ctx) : Form(ctx, nullptr, Qt::Dialog) {
     FolderLabel = new QLabel("&Also copy each backup to this folder:");
     FolderBox = new QLineEdit;
     FolderBox->setObjectName("FolderBox");
-    FolderBox->setAccessibleName("Also copy each backup to this folder");
     FolderBox->setPlaceholderText("No second folder");
     FolderLabel->setBuddy(FolderBox);
     ChooseCommand = new QPushButton("&Choose...");

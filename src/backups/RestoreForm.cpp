@@ -22,7 +22,7 @@ RestoreForm::RestoreForm(Context& ctx) : Form(ctx, nullptr, Qt::Dialog) {
     Caption->setObjectName("Caption");
     Caption->setWordWrap(true);
     ListLabel = new QLabel("&Backups, newest first:");
-    Table = RowList({"Made", "Classes", "Students", "Scores", "Last score / note"}, "Backups, newest first");
+    Table = RowList({"Made", "Classes", "Students", "Scores", "Last score / note"}, "Backups, newest first:");
     Table->horizontalHeader()->setSectionResizeMode(4, QHeaderView::Stretch);
     ListLabel->setBuddy(Table);
     Note = new QLabel("A backup opens with the password the file had when the copy was made.");

@@ -2,6 +2,8 @@
 // with a label is named by that label, not by the frame around it.
 
 #include "WindowsFixture.h"
+#include "backups/BackupsForm.h"
+#include "backups/RestoreForm.h"
 #include "classes/NewAssignment.h"
 #include "classes/NewClassForm.h"
 #include "classes/SelClassForm.h"
@@ -111,6 +113,12 @@ TEST_F(AccessibilityTest, EveryControlIsNamedByItsLabel) {
              return &d;
          }},
         {"custom report", [](Context& c) -> QWidget* { return &c.forms.get<CustomRepForm>(); }},
+        {"backups", [](Context& c) -> QWidget* { return &c.forms.get<BackupsForm>(); }},
+        {"restore from backup", [](Context& c) -> QWidget* {
+             auto& d = c.forms.get<RestoreForm>();
+             d.showFor(c.state.FileName);
+             return &d;
+         }},
         {"preview", [&pages](Context& c) -> QWidget* { return new PreviewWindow(pages, c.ui); }},
         {"help", [](Context&) -> QWidget* { return new HelpViewer; }},
     };
