@@ -53,7 +53,6 @@ StatisticsForm::StatisticsForm(Context& ctx) : Form(ctx, nullptr, Qt::Dialog) {
     for (int c = 1; c < Table->columnCount(); ++c)
         Table->setColumnWidth(c, std::max(metrics.horizontalAdvance(widest[c]), metrics.horizontalAdvance(stats::TableHeadings()[c])) + pad);
     Table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-    Caption->setBuddy(Table);
     AveragesChart = chartView("AveragesChart");
     AssignmentChart = chartView("AssignmentChart");
     CopyCommand = new QPushButton("&Copy");
@@ -100,7 +99,9 @@ void StatisticsForm::showClass(std::int32_t classId, std::int32_t assignmentId) 
     Caption->setText(QString("How %1 did on each assignment (%2 on the roster; excused scores are left out). "
                              "Choose an assignment to see its percentages.")
                          .arg(m_className, runtime::Counted(m_class.roster, "student", "students")));
+    // Named short, as a screen reader says the name at each visit; the caption is its description.
     Table->setAccessibleName("Assignments of " + m_className);
+    Table->setAccessibleDescription(Caption->text());
     fillTable();
     showHistogram(AveragesChart, stats::AveragesCaption(m_class), m_class.averages);
     int row = 0;

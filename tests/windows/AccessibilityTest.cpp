@@ -4,6 +4,8 @@
 #include "WindowsFixture.h"
 #include "backups/BackupsForm.h"
 #include "backups/RestoreForm.h"
+#include "history/HistoryForm.h"
+#include "statistics/StatisticsForm.h"
 #include "classes/NewAssignment.h"
 #include "classes/NewClassForm.h"
 #include "classes/SelClassForm.h"
@@ -66,8 +68,18 @@ QStringList namingFaults(QWidget* window) {
             const QString name = a->text(QAccessible::Name);
             const QString label = labelOf(window, w);
             const QString what = w->metaObject()->className() + QString(" ") + w->objectName();
-            if (name.trimmed().isEmpty()) faults << what + " has no name";
-            else if (!label.isEmpty() && name != label) faults << what + " is named '" + name + "', its label says '" + label + "'";
+            if (name.trimmed().isEmpty()) {
+                faults << what + " has no name";
+            } else if (a->role() == QAccessible::ComboBox) {
+                // On Linux a combo box is named by its current entry; its label reaches a screen
+                // reader as the label it is labelled by.
+                bool labelled = label.isEmpty();
+                for (const auto& [other, relation] : a->relations(QAccessible::Label))
+                    labelled = labelled || QString(other->text(QAccessible::Name)).remove('&').trimmed() == label;
+                if (!labelled) faults << what + " is not labelled by its label '" + label + "'";
+            } else if (!label.isEmpty() && name != label) {
+                faults << what + " is named '" + name + "', its label says '" + label + "'";
+            }
             for (QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget())
                 if (auto* frame = qobject_cast<QGroupBox*>(p); frame && label.isEmpty() && name == frame->title())
                     faults << what + " carries its frame's title '" + name + "'";
@@ -113,6 +125,16 @@ TEST_F(AccessibilityTest, EveryControlIsNamedByItsLabel) {
              return &d;
          }},
         {"custom report", [](Context& c) -> QWidget* { return &c.forms.get<CustomRepForm>(); }},
+        {"history", [this](Context& c) -> QWidget* {
+             auto& d = c.forms.get<HistoryForm>();
+             d.showFor(ann, quiz);
+             return &d;
+         }},
+        {"statistics", [this](Context& c) -> QWidget* {
+             auto& d = c.forms.get<StatisticsForm>();
+             d.showClass(bio, quiz);
+             return &d;
+         }},
         {"backups", [](Context& c) -> QWidget* { return &c.forms.get<BackupsForm>(); }},
         {"restore from backup", [](Context& c) -> QWidget* {
              auto& d = c.forms.get<RestoreForm>();
