@@ -4,6 +4,11 @@
 #include <QLocale>
 #include <gtest/gtest.h>
 
+// The leak checker of the sanitizer build leaves alone what libcups keeps and never frees: the
+// strings of the paper cache it builds for each printer's PPD when Qt's print support asks it
+// (_ppdCacheCreateWithPPD), in the tests that run a print system of their own.
+extern "C" const char* __lsan_default_suppressions() { return "leak:_ppdCacheCreateWithPPD\n"; }
+
 // Windows are tested without a display.
 int main(int argc, char** argv) {
     // Started by a test as the other program on a file: that, and nothing else.
