@@ -178,9 +178,13 @@ Contents Describe(const QString& copyPath) {
 void PutInPlace(const QString& copyPath, const QString& dataFile) {
     const QString incoming = dataFile + ".restoring";
     QFile::remove(incoming);
-    if (!QFile::copy(copyPath, incoming))
-        throw engine::DbError(engine::ErrGeneral, QString("The copy could not be written beside %1.").arg(dataFile));
-    QFile::setPermissions(incoming, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    // On the disk before it takes the file's name: a power cut leaves the file or the copy whole.
+    QString why = copyFile(copyPath, incoming);
+    if (why.isEmpty() && !engine::Database::Copying::FlushToDisk(incoming)) why = "it could not be written to the disk";
+    if (!why.isEmpty()) {
+        QFile::remove(incoming);
+        throw engine::DbError(engine::ErrGeneral, QString("The copy could not be written beside %1: %2.").arg(dataFile, why));
+    }
     std::error_code error;
     std::filesystem::rename(incoming.toStdString(), dataFile.toStdString(), error);
     if (error) {

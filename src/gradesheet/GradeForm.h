@@ -107,7 +107,8 @@ public:
     void RedoMenu_Click();
     void HistoryMenu_Click();
     void ClearHistoryMenu_Click();
-    // The automatic copies of the file: a chosen one restored in its place or opened as a copy.
+    // The automatic copies of the file: a second folder they also go to; and a chosen one restored
+    // in the file's place or opened as a copy.
     void BackupsMenu_Click();
     void RestoreBackupMenu_Click();
     // Whether a class is shown; if not, the teacher is told to choose one.

@@ -25,7 +25,6 @@
 #include <QPushButton>
 #include <QCoreApplication>
 #include <QScopeGuard>
-#include <QTimer>
 #include <QGroupBox>
 #include <QTimer>
 #include <cmath>

@@ -7,7 +7,6 @@
 #include "platform/ui/Ui.h"
 #include "shell/Context.h"
 
-#include <QTableView>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -18,6 +17,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTableView>
 #include <utility>
 
 using namespace gradesheet;

@@ -2,7 +2,6 @@
 #include "GradeFormShared.h"
 
 #include "data/Averages.h"
-#include "data/Schema.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/GridControl.h"
 #include "platform/ui/Steps.h"
