@@ -43,39 +43,40 @@ const char* const kScoresInClass =
     "CROSS JOIN Scores ON Scores.StudentID = ? AND Scores.AssignmentID = Assignments.AssignmentID "
     "WHERE Assignments.ClassID = ?";
 
-bool IsWeighted(ProgramState& st, std::int32_t classId) {
-    st.ClassesRS.setIndex("ClassID");
-    st.ClassesRS.Seek("=", classId);
-    return !st.ClassesRS.NoMatch() && st.ClassesRS.field("UseWeight").toInt() == 1;
+bool IsWeighted(const engine::Database& db, std::int32_t classId) {
+    const QList<QVariantList> rows = db.Select("SELECT UseWeight FROM Classes WHERE ClassID = ?", {classId});
+    return !rows.isEmpty() && !rows[0].value(0).isNull() && rows[0].value(0).toInt() == 1;
 }
 
-double Recompute(ProgramState& st, std::int32_t studentId, std::int32_t classId) {
-    return Recompute(st, studentId, classId, IsWeighted(st, classId));
-}
-
-double Recompute(ProgramState& st, std::int32_t studentId, std::int32_t classId, bool weighted) {
+Result FromScores(const engine::Database& db, std::int32_t studentId, std::int32_t classId, bool weighted) {
     Running running(weighted);
-    QList<int> withoutWeight;
+    bool counted = false;
     auto number = [](const engine::Database::Row& r, int column) {
         return r.isNull(column) ? std::nullopt : std::optional(float(r.toDouble(column)));
     };
-    st.CurrentDB.ForEach(kScoresInClass, {studentId, classId}, [&](const engine::Database::Row& r) {
+    db.ForEach(kScoresInClass, {studentId, classId}, [&](const engine::Database::Row& r) {
         const bool excused = !r.isNull(4) && r.toInt(4) != 0;
-        if (weighted && r.isNull(3) && !excused) withoutWeight << r.toInt(0);
-        running.add(number(r, 1), number(r, 2), r.isNull(3) ? std::optional(1.0f) : number(r, 3), excused);
+        counted |= running.add(number(r, 1), number(r, 2), r.isNull(3) ? std::optional(1.0f) : number(r, 3), excused);
     });
-    // A weighted class's scored assignments carry a weight from now on.
-    for (int assignment : withoutWeight) {
-        st.AssignmentsRS.setIndex("AssignmentID");
-        st.AssignmentsRS.Seek("=", assignment);
-        st.AssignmentsRS.Edit();
-        st.AssignmentsRS.setField("Weight", 1);
-        st.AssignmentsRS.Update();
+    return {running.value(), counted};
+}
+
+double Recompute(engine::Database& db, std::int32_t studentId, std::int32_t classId) {
+    return Recompute(db, studentId, classId, IsWeighted(db, classId));
+}
+
+double Recompute(engine::Database& db, std::int32_t studentId, std::int32_t classId, bool weighted) {
+    if (weighted) {
+        // A weighted class's scored assignments carry a weight from now on.
+        db.Run("UPDATE Assignments SET Weight = 1 WHERE ClassID = ? AND Weight IS NULL AND AssignmentID IN "
+               "(SELECT AssignmentID FROM Scores WHERE StudentID = ? AND coalesce(\"Drop\", 0) = 0)",
+               {classId, studentId});
     }
-    const double average = running.value();
-    // Without an enrolment nothing is stored.
-    st.CurrentDB.Run("UPDATE StudentClass SET Average = ? WHERE StudentID = ? AND ClassID = ?",
-                     {runtime::ToSingle(average), studentId, classId});
+    const double average = FromScores(db, studentId, classId, weighted).average;
+    // Without an enrolment nothing is stored; an average that is right already is left alone.
+    const QVariant stored = runtime::ToSingle(average);
+    db.Run("UPDATE StudentClass SET Average = ?1 WHERE StudentID = ?2 AND ClassID = ?3 AND Average IS NOT ?1",
+           {stored, studentId, classId});
     return average;
 }
 

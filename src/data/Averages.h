@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ProgramState.h"
+#include "platform/engine/Engine.h"
 
 #include <QList>
 #include <QVariant>
@@ -44,13 +44,20 @@ struct Scored {
 double Compute(const QList<Scored>& scored, bool weighted);
 
 // Whether the class weights its assignments (Classes.UseWeight = 1).
-bool IsWeighted(ProgramState& st, std::int32_t classId);
+bool IsWeighted(const engine::Database& db, std::int32_t classId);
+
+// The student's average in the class as the file's scores give it, and whether any score counted.
+struct Result {
+    double average = 0.0;
+    bool counted = false;
+};
+Result FromScores(const engine::Database& db, std::int32_t studentId, std::int32_t classId, bool weighted);
 
 // Computes the student's average in the class from the file's scores, stores it in the
-// enrolment record when there is one, and returns it. In a weighted class a scored assignment
-// without a weight gets weight 1 stored. Engine errors are thrown.
-double Recompute(ProgramState& st, std::int32_t studentId, std::int32_t classId);
-double Recompute(ProgramState& st, std::int32_t studentId, std::int32_t classId, bool weighted);
+// enrolment record when there is one (and when it holds another), and returns it. In a weighted
+// class a scored assignment without a weight gets weight 1 stored. Engine errors are thrown.
+double Recompute(engine::Database& db, std::int32_t studentId, std::int32_t classId);
+double Recompute(engine::Database& db, std::int32_t studentId, std::int32_t classId, bool weighted);
 
 // The query that reads a student's scores in a class: from the class's assignments to the score
 // of each, so that the student's scores in other classes are never read. Its columns: the

@@ -3,6 +3,7 @@
 #include "Crypt.h"
 #include "History.h"
 #include "Schema.h"
+#include "StoredAverages.h"
 #include "Settings.h"
 #include "platform/ui/Ui.h"
 
@@ -159,6 +160,40 @@ void keepPreviousFile(ProgramState& st) {
 }
 }  // namespace
 
+namespace {
+// From now on every commit stores the averages it changes. A program that stopped without closing
+// the file may have left averages behind their scores: they are put right, and the teacher told.
+void attachAverages(ProgramState& st, Ui& ui, engine::Database& db, const QString& path) {
+    try {
+        st.Averages.Attach(db);
+    } catch (const DbError& e) {
+        ui.MsgBox(QString("The averages of %1 cannot be kept up to date as scores are typed (%2).")
+                      .arg(QFileInfo(path).fileName(), e.description()));
+        return;
+    }
+    if (!db.WasLeftOpen()) return;
+    averages::Mended mended;
+    try {
+        mended = averages::Mend(db);
+    } catch (const DbError& e) {
+        ui.MsgBox(QString("%1 was not closed properly the last time it was open, and its averages could not be "
+                          "checked (%2). Recalculate them once the file can be written: change a score, or switch "
+                          "\"Use Weights\" off and on again.")
+                      .arg(QFileInfo(path).fileName(), e.description()));
+        return;
+    }
+    if (mended.averages == 0) return;
+    QString classes = mended.classes.join(", ");
+    if (mended.classes.size() > 1)
+        classes = mended.classes.mid(0, mended.classes.size() - 1).join(", ") + " and " + mended.classes.last();
+    const QString count = mended.averages == 1 ? QString("One student's stored average did not agree with the scores")
+                                               : QString("%1 students' stored averages did not agree with the scores")
+                                                     .arg(mended.averages);
+    ui.MsgBox(QString("%1 was not closed properly the last time it was open. %2; %3 been corrected, in %4.")
+                  .arg(QFileInfo(path).fileName(), count, mended.averages == 1 ? "it has" : "they have", classes));
+}
+}  // namespace
+
 OpenResult OpenDB(ProgramState& st, Ui& ui) {
     st.MainWorkspace = &engine::Workspace::Default();
     const QString path = st.FileName;
@@ -222,6 +257,7 @@ OpenResult OpenDB(ProgramState& st, Ui& ui) {
         st.ScoresRS = scores;
         st.LockFileName = engine::Workspace::LockFilePath(path);
         st.History.Attach(db);
+        attachAverages(st, ui, db, path);
         st.Backups.Copy(db, path, backups::Reason::Opened);
         if (const QString problem = st.History.Problem(); !problem.isEmpty())
             ui.MsgBox(QString("The history of changes in %1 cannot be kept (%2). The grade book works as before, and "
@@ -248,6 +284,7 @@ std::optional<QString> StoredPassword(const QString& path) {
 void ForgetDataFile(ProgramState& st) {
     st.Backups.Finish();
     st.History.Detach();
+    st.Averages.Detach();
     closeRecordsets(st);
     st.CurrentDB.Close();
     st.CurrentDB = engine::Database();
@@ -258,6 +295,7 @@ void ForgetDataFile(ProgramState& st) {
 void CloseDataFile(ProgramState& st) {
     if (st.CurrentDB.isOpen()) st.Backups.Copy(st.CurrentDB, st.CurrentDB.Name(), backups::Reason::Closing);
     st.History.Detach();
+    st.Averages.Detach();
     closeRecordsets(st);
     st.CurrentDB.Close();  // and with it the lock file, if this program holds it
 }

@@ -2,6 +2,7 @@
 
 #include "Backups.h"
 #include "History.h"
+#include "StoredAverages.h"
 #include "platform/engine/Engine.h"
 
 #include <QList>
@@ -47,6 +48,8 @@ struct ProgramState {
 
     // The history of the open file and the steps this run can undo.
     history::Recorder History;
+    // The stored averages of the open file, kept equal to its scores at every commit.
+    averages::Keeper Averages;
     // The automatic copies of the open file.
     backups::Keeper Backups;
 

@@ -133,10 +133,12 @@ Outcome apply(ProgramState& st, const QList<Change>& changes, bool check, std::i
                 addClassesOf(db, changes, out.classes);
                 for (auto c = changes.crbegin(); c != changes.crend(); ++c) setRow(db, *c, c->before);
                 addClassesOf(db, changes, out.classes);
+                // Rows may come back in any order (a score before its assignment): each class is
+                // computed whole.
                 for (std::int32_t classId : out.classes) {
-                    const bool weighted = averages::IsWeighted(st, classId);
+                    const bool weighted = averages::IsWeighted(db, classId);
                     for (const QVariantList& r : db.Select("SELECT StudentID FROM StudentClass WHERE ClassID = ?", {classId}))
-                        averages::Recompute(st, r.value(0).toInt(), classId, weighted);
+                        averages::Recompute(db, r.value(0).toInt(), classId, weighted);
                 }
             });
             db.CommitTrans();

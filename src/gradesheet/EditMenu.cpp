@@ -56,7 +56,6 @@ QString GradeForm::cellStep(const QString& text) const {
 
 void GradeForm::UndoMenu_Click() {
     const QString what = m_ctx.state.History.UndoWhat();
-    recomputePending();  // the averages of what was typed land before the step is taken back
     const history::Outcome out = history::Undo(m_ctx.state);
     showHistoryStep("Undo " + what, out.done, out.problem, out.restoredClass);
 }

@@ -4,7 +4,6 @@
 #include "GradeForm.h"
 #include "classes/ImportScoresForm.h"
 #include "classes/ImportStudentsForm.h"
-#include "data/Averages.h"
 #include "data/ClassCsv.h"
 #include "data/Csv.h"
 #include "data/Schema.h"
@@ -171,8 +170,7 @@ void GradeForm::ImportScoresMenu_Click() {
     st.Backups.Copy(db, st.FileName, backups::Reason::BeforeChange);
     try {
         const history::StepGuard step(st.History, "Import Scores");
-        db.BeginTrans();
-        QList<int> changed;
+        engine::Transaction change(db);
         for (const scoreimport::Line& line : preview.lines()) {
             if (line.status != scoreimport::Line::Matched) continue;
             st.ScoresRS.setIndex("ScoreIndex");
@@ -188,12 +186,9 @@ void GradeForm::ImportScoresMenu_Click() {
             }
             st.ScoresRS.setField("Score", line.score);
             st.ScoresRS.Update();
-            changed << line.studentId;
         }
-        for (int student : std::as_const(changed)) averages::Recompute(st, student, st.CurrentClassID);
-        db.CommitTrans();
+        change.Commit();  // with the averages
     } catch (const engine::DbError& e) {
-        steps::Ignore([&] { db.Rollback(); });
         m_ctx.ui.MsgBox(refused + (e.field().isEmpty() ? e.description() : schema::RefusalMessage(e)));
         return;
     }

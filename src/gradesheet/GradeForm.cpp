@@ -388,9 +388,6 @@ void GradeForm::Form_Unload() {
     GradeTextTimer->stop();
     // Leaving the program finishes what was typed; after another file was opened there is
     // nothing of this sheet's file left to finish it in.
-    if (onSheetFile()) {
-        leaveBoxes();
-        recomputePending();
-    }
+    if (onSheetFile()) leaveBoxes();
     CalculateTimer->stop();
 }

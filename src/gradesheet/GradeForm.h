@@ -242,11 +242,11 @@ private:
     void focusMoved(QWidget* now);
     // Whether the data file this sheet shows is still the open one.
     bool onSheetFile() const;
-    // The students whose averages wait for the recompute timer, by student and class, so that
-    // neither a move to another cell nor a refill can make one be skipped or computed for another.
+    // The students whose averages the recompute timer shows: each change stores them with it, and
+    // the Average column takes them a moment later.
     void queueAverage(int row);
     void calculateRow(int row, bool weighted);
-    void recomputePending();
+    void showPendingAverages();
     // Scores below zero or above the assignment's maximum are stored, and marked for a second look.
     QString scoreNote(double score, int col) const;
     void markScore(int row, int col);
@@ -301,11 +301,7 @@ private:
     void columnScoreChanged(int row, int col);
     void extendSelection(int rows);
 
-    struct PendingAverage {
-        std::int32_t student;
-        std::int32_t classId;
-    };
-    QList<PendingAverage> m_pendingAverages;
+    QList<std::int32_t> m_pendingAverages;  // by student
     QHash<std::pair<int, int>, int> m_cellMarks;
     // The scores of the column the panel's figures are of, by grid row, kept as they are typed so
     // that a keystroke reads no other cell; -1 when they must be read again.

@@ -68,7 +68,6 @@ void GradeForm::CloseTRMenu_Click() {
     m_ctx.forms.get<MDITallyroll>().OfferToKeepMovedFile();
     HousekeepingTimer->stop();
     leaveBoxes();
-    recomputePending();
     // No window stays open on a closed file.
     m_ctx.forms.unload<StudentInfo>();
     datafile::CloseDataFile(m_ctx.state);

@@ -409,36 +409,35 @@ bool GradeForm::editorKey(QKeyEvent* key) {
 
 void GradeForm::CalculateAverage() {
     if (CalcRow < 1 || CalcRow >= GradeGrid->Rows() || StudentIDs.value(CalcRow) <= 0) return;
-    calculateRow(CalcRow, averages::IsWeighted(m_ctx.state, m_ctx.state.CurrentClassID));
+    calculateRow(CalcRow, averages::IsWeighted(m_ctx.state.CurrentDB, m_ctx.state.CurrentClassID));
 }
 
 void GradeForm::calculateRow(int row, bool weighted) {
     const std::int32_t student = StudentIDs.value(row);
     if (student <= 0) return;  // the empty row of a class without students
-    const double average = averages::Recompute(m_ctx.state, student, m_ctx.state.CurrentClassID, weighted);
+    const double average = averages::Recompute(m_ctx.state.CurrentDB, student, m_ctx.state.CurrentClassID, weighted);
     GradeGrid->setTextMatrix(row, GradeGrid->FixedCols() - 1, runtime::FormatPercent(runtime::ToSingle(average)));
 }
 
 void GradeForm::queueAverage(int row) {
-    const PendingAverage entry{StudentIDs.value(row), m_ctx.state.CurrentClassID};
-    for (const PendingAverage& p : m_pendingAverages)
-        if (p.student == entry.student && p.classId == entry.classId) return;
-    m_pendingAverages.append(entry);
+    const std::int32_t student = StudentIDs.value(row);
+    if (!m_pendingAverages.contains(student)) m_pendingAverages.append(student);
 }
 
-void GradeForm::recomputePending() {
-    const QList<PendingAverage> pending = std::exchange(m_pendingAverages, {});
+void GradeForm::showPendingAverages() {
+    const QList<std::int32_t> pending = std::exchange(m_pendingAverages, {});
     if (!onSheetFile()) return;
-    for (const PendingAverage& p : pending) {
-        // A failure leaves that student's average as it was and goes on with the next.
+    auto& st = m_ctx.state;
+    // The commit that stored the scores stored their averages: the sheet shows what the file holds.
+    for (std::int32_t student : pending) {
+        const int row = int(StudentIDs.indexOf(student));
+        if (row < GradeGrid->FixedRows()) continue;
         steps::Ignore([&] {
-            const int row = p.classId == m_ctx.state.CurrentClassID ? int(StudentIDs.indexOf(p.student)) : -1;
-            if (row >= GradeGrid->FixedRows()) {
-                CalcRow = row;
-                CalculateAverage();
-            } else {
-                averages::Recompute(m_ctx.state, p.student, p.classId);  // a class no longer shown
-            }
+            const QList<QVariantList> stored = st.CurrentDB.Select(
+                "SELECT Average FROM StudentClass WHERE StudentID = ? AND ClassID = ?", {student, st.CurrentClassID});
+            const QVariant average = stored.value(0).value(0);
+            GradeGrid->setTextMatrix(row, GradeGrid->FixedCols() - 1,
+                                     average.isNull() ? QString() : runtime::FormatPercent(average.toDouble()));
         });
     }
 }
@@ -448,7 +447,7 @@ void GradeForm::CalculateTimer_Timer() {
     const int row = GradeGrid->Row();
     const int col = GradeGrid->Col();
     Calculating = true;
-    recomputePending();
+    showPendingAverages();
     CalculateTimer->setInterval(10);
     CalculateTimer->stop();
     GradeGrid->setCurrentCell(row, col);
@@ -458,13 +457,15 @@ void GradeForm::CalculateTimer_Timer() {
 
 void GradeForm::RecalculateAll() {
     auto& db = m_ctx.state.CurrentDB;
-    // One transaction for the whole class: every row's average lands together, and quickly.
-    const bool grouped = steps::Ignore([&] { db.BeginTrans(); });
-    bool weighted = false;  // the class's choice, read once for all its students
-    steps::Ignore([&] { weighted = averages::IsWeighted(m_ctx.state, m_ctx.state.CurrentClassID); });
-    for (int row = 1; row < GradeGrid->Rows(); ++row) {
-        CalcRow = row;
-        steps::Ignore([&] { calculateRow(row, weighted); });
-    }
-    if (grouped) steps::Report(m_ctx.ui, "The averages could not be stored: ", [&] { db.CommitTrans(); });
+    // One transaction for the whole class: every row's average lands together, and quickly. The
+    // averages are stored with each change already; this puts right those another program left.
+    steps::Report(m_ctx.ui, "The averages could not be stored: ", [&] {
+        engine::Transaction step(db);
+        const bool weighted = averages::IsWeighted(db, m_ctx.state.CurrentClassID);
+        for (int row = 1; row < GradeGrid->Rows(); ++row) {
+            CalcRow = row;
+            calculateRow(row, weighted);
+        }
+        step.Commit();
+    });
 }

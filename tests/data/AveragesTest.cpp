@@ -32,10 +32,11 @@ TEST_F(AveragesTest, OtherClassesScoresDoNotCount) {
     enrol(db, chem, ann);
     addScore(db, ann, addAssignment(db, bio, "Q", 10, QDate(2026, 9, 1)), 8);
     addScore(db, ann, addAssignment(db, chem, "Lab", 10, QDate(2026, 9, 1)), 2);
-    EXPECT_DOUBLE_EQ(averages::Recompute(ctx->state, ann, bio), double(0.8f));
+    EXPECT_DOUBLE_EQ(averages::Recompute(ctx->state.CurrentDB, ann, bio), double(0.8f));
     EXPECT_DOUBLE_EQ(scalar(db, QString("SELECT Average FROM StudentClass WHERE ClassID = %1").arg(bio)).toDouble(),
                      double(0.8f));
-    EXPECT_TRUE(scalar(db, QString("SELECT Average FROM StudentClass WHERE ClassID = %1").arg(chem)).isNull());
+    EXPECT_DOUBLE_EQ(scalar(db, QString("SELECT Average FROM StudentClass WHERE ClassID = %1").arg(chem)).toDouble(),
+                     double(0.2f));
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ public:
     history::Recorder& history() { return ctx->state.History; }
     void recomputeAll() {
         for (const QVariantList& r : db().Select("SELECT StudentID, ClassID FROM StudentClass"))
-            averages::Recompute(ctx->state, r[0].toInt(), r[1].toInt());
+            averages::Recompute(ctx->state.CurrentDB, r[0].toInt(), r[1].toInt());
     }
     QString dump() { return gradeBookText(db()); }
     int historyRows() { return scalar(db(), "SELECT count(*) FROM main.History").toInt(); }

@@ -66,7 +66,7 @@ TEST_F(MarksTest, ExcusedScoresLeaveEveryAverageAndLateOnesDoNot) {
             if (s.excused) marks::Set(db(), cls, {{ann, asn[s.assignment]}}, marks::Mark::Excused, true);
             if (s.late) marks::Set(db(), cls, {{ann, asn[s.assignment]}}, marks::Mark::Late, true);
         }
-        const double average = averages::Recompute(ctx->state, ann, cls);
+        const double average = averages::Recompute(ctx->state.CurrentDB, ann, cls);
         EXPECT_NEAR(average, c.expected, 1e-6);
         EXPECT_NEAR(scalar(db(), QString("SELECT Average FROM StudentClass WHERE StudentID = %1").arg(ann)).toDouble(),
                     c.expected, 1e-6);
@@ -179,7 +179,7 @@ TEST_F(MarksTest, AFileWithoutMarksKeepsItsAverages) {
     const QList<QVariantList> stored = db().Select("SELECT StudentID, ClassID, Average FROM StudentClass");
     ASSERT_GT(stored.size(), 50);
     for (const QVariantList& e : stored) {
-        const double again = averages::Recompute(ctx->state, e[0].toInt(), e[1].toInt());
+        const double again = averages::Recompute(ctx->state.CurrentDB, e[0].toInt(), e[1].toInt());
         EXPECT_EQ(float(again), float(e[2].toDouble())) << "student " << e[0].toInt() << " in class " << e[1].toInt();
     }
     EXPECT_EQ(made.classIds.size(), 4);

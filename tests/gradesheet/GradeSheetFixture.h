@@ -20,8 +20,8 @@ protected:
     void SetUp() override {
         AppTest::SetUp();
         createDataFile(path("g.TLR"));
-        openDataFile(ctx->state, ui, path("g.TLR"));
-        auto& db = ctx->state.CurrentDB;
+        // Written as another program would: the averages were never computed.
+        engine::Database db = engine::Workspace::Default().OpenDatabase(path("g.TLR"));
         bio = addClass(db, "Biology", "Fall", 0);
         ann = addStudent(db, "Ann", "Lee");
         bob = addStudent(db, "Bob", "Ray");
@@ -34,6 +34,8 @@ protected:
         addScore(db, zed, q2, 90);
         addScore(db, ann, q1, 40);
         addScore(db, ann, q3, 10);
+        db.Close();
+        openDataFile(ctx->state, ui, path("g.TLR"));
         ctx->state.CurrentClassID = bio;
     }
 

@@ -47,7 +47,7 @@ public:
     void expectAveragesFollowTheScores(const std::string& what) {
         GridControl* grid = sheet().GradeGrid;
         if (!grid->isVisible()) return;
-        const bool weighted = averages::IsWeighted(ctx->state, ctx->state.CurrentClassID);
+        const bool weighted = averages::IsWeighted(ctx->state.CurrentDB, ctx->state.CurrentClassID);
         for (int r = 1; r < grid->Rows(); ++r) {
             const int student = sheet().StudentIDs.value(r);
             if (student <= 0) continue;

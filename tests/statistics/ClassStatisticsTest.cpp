@@ -35,7 +35,7 @@ protected:
         }
         addScore(db, s[5], q1, 1);
         marks::Set(db, bio, {{s[3], q1}}, marks::Mark::Excused, true);
-        for (int i = 0; i < 5; ++i) averages::Recompute(ctx->state, s[i], bio);
+        for (int i = 0; i < 5; ++i) averages::Recompute(ctx->state.CurrentDB, s[i], bio);
     }
     int bio = 0, q1 = 0, q2 = 0, q3 = 0;
     QList<int> s;

@@ -119,7 +119,7 @@ TEST_F(StudentTest, ThePlotEndsAtTheAverageTheGradeSheetStores) {
     for (const Case& c : cases) {
         db().Execute("DELETE FROM Classes");
         const int classId = classWith("Biology", c.weighted, c.work);
-        const double stored = averages::Recompute(ctx->state, ann, classId);
+        const double stored = averages::Recompute(ctx->state.CurrentDB, ann, classId);
         EXPECT_DOUBLE_EQ(scalar(db(), "SELECT Average FROM StudentClass").toDouble(), stored) << c.what;
         const auto d = data();
         ASSERT_FALSE(d.points.value(0).isEmpty()) << c.what;

@@ -174,7 +174,7 @@ TEST_F(AccessibilityTest, TheGridSpeaksStudentAssignmentAndScore) {
     ASSERT_NE(cell, nullptr);
     EXPECT_EQ(cell->text(QAccessible::Name), "Lee, Ann, Presentation of the project, 100");
     QAccessibleInterface* average = cells->cellAt(1, 1);
-    EXPECT_EQ(average->text(QAccessible::Name), "Lee, Ann, Average, 50.00%");
+    EXPECT_EQ(average->text(QAccessible::Name), "Lee, Ann, Average, 100.00%");
 
     // The cell editor is named after the cell it edits.
     const QModelIndex index = table->model()->index(1, 3);

@@ -30,9 +30,11 @@ void Database::Execute(const QString& sql) {
 
 void Database::Run(const QString& sql, const QVariantList& params) {
     auto& d = impl();
-    DatabaseImpl::Statement st(d, d.prepare(sql));
-    for (int i = 0; i < params.size(); ++i) bindValue(st.get(), i + 1, params[i], Kind::Any);
-    st.step();
+    d.change([&] {
+        DatabaseImpl::Statement st(d, d.prepare(sql));
+        for (int i = 0; i < params.size(); ++i) bindValue(st.get(), i + 1, params[i], Kind::Any);
+        st.step();
+    });
 }
 
 sqlite3* Database::handle() const { return impl().db; }
@@ -175,23 +177,81 @@ QStringList Database::QueryDefNames() const {
 void Database::BeginTrans() {
     auto& d = impl();
     if (d.inTransaction) throw DbError(ErrGeneral, "A transaction is already in progress.");
-    d.exec("BEGIN IMMEDIATE");
-    d.inTransaction = true;
+    d.begin();
 }
 
-void Database::CommitTrans() {
-    auto& d = impl();
-    d.exec("COMMIT");
-    d.inTransaction = false;
-}
+void Database::CommitTrans() { impl().commit(); }
 
 void Database::Rollback() {
+    if (m_impl && m_impl->db) m_impl->rollback();
+}
+
+bool Database::InTransaction() const { return isOpen() && m_impl->inTransaction; }
+
+void Database::setBeforeCommit(std::function<void(Database&)> work) {
     auto& d = impl();
-    if (!d.inTransaction) return;
-    d.inTransaction = false;
-    d.exec("ROLLBACK");
+    if (!work) {
+        d.beforeCommit = {};
+        return;
+    }
+    // The connection does not keep itself alive through its own work.
+    std::weak_ptr<DatabaseImpl> self = m_impl;
+    d.beforeCommit = [self, work = std::move(work)] {
+        if (const auto impl = self.lock()) {
+            Database db(impl);
+            work(db);
+        }
+    };
+}
+
+Transaction::Transaction(Database& db) : m_db(db) {
+    auto& d = db.impl();
+    if (!d.inTransaction) {
+        d.begin();
+        return;
+    }
+    // Inside another step: a part of it that can be taken back alone.
+    m_savepoint = QString("part%1").arg(++d.savepoints);
+    try {
+        d.exec("SAVEPOINT " + m_savepoint);
+    } catch (...) {
+        --d.savepoints;
+        throw;
+    }
+}
+
+Transaction::~Transaction() {
+    if (m_done || !m_db.m_impl || !m_db.m_impl->db) return;
+    auto& d = *m_db.m_impl;
+    if (m_savepoint.isEmpty()) {
+        d.rollback();
+        return;
+    }
+    if (!d.inTransaction) return;  // the outer step is gone already
+    sqlite3_exec(d.db, ("ROLLBACK TO " + m_savepoint + "; RELEASE " + m_savepoint).toUtf8().constData(), nullptr,
+                 nullptr, nullptr);
+    --d.savepoints;
     d.invalidateStatements();
 }
+
+void Transaction::Commit() {
+    auto& d = m_db.impl();
+    if (m_savepoint.isEmpty()) {
+        try {
+            d.commit();
+        } catch (...) {
+            d.rollback();
+            m_done = true;
+            throw;
+        }
+    } else {
+        d.exec("RELEASE " + m_savepoint);
+        --d.savepoints;
+    }
+    m_done = true;
+}
+
+bool Database::WasLeftOpen() const { return isOpen() && m_impl->leftOpen; }
 
 bool Database::HasMoved() const {
     int moved = 0;

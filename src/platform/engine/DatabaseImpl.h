@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QLockFile>
 #include <QString>
+#include <functional>
 #include <memory>
 
 // Inside the engine: one connection to a data file, its cache of prepared statements and the
@@ -24,7 +25,11 @@ public:
     // holds it and the file was opened all the same.
     std::shared_ptr<QLockFile> lock;
     bool readOnly = false;
+    bool leftOpen = false;  // the program that changed the file last did not close it
     bool inTransaction = false;
+    int savepoints = 0;  // transactions open inside the outermost one
+    // Work every transaction does just before it commits (Database::setBeforeCommit).
+    std::function<void()> beforeCommit;
     QHash<QString, sqlite3_stmt*> statements;
 
     ~DatabaseImpl() { close(); }
@@ -39,6 +44,7 @@ public:
         statements.clear();
         if (inTransaction) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
         inTransaction = false;
+        savepoints = 0;
         sqlite3_close_v2(db);
         db = nullptr;
         lock.reset();  // the last connection's going unlocks and removes the lock file
@@ -148,6 +154,45 @@ public:
             fail(sqlite3_extended_errcode(db));
         }
         return st;
+    }
+
+    // Runs one change. Outside a transaction, while there is work to do before each commit, the
+    // change gets a transaction of its own so that the work lands in the same commit; a failure
+    // anywhere leaves the file as it was.
+    template <class F>
+    void change(F&& run) {
+        if (inTransaction || !beforeCommit) {
+            run();
+            return;
+        }
+        begin();
+        try {
+            run();
+            commit();
+        } catch (...) {
+            rollback();
+            throw;
+        }
+    }
+
+    void begin() {
+        exec("BEGIN IMMEDIATE");
+        inTransaction = true;
+    }
+
+    // Commits the outermost transaction, its work before committing first.
+    void commit() {
+        if (beforeCommit) beforeCommit();
+        exec("COMMIT");
+        inTransaction = false;
+    }
+
+    void rollback() {
+        if (!inTransaction) return;
+        inTransaction = false;
+        savepoints = 0;
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        invalidateStatements();
     }
 
     void exec(const QString& sql) {

@@ -131,6 +131,13 @@ public:
     void BeginTrans();
     void CommitTrans();
     void Rollback();
+    bool InTransaction() const;
+
+    // Work every transaction of this connection does just before it commits (figures kept in the
+    // file that follow from the rows changed); when it fails, the transaction is taken back whole.
+    // While it is set, a change made outside a transaction gets one of its own, so that the work
+    // lands in the same commit as the change. An empty function removes it.
+    void setBeforeCommit(std::function<void(Database&)> work);
 
     // Whether a statement waits about a second for another program that holds the file (the
     // default) or gives up at once; either way ErrLocked says the file was busy.
@@ -138,6 +145,9 @@ public:
 
     // Whether the file was moved, deleted or replaced since this connection opened it.
     bool HasMoved() const;
+    // Whether the program that had the file open for changes before this connection stopped
+    // without closing it: its lock file was left behind, or its last change never finished.
+    bool WasLeftOpen() const;
 
     // Writes a consistent copy of the database as this connection sees it to a new file, readable
     // by its owner only (SQLite's online backup: safe while the file is open, and it still works
@@ -177,10 +187,37 @@ public:
 
 private:
     friend class Workspace;
+    friend class Transaction;
     explicit Database(std::shared_ptr<DatabaseImpl> impl) : m_impl(std::move(impl)) {}
     DatabaseImpl& impl() const;
     std::shared_ptr<DatabaseImpl> m_impl;
 };
+
+// The changes of one step as one transaction: begun when made, committed by Commit(), taken back
+// when it goes out of scope without. Made inside another step's transaction, it is a part of
+// that step that is taken back alone, and lands when the step commits.
+class Transaction {
+public:
+    explicit Transaction(Database& db);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    // DbError when the file refuses the commit; the step is then taken back whole.
+    void Commit();
+
+private:
+    Database m_db;
+    QString m_savepoint;
+    bool m_done = false;
+};
+
+// Runs `change` as one transaction: all of it lands, or none.
+template <class F>
+void InTransaction(Database& db, F&& change) {
+    Transaction step(db);
+    change();
+    step.Commit();
+}
 
 class Workspace {
 public:

@@ -143,25 +143,26 @@ public:
             return;
         }
         const QString& sql = writeSql(m_mode == EditMode::AddNew, dirty);
-        {
-            DatabaseImpl::Statement st(d, d.prepare(sql));
-            int i = 1;
-            for (int c : dirty) bindValue(st.get(), i++, m_buffer[c], kinds[c]);
-            if (m_mode == EditMode::Edit) sqlite3_bind_int64(st.get(), i, m_rowid);
-            try {
+        sqlite3_int64 added = 0;
+        try {
+            d.change([&] {
+                DatabaseImpl::Statement st(d, d.prepare(sql));
+                int i = 1;
+                for (int c : dirty) bindValue(st.get(), i++, m_buffer[c], kinds[c]);
+                if (m_mode == EditMode::Edit) sqlite3_bind_int64(st.get(), i, m_rowid);
                 st.step(m_table);
-            } catch (const DbError& e) {
-                // A refused change leaves nothing pending: the record set is as before AddNew or Edit.
-                const QString related = e.number() == ErrRelatedRecordRequired ? relatedMessage() : QString();
-                cancelUpdate();
-                if (!related.isEmpty()) throw DbError(e.number(), related);
-                throw;
-            }
-        }
-        const bool added = m_mode == EditMode::AddNew;
-        if (added) {
+                if (m_mode == EditMode::AddNew) added = sqlite3_last_insert_rowid(d.db);
+            });
+        } catch (const DbError& e) {
+            // A refused change leaves nothing pending: the record set is as before AddNew or Edit.
+            const QString related = e.number() == ErrRelatedRecordRequired ? relatedMessage() : QString();
             cancelUpdate();
-            m_lastModified = sqlite3_last_insert_rowid(d.db);
+            if (!related.isEmpty()) throw DbError(e.number(), related);
+            throw;
+        }
+        if (m_mode == EditMode::AddNew) {
+            cancelUpdate();
+            m_lastModified = added;
             return;
         }
         // The row now holds what was written, as the file stores it: no need to read it again.
@@ -176,9 +177,11 @@ public:
         if (m_position == Position::Deleted) throw DbError(ErrRecordDeleted, "Record is deleted.");
         if (m_position != Position::At) throw DbError(ErrNoCurrentRecord, "No current record.");
         cancelUpdate();
-        DatabaseImpl::Statement st(d, d.prepare("DELETE FROM " + quoteName(m_table) + " WHERE rowid = ?"));
-        sqlite3_bind_int64(st.get(), 1, m_rowid);
-        st.step(m_table);
+        d.change([&] {
+            DatabaseImpl::Statement st(d, d.prepare("DELETE FROM " + quoteName(m_table) + " WHERE rowid = ?"));
+            sqlite3_bind_int64(st.get(), 1, m_rowid);
+            st.step(m_table);
+        });
         m_position = Position::Deleted;
     }
 

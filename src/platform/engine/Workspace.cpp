@@ -59,7 +59,10 @@ bool takeLock(DatabaseImpl& impl) {
     if ((impl.lock = heldLocks().value(lockPath).lock())) return true;
     auto lock = std::make_shared<QLockFile>(lockPath);
     lock->setStaleLockTime(0);  // a lock goes stale when its program is gone, however old it is
+    const bool leftBehind = QFileInfo::exists(lockPath);
     if (!lock->tryLock(0)) return false;
+    // A lock there before us, yet free: its program stopped without closing the file.
+    if (leftBehind) impl.leftOpen = true;
     heldLocks().insert(lockPath, lock);
     impl.lock = std::move(lock);
     return true;
@@ -149,7 +152,10 @@ Database Workspace::CreateDatabase(const QString& path, const QString& locale) {
 Database Workspace::OpenDatabase(const QString& path, Mode mode) {
     if (!QFileInfo(path).isFile()) throw DbError(ErrFileNotFound, QString("Could not find file '%1'.").arg(path));
     const bool readOnly = mode == Mode::ReadOnly;
+    // A journal left beside the file holds a change that never finished: SQLite takes it back.
+    const bool unfinished = QFileInfo(path + "-journal").size() > 0;
     auto impl = connect(path, readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE);
+    impl->leftOpen = unfinished;
     impl->readOnly = readOnly;
     if (readOnly && sqlite3_exec(impl->db, "SELECT COUNT(*) FROM sqlite_master", nullptr, nullptr, nullptr) ==
                         SQLITE_READONLY_ROLLBACK) {
