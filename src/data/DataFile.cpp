@@ -163,7 +163,7 @@ void keepPreviousFile(ProgramState& st) {
 namespace {
 // From now on every commit stores the averages it changes. A program that stopped without closing
 // the file may have left averages behind their scores: they are put right, and the teacher told.
-void attachAverages(ProgramState& st, Ui& ui, engine::Database& db, const QString& path) {
+void attachAverages(ProgramState& st, Ui& ui, engine::Database& db, const QString& path, bool leftOpen) {
     try {
         st.Averages.Attach(db);
     } catch (const DbError& e) {
@@ -171,7 +171,7 @@ void attachAverages(ProgramState& st, Ui& ui, engine::Database& db, const QStrin
                       .arg(QFileInfo(path).fileName(), e.description()));
         return;
     }
-    if (!db.WasLeftOpen()) return;
+    if (!leftOpen) return;
     averages::Mended mended;
     try {
         mended = averages::Mend(db);
@@ -198,6 +198,8 @@ OpenResult OpenDB(ProgramState& st, Ui& ui) {
     st.MainWorkspace = &engine::Workspace::Default();
     const QString path = st.FileName;
     engine::Database db;
+    // Asked before anything opens the file: a first look takes back an unfinished change.
+    const bool leftOpen = engine::Workspace::WasLeftOpen(path);
     try {
         lookAt(path);
         // Two programs typing into one file would overwrite each other's scores unseen.
@@ -257,7 +259,7 @@ OpenResult OpenDB(ProgramState& st, Ui& ui) {
         st.ScoresRS = scores;
         st.LockFileName = engine::Workspace::LockFilePath(path);
         st.History.Attach(db);
-        attachAverages(st, ui, db, path);
+        attachAverages(st, ui, db, path, leftOpen);
         st.Backups.Copy(db, path, backups::Reason::Opened);
         if (const QString problem = st.History.Problem(); !problem.isEmpty())
             ui.MsgBox(QString("The history of changes in %1 cannot be kept (%2). The grade book works as before, and "

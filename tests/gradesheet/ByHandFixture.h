@@ -4,6 +4,7 @@
 // typed at a typist's speed, and the event loop with its timers left to run until the program is
 // idle. Every check reads the data file or what the window shows.
 
+#include "data/Averages.h"
 #include "gradesheet/GradeForm.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/GridControl.h"
@@ -58,7 +59,7 @@ protected:
             addScore(db, s, q2, 2 * i);
             if (i % 2) addScore(db, s, q3, 5 * i);
         }
-        db.Execute("UPDATE StudentClass SET Average = (" + expectedAverageSql("StudentClass.StudentID") + ")");
+        for (int s : std::as_const(students)) averages::Recompute(db, s, bio);
         db.CommitTrans();
         db.Close();
     }
@@ -136,6 +137,76 @@ protected:
             const double expected = fileValue(expectedAverageSql(QString::number(student))).toDouble();
             EXPECT_NEAR(stored, expected, 1e-6 * std::max(1.0, expected)) << what << ": stored average of " << name.toStdString();
             EXPECT_EQ(grid->TextMatrix(r, 1), runtime::FormatPercent(stored)) << what << ": shown average of " << name.toStdString();
+        }
+    }
+
+    // Enters a cell from another one, as a teacher comes to it (the editor lies over the current
+    // cell: a click there is a click in the editor).
+    void enterCell(int row, int col) {
+        const GridControl* grid = sheet().GradeGrid;
+        const int from = row == 1 ? 2 : 1;
+        if (grid->Row() != from || grid->Col() != col) clickCell(from, col);
+        else clickCell(row, col == kQ1 ? kQ2 : kQ1);
+        clickCell(row, col);
+    }
+    void choose(const QStringList& menu) {
+        ASSERT_TRUE(user::chooseMenu(mdi->menuBar(), menu));
+        user::waitUntilIdle();
+    }
+    void press(const QString& keys) {
+        user::keys(keys);
+        user::waitUntilIdle();
+    }
+    // Every enrolled student's stored average is the one their stored scores give: the points over
+    // the maximum points of what counts, or the weighted mean of its fractions (written here in SQL).
+    void expectStoredAveragesFollowTheScores(const std::string& what) {
+        const int classId = ctx->state.CurrentClassID;
+        const bool weighted = fileValue(QString("SELECT UseWeight = 1 FROM Classes WHERE ClassID = %1").arg(classId)).toBool();
+        const QString counted = "FROM Scores s JOIN Assignments a ON a.AssignmentID = s.AssignmentID WHERE a.ClassID = "
+                                "sc.ClassID AND s.StudentID = sc.StudentID AND s.Score IS NOT NULL AND "
+                                "coalesce(s.\"Drop\", 0) = 0";
+        const QString sum = weighted ? "SELECT sum(s.Score * coalesce(a.Weight, 1) / a.MaximumPoints) / "
+                                       "sum(coalesce(a.Weight, 1)) " + counted + " AND a.MaximumPoints > 0"
+                                     : "SELECT sum(s.Score) / sum(a.MaximumPoints) " + counted;
+        ctx->state.CurrentDB.ForEach(
+            QString("SELECT sc.StudentID, sc.Average, (%1) FROM StudentClass sc WHERE sc.ClassID = ?").arg(sum), {classId},
+            [&](const engine::Database::Row& r) {
+                const double stored = r.isNull(1) ? 0.0 : r.toDouble(1);
+                const double scores = r.isNull(2) ? 0.0 : r.toDouble(2);
+                EXPECT_NEAR(stored, scores, 1e-6) << what << ": the stored average of student " << r.toInt(0);
+            });
+    }
+    // Every student's stored average is the one the program computes from the stored scores, and
+    // the sheet shows it; every shown score is the stored one.
+    void expectAveragesFollowTheScores(const std::string& what) {
+        expectStoredAveragesFollowTheScores(what);
+        GridControl* grid = sheet().GradeGrid;
+        if (!grid->isVisible()) return;
+        const bool weighted = averages::IsWeighted(ctx->state.CurrentDB, ctx->state.CurrentClassID);
+        for (int r = 1; r < grid->Rows(); ++r) {
+            const int student = sheet().StudentIDs.value(r);
+            if (student <= 0) continue;
+            averages::Running running(weighted);
+            ctx->state.CurrentDB.ForEach(averages::kScoresInClass, {student, ctx->state.CurrentClassID},
+                                         [&](const engine::Database::Row& row) {
+                                             auto number = [&](int c) { return row.isNull(c) ? std::nullopt : std::optional(float(row.toDouble(c))); };
+                                             running.add(number(1), number(2), row.isNull(3) ? std::optional(1.0f) : number(3),
+                                                         !row.isNull(4) && row.toInt(4) != 0);
+                                         });
+            const double stored = fileValue(QString("SELECT Average FROM StudentClass WHERE StudentID = %1 AND ClassID = %2")
+                                                .arg(student)
+                                                .arg(ctx->state.CurrentClassID))
+                                      .toDouble();
+            EXPECT_EQ(stored, double(runtime::ToSingle(running.value()))) << what << ": row " << r;
+            EXPECT_EQ(grid->TextMatrix(r, 1), runtime::FormatPercent(stored)) << what << ": row " << r;
+            for (int c = kQ1; c < grid->Cols(); ++c) {
+                const QVariant score = storedScore(student, sheet().AssignmentIDs.value(c));
+                const QString shown = grid->TextMatrix(r, c);
+                if (shown != "EX") {
+                    EXPECT_EQ(shown, score.isNull() ? QString() : runtime::FormatSingle(score.toDouble()))
+                        << what << ": row " << r << " col " << c;
+                }
+            }
         }
     }
 

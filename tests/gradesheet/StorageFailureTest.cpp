@@ -53,6 +53,7 @@ TEST_F(StorageFailureTest, AnotherProgramsLockIsToldOnceAndTheWindowStaysRespons
     // Once the other program is done, the next key is stored as usual, and the mark goes.
     other.quit();
     EXPECT_EQ(allScores(), before);
+    expectStoredAveragesFollowTheScores("keys refused under the lock");
     user::keys("9");
     ASSERT_TRUE(user::waitUntilIdle());
     EXPECT_DOUBLE_EQ(storedScore(students[1], q1).toDouble(), 9);
@@ -118,6 +119,7 @@ TEST_F(StorageFailureTest, AFullDiskIsToldOnceAndTypingGoesOnWhenThereIsRoom) {
     EXPECT_EQ(shown(1, kQ1), "1");
     EXPECT_EQ(shown(2, kQ1), "2");
     EXPECT_EQ(note(2, kQ1), "Not stored: the disk is full");
+    expectStoredAveragesFollowTheScores("keys refused on a full disk");
 
     ASSERT_TRUE(QFile::remove(path("disk/filler")));
     user::keys("5");

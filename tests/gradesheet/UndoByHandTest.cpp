@@ -2,7 +2,6 @@
 
 #include "classes/NewAssignment.h"
 #include "classes/SelectStudentForm.h"
-#include "data/Averages.h"
 #include "history/HistoryForm.h"
 #include "platform/ui/ListBox.h"
 
@@ -23,57 +22,11 @@ public:
     using GradeSheetByHandTest::clickCell;
     using GradeSheetByHandTest::sheet;
     using GradeSheetByHandTest::ui;
+    using GradeSheetByHandTest::choose;
+    using GradeSheetByHandTest::enterCell;
+    using GradeSheetByHandTest::press;
     QString book() { return gradeBookText(ctx->state.CurrentDB, Averages::Left); }
     int historyRows() { return fileValue("SELECT count(*) FROM History").toInt(); }
-    // Enters a cell from another one, as a teacher comes to it (the editor lies over the current
-    // cell: a click there is a click in the editor).
-    void enterCell(int row, int col) {
-        const GridControl* grid = sheet().GradeGrid;
-        const int from = row == 1 ? 2 : 1;
-        if (grid->Row() != from || grid->Col() != col) clickCell(from, col);
-        else clickCell(row, col == kQ1 ? kQ2 : kQ1);
-        clickCell(row, col);
-    }
-    void choose(const QStringList& menu) {
-        ASSERT_TRUE(user::chooseMenu(mdi->menuBar(), menu));
-        user::waitUntilIdle();
-    }
-    void press(const QString& keys) {
-        user::keys(keys);
-        user::waitUntilIdle();
-    }
-    // Every student's stored average is the one the program computes from the stored scores, and
-    // the sheet shows it; every shown score is the stored one.
-    void expectAveragesFollowTheScores(const std::string& what) {
-        GridControl* grid = sheet().GradeGrid;
-        if (!grid->isVisible()) return;
-        const bool weighted = averages::IsWeighted(ctx->state.CurrentDB, ctx->state.CurrentClassID);
-        for (int r = 1; r < grid->Rows(); ++r) {
-            const int student = sheet().StudentIDs.value(r);
-            if (student <= 0) continue;
-            averages::Running running(weighted);
-            ctx->state.CurrentDB.ForEach(averages::kScoresInClass, {student, ctx->state.CurrentClassID},
-                                         [&](const engine::Database::Row& row) {
-                                             auto number = [&](int c) { return row.isNull(c) ? std::nullopt : std::optional(float(row.toDouble(c))); };
-                                             running.add(number(1), number(2), row.isNull(3) ? std::optional(1.0f) : number(3),
-                                                         !row.isNull(4) && row.toInt(4) != 0);
-                                         });
-            const double stored = fileValue(QString("SELECT Average FROM StudentClass WHERE StudentID = %1 AND ClassID = %2")
-                                                .arg(student)
-                                                .arg(ctx->state.CurrentClassID))
-                                      .toDouble();
-            EXPECT_EQ(stored, double(runtime::ToSingle(running.value()))) << what << ": row " << r;
-            EXPECT_EQ(grid->TextMatrix(r, 1), runtime::FormatPercent(stored)) << what << ": row " << r;
-            for (int c = kQ1; c < grid->Cols(); ++c) {
-                const QVariant score = storedScore(student, sheet().AssignmentIDs.value(c));
-                const QString shown = grid->TextMatrix(r, c);
-                if (shown != "EX") {
-                    EXPECT_EQ(shown, score.isNull() ? QString() : runtime::FormatSingle(score.toDouble()))
-                        << what << ": row " << r << " col " << c;
-                }
-            }
-        }
-    }
 };
 
 // Each kind of step, made with the keyboard, the mouse and the menus, is undone whole with Ctrl+Z,

@@ -283,6 +283,68 @@ TEST_F(EngineTest, RollbackLeavesTheFileAsItWas) {
     EXPECT_EQ(scalar(db, "SELECT COUNT(*) FROM Classes").toInt(), 0);
 }
 
+// A step's transaction lands whole or not at all; a step inside it is a part taken back alone.
+TEST_F(EngineTest, TransactionsNestAndTakeBackOnlyTheirPart) {
+    auto classes = [&] { return scalar(db, "SELECT group_concat(ClassName, ',') FROM (SELECT ClassName FROM Classes ORDER BY ClassID)").toString(); };
+    {
+        engine::Transaction step(db);
+        addClass(db, "Kept");
+        {
+            engine::Transaction part(db);
+            addClass(db, "Taken back");
+        }
+        {
+            engine::Transaction part(db);
+            addClass(db, "Also kept");
+            part.Commit();
+        }
+        EXPECT_TRUE(db.InTransaction());
+        step.Commit();
+    }
+    EXPECT_FALSE(db.InTransaction());
+    EXPECT_EQ(classes(), "Kept,Also kept");
+    {
+        engine::Transaction step(db);
+        addClass(db, "Gone");
+        engine::InTransaction(db, [&] { addClass(db, "Gone too"); });
+    }
+    EXPECT_EQ(classes(), "Kept,Also kept");
+    EXPECT_EQ(errorOf([&] { engine::InTransaction(db, [&] { addClass(db, "Refused with its step"); addClass(db, ""); }); }),
+              engine::ErrZeroLengthString);
+    EXPECT_EQ(classes(), "Kept,Also kept");
+}
+
+// Work to do before each commit lands in the commit of the change, also of a change made outside
+// any transaction; when the work fails, the change is taken back with it.
+TEST_F(EngineTest, WorkBeforeEachCommitLandsWithTheChange) {
+    int calls = 0;
+    bool fail = false;
+    db.setBeforeCommit([&](engine::Database& connection) {
+        ++calls;
+        if (fail) throw DbError(engine::ErrGeneral, "refused");
+        connection.Run("UPDATE Classes SET Notes = 'counted ' || (SELECT count(*) FROM Classes)", {});
+    });
+    addClass(db, "Biology");
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(scalar(db, "SELECT Notes FROM Classes").toString(), "counted 1");
+    db.BeginTrans();
+    addClass(db, "Chemistry");
+    addClass(db, "Art");
+    EXPECT_EQ(calls, 1) << "once, at the commit";
+    db.CommitTrans();
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(scalar(db, "SELECT group_concat(DISTINCT Notes) FROM Classes").toString(), "counted 3");
+
+    fail = true;
+    EXPECT_EQ(errorOf([&] { addClass(db, "Music"); }), engine::ErrGeneral);
+    EXPECT_EQ(errorOf([&] { engine::InTransaction(db, [&] { db.Run("DELETE FROM Classes", {}); }); }), engine::ErrGeneral);
+    EXPECT_FALSE(db.InTransaction());
+    EXPECT_EQ(scalar(db, "SELECT count(*) FROM Classes").toInt(), 3);
+    db.setBeforeCommit({});
+    addClass(db, "Music");
+    EXPECT_EQ(calls, 4);
+}
+
 TEST_F(EngineTest, ClosedDatabaseInvalidatesItsRecordsets) {
     engine::Recordset classes = db.OpenTable("Classes");
     db.Close();

@@ -22,6 +22,7 @@
 #include <QRandomGenerator>
 #include <QTableView>
 #include <QTest>
+#include <cmath>
 #include <iostream>
 
 using namespace fixtures;
@@ -66,6 +67,22 @@ QString everythingButScores(const engine::Database& db) {
                               "SELECT group_concat(SecurityID || Password, '|') FROM Security"})
         out += scalar(db, sql).toString() + "\n";
     return out;
+}
+
+// The students whose stored average is not what their stored scores give, with both: the points
+// over the maximum points of the scored assignments, computed here in SQL.
+QStringList averagesBehindScores(const engine::Database& db) {
+    QStringList wrong;
+    db.ForEach("SELECT sc.StudentID, sc.Average, (SELECT sum(s.Score) / sum(a.MaximumPoints) FROM Scores s JOIN "
+               "Assignments a ON a.AssignmentID = s.AssignmentID WHERE s.StudentID = sc.StudentID AND a.ClassID = "
+               "sc.ClassID AND s.Score IS NOT NULL) FROM StudentClass sc",
+               {}, [&](const engine::Database::Row& r) {
+                   const double stored = r.isNull(1) ? 0.0 : r.toDouble(1);
+                   const double scores = r.isNull(2) ? 0.0 : r.toDouble(2);
+                   if (std::abs(stored - scores) > 1e-6)
+                       wrong << QString("student %1: stored %2, the scores give %3").arg(r.toInt(0)).arg(stored).arg(scores);
+               });
+    return wrong;
 }
 
 class CrashTest : public AppTest {};
@@ -185,6 +202,15 @@ TEST_F(CrashTrial, EveryAcknowledgedScoreSurvivesAKill) {
         SCOPED_TRACE(what);
         if (!stored.isEmpty() && !finished) ++killedWhileTyping;
 
+        // Before anything of the program's reads it: every stored average is what the stored
+        // scores give (the class is plain, every assignment 100 points).
+        {
+            engine::Database raw =
+                engine::Workspace::Default().OpenDatabase(path("class.TLR"), engine::Workspace::Mode::ReadOnly);
+            EXPECT_EQ(averagesBehindScores(raw), QStringList());
+            raw.Close();
+        }
+
         // The teacher opens the file again: no question about another window, no complaint.
         ProgramState st;
         ScriptedUi reopen;
@@ -231,6 +257,7 @@ TEST_F(CrashTrial, EveryAcknowledgedScoreSurvivesAKill) {
                                  .arg(last.arg("k")))
                       .toInt(),
                   0);
+        EXPECT_EQ(averagesBehindScores(db), QStringList());
         datafile::CloseDataFile(st);
     }
     // The kills must land while scores are being typed, or the test proves little.

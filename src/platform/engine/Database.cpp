@@ -251,8 +251,6 @@ void Transaction::Commit() {
     m_done = true;
 }
 
-bool Database::WasLeftOpen() const { return isOpen() && m_impl->leftOpen; }
-
 bool Database::HasMoved() const {
     int moved = 0;
     return sqlite3_file_control(impl().db, "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && moved != 0;

@@ -25,7 +25,6 @@ public:
     // holds it and the file was opened all the same.
     std::shared_ptr<QLockFile> lock;
     bool readOnly = false;
-    bool leftOpen = false;  // the program that changed the file last did not close it
     bool inTransaction = false;
     int savepoints = 0;  // transactions open inside the outermost one
     // Work every transaction does just before it commits (Database::setBeforeCommit).

@@ -145,9 +145,6 @@ public:
 
     // Whether the file was moved, deleted or replaced since this connection opened it.
     bool HasMoved() const;
-    // Whether the program that had the file open for changes before this connection stopped
-    // without closing it: its lock file was left behind, or its last change never finished.
-    bool WasLeftOpen() const;
 
     // Writes a consistent copy of the database as this connection sees it to a new file, readable
     // by its owner only (SQLite's online backup: safe while the file is open, and it still works
@@ -238,6 +235,9 @@ public:
     // desk-3)"); empty when no other running program does. A lock left by a program that is no
     // longer running does not count.
     static QString OtherHolder(const QString& path);
+    // Whether the program that last had the file open for changes stopped without closing it: its
+    // lock file is there while no running program holds it, or its last change never finished.
+    static bool WasLeftOpen(const QString& path);
 };
 
 }  // namespace engine

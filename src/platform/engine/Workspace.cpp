@@ -59,10 +59,7 @@ bool takeLock(DatabaseImpl& impl) {
     if ((impl.lock = heldLocks().value(lockPath).lock())) return true;
     auto lock = std::make_shared<QLockFile>(lockPath);
     lock->setStaleLockTime(0);  // a lock goes stale when its program is gone, however old it is
-    const bool leftBehind = QFileInfo::exists(lockPath);
     if (!lock->tryLock(0)) return false;
-    // A lock there before us, yet free: its program stopped without closing the file.
-    if (leftBehind) impl.leftOpen = true;
     heldLocks().insert(lockPath, lock);
     impl.lock = std::move(lock);
     return true;
@@ -120,6 +117,13 @@ QString Workspace::OtherHolder(const QString& path) {
     return QString("%1 (process %2 on %3)").arg(program.isEmpty() ? "another program" : program).arg(pid).arg(host);
 }
 
+bool Workspace::WasLeftOpen(const QString& path) {
+    // A journal beside the file holds a change that never finished (SQLite takes it back).
+    if (QFileInfo(path + "-journal").size() > 0) return true;
+    const QString lockPath = lockPathOf(path);
+    return QFileInfo::exists(lockPath) && !heldLocks().value(lockPath).lock() && OtherHolder(path).isEmpty();
+}
+
 void Workspace::CreatePrivateFile(const QString& path) {
     if (QFileInfo::exists(path)) throw DbError(ErrDatabaseExists, "Database already exists.");
     // A grade book is the teacher's alone: the file is made readable by its owner only, from the
@@ -152,10 +156,7 @@ Database Workspace::CreateDatabase(const QString& path, const QString& locale) {
 Database Workspace::OpenDatabase(const QString& path, Mode mode) {
     if (!QFileInfo(path).isFile()) throw DbError(ErrFileNotFound, QString("Could not find file '%1'.").arg(path));
     const bool readOnly = mode == Mode::ReadOnly;
-    // A journal left beside the file holds a change that never finished: SQLite takes it back.
-    const bool unfinished = QFileInfo(path + "-journal").size() > 0;
     auto impl = connect(path, readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE);
-    impl->leftOpen = unfinished;
     impl->readOnly = readOnly;
     if (readOnly && sqlite3_exec(impl->db, "SELECT COUNT(*) FROM sqlite_master", nullptr, nullptr, nullptr) ==
                         SQLITE_READONLY_ROLLBACK) {
