@@ -7,7 +7,9 @@
 #include <QLineEdit>
 #include <QStyledItemDelegate>
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 namespace anchors {
 namespace {
@@ -36,6 +38,40 @@ public:
 };
 
 }  // namespace
+
+// The class's texts by row and column, as a plain program would keep them.
+class StringTable final : public QAbstractTableModel {
+public:
+    StringTable(QStringList headings, QList<QStringList> rows, std::function<QString(int, int, const QString&)> edited)
+        : m_headings(std::move(headings)), m_rows(std::move(rows)), m_edited(std::move(edited)) {}
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(m_rows.size()); }
+    int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(m_headings.size()); }
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
+        return m_rows[index.row()][index.column()];
+    }
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+        if (role != Qt::DisplayRole || orientation != Qt::Horizontal) return {};
+        return m_headings.value(section);
+    }
+    Qt::ItemFlags flags(const QModelIndex& index) const override {
+        return QAbstractTableModel::flags(index) | (index.column() >= 3 ? Qt::ItemIsEditable : Qt::NoItemFlags);
+    }
+    // A score stored, and the average it gives shown beside it.
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override {
+        if (role != Qt::EditRole || index.column() < 3) return false;
+        m_rows[index.row()][index.column()] = value.toString();
+        m_rows[index.row()][1] = m_edited(index.row(), index.column(), value.toString());
+        emit dataChanged(index, index);
+        emit dataChanged(this->index(index.row(), 1), this->index(index.row(), 1));
+        return true;
+    }
+
+private:
+    QStringList m_headings;
+    QList<QStringList> m_rows;
+    std::function<QString(int, int, const QString&)> m_edited;
+};
 
 Raw::Raw(const QString& path) {
     sqlite3_open_v2(path.toUtf8().constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr);
@@ -100,12 +136,17 @@ void Raw::fillReads(int classId) {
 }
 
 double Raw::keystroke(int student, int assignment, int classId, double score) {
+    sqlite3_exec(m_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
     sqlite3_int64 rowid = 0;
+    std::string before;
     {
-        const Query s = st("SELECT rowid FROM Scores WHERE StudentID = ? AND AssignmentID = ?");
+        const Query s = st("SELECT rowid, json_array(Score, \"Late\", \"Drop\") FROM Scores WHERE StudentID = ? AND AssignmentID = ?");
         sqlite3_bind_int(s, 1, student);
         sqlite3_bind_int(s, 2, assignment);
-        if (sqlite3_step(s) == SQLITE_ROW) rowid = sqlite3_column_int64(s, 0);
+        if (sqlite3_step(s) == SQLITE_ROW) {
+            rowid = sqlite3_column_int64(s, 0);
+            before = reinterpret_cast<const char*>(sqlite3_column_text(s, 1));
+        }
     }
     {
         const Query s = st("UPDATE Scores SET Score = ? WHERE rowid = ?");
@@ -113,9 +154,43 @@ double Raw::keystroke(int student, int assignment, int classId, double score) {
         sqlite3_bind_int64(s, 2, rowid);
         sqlite3_step(s);
     }
+    // The change's history: the keystrokes in one cell make one entry, its last one changed.
+    {
+        const Query s = st("UPDATE History SET New = json_array(?1, 0, 0), At = strftime('%Y-%m-%d %H:%M:%S', 'now') "
+                           "WHERE Id = (SELECT max(Id) FROM History) AND TableName = 'Scores' AND StudentID = ?2 AND "
+                           "AssignmentID = ?3");
+        sqlite3_bind_double(s, 1, score);
+        sqlite3_bind_int(s, 2, student);
+        sqlite3_bind_int(s, 3, assignment);
+        sqlite3_step(s);
+    }
+    if (sqlite3_changes(m_db) == 0) {
+        const Query s = st("INSERT INTO History (Step, At, TableName, StudentID, AssignmentID, ClassID, Old, New) SELECT "
+                           "ifnull(max(Id), 0) + 1, strftime('%Y-%m-%d %H:%M:%S', 'now'), 'Scores', ?2, ?3, 0, ?4, "
+                           "json_array(?1, 0, 0) FROM History");
+        sqlite3_bind_double(s, 1, score);
+        sqlite3_bind_int(s, 2, student);
+        sqlite3_bind_int(s, 3, assignment);
+        sqlite3_bind_text(s, 4, before.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_step(s);
+    }
     const double result = average(student, classId, weighted(classId));
     storeAverage(student, classId, result);
+    sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr);
     return result;
+}
+
+void Raw::backupTo(const QString& path) {
+    sqlite3* target = nullptr;
+    sqlite3_open_v2(path.toUtf8().constData(), &target, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    sqlite3_exec(target, "PRAGMA synchronous = OFF; PRAGMA journal_mode = OFF", nullptr, nullptr, nullptr);
+    sqlite3_backup* copy = sqlite3_backup_init(target, "main", m_db, "main");
+    sqlite3_backup_step(copy, -1);
+    sqlite3_backup_finish(copy);
+    sqlite3_close(target);
+    const int fd = ::open(path.toUtf8().constData(), O_RDONLY);
+    ::fsync(fd);
+    ::close(fd);
 }
 
 void Raw::recomputeClass(int classId) {
@@ -181,19 +256,6 @@ void Raw::deleteAssignment(const SavedAssignment& a) {
     const bool w = weighted(a.classId);
     for (int s : roster(a.classId)) storeAverage(s, a.classId, average(s, a.classId, w));
     sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr);
-}
-
-std::vector<std::string> Raw::cellHistory(int student, int assignment) {
-    std::vector<std::string> out;
-    const Query s = st("SELECT At, Old, New FROM History WHERE StudentID = ? AND AssignmentID = ? ORDER BY Id DESC LIMIT 1000");
-    sqlite3_bind_int(s, 1, student);
-    sqlite3_bind_int(s, 2, assignment);
-    while (sqlite3_step(s) == SQLITE_ROW)
-        for (int c = 0; c < 3; ++c) {
-            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, c));
-            out.emplace_back(text ? text : "");
-        }
-    return out;
 }
 
 Raw::Statistics Raw::classStatistics(int classId) {
@@ -296,7 +358,6 @@ PlainTable::PlainTable(const QString& path, int classId, const GridShape& shape)
 PlainTable::~PlainTable() { m_view.setModel(nullptr); }
 
 void PlainTable::fill() {
-    auto next = std::make_unique<QStandardItemModel>();
     std::map<int, int> rowOf, colOf;
     m_students.clear();
     m_assignments = {0, 0, 0};
@@ -342,13 +403,10 @@ void PlainTable::fill() {
             rows[rowOf[sqlite3_column_int(q, 0)]][colOf[sqlite3_column_int(q, 1)]] =
                 runtime::FormatSingle(sqlite3_column_double(q, 2));
     }
-    next->setHorizontalHeaderLabels(headings);
-    for (const QStringList& r : rows) {
-        QList<QStandardItem*> items;
-        for (const QString& t : r) items << new QStandardItem(t);
-        next->appendRow(items);
-    }
-    QObject::connect(next.get(), &QStandardItemModel::itemChanged, &m_view, [this](QStandardItem* item) { scoreChanged(item); });
+    auto next = std::make_unique<StringTable>(headings, rows, [this](int row, int column, const QString& score) {
+        return runtime::FormatPercent(m_raw.keystroke(m_students[size_t(row)], m_assignments[size_t(column)], m_classId,
+                                                      score.toDouble()));
+    });
     m_view.setModel(next.get());
     for (int c = 0; c < m_shape.widths.size(); ++c) m_view.setColumnWidth(c, m_shape.widths[c]);
     m_model = std::move(next);
@@ -361,12 +419,5 @@ void PlainTable::startEditing(int row, int column) {
 }
 
 QWidget* PlainTable::editor() const { return m_view.indexWidget(m_view.currentIndex()); }
-
-void PlainTable::scoreChanged(QStandardItem* item) {
-    if (item->column() < 3) return;  // the average or grade it sets itself
-    const double average = m_raw.keystroke(m_students[size_t(item->row())], m_assignments[size_t(item->column())],
-                                           m_classId, item->text().toDouble());
-    m_model->item(item->row(), 1)->setText(runtime::FormatPercent(average));
-}
 
 }  // namespace anchors

@@ -2,12 +2,12 @@
 
 // The anchors the grade sheet is measured against: the raw SQLite statements that do the same
 // work as the program, and what a Qt developer gets out of the box for the same class, a plain
-// QTableView over a QStandardItemModel whose standard editor commits every keystroke through the
-// model to the same statements.
+// QTableView over a table model of the class's texts whose standard editor commits every
+// keystroke through the model to the same statements.
 
 #include <QList>
 #include <QSize>
-#include <QStandardItemModel>
+#include <QAbstractTableModel>
 #include <QString>
 #include <QTableView>
 #include <map>
@@ -52,9 +52,12 @@ public:
 
     // The grid's reads: roster, assignments, averages and grades, scores, each column read.
     void fillReads(int classId);
-    // What one keystroke needs: find the score, change it, read the class's choice of weights and
-    // the student's scores in the class, store the average. Each change is its own commit.
+    // What one keystroke needs, in one durable commit: find the score, change it, record the
+    // change in the history (the cell's entry, or a new one), read the class's choice of weights
+    // and the student's scores in the class, store the average.
     double keystroke(int student, int assignment, int classId, double score);
+    // A copy of the file at once through SQLite's online backup, flushed to the disk.
+    void backupTo(const QString& path);
     // Every average of the class recomputed and stored in one transaction.
     void recomputeClass(int classId);
     // An assignment's row and its scores, as read from the file.
@@ -74,8 +77,6 @@ public:
     // computed again, in one transaction each.
     void restoreAssignment(const SavedAssignment& saved);
     void deleteAssignment(const SavedAssignment& saved);
-    // The changes recorded for one score cell, newest first: when, before, after.
-    std::vector<std::string> cellHistory(int student, int assignment);
     // The figures of the statistics window, each computed by SQLite.
     struct Statistics {
         struct Assignment {
@@ -130,13 +131,11 @@ public:
     QWidget* editor() const;
 
 private:
-    void scoreChanged(QStandardItem* item);
-
     Raw m_raw;
     int m_classId;
     GridShape m_shape;
     QTableView m_view;
-    std::unique_ptr<QStandardItemModel> m_model;
+    std::unique_ptr<QAbstractTableModel> m_model;
     std::vector<int> m_students, m_assignments;  // by row, by column
     bool m_weighted = false;
 };

@@ -1,188 +1,26 @@
 // What the teacher waits for on the grade sheet, each paired with an anchor that does the same
 // work with nothing of the program's: the grid's reads (against the raw SQLite reads), a grid fill
-// shown and painted (against a plain QTableView over a QStandardItemModel holding the same texts),
-// one keystroke sent through the window system (against the statements it needs, and against a
-// plain Qt table whose standard editor commits every keystroke through its model to the same
-// statements), the recompute of a class (against the raw statements), and the statistics window
-// filled and painted (against the SQL that computes the same figures). Two files hold the same
-// two classes (35 x 60 and 200 x 98): one of about 10 thousand scores, and one of about a million
-// in which every student of those classes has years of past classes and thousands of scores.
+// shown and painted (against a plain QTableView over a table model of the same texts), one
+// keystroke sent through the window system (against the statements it needs in one durable
+// commit, against a plain Qt table whose standard editor commits every keystroke through its model
+// to those statements, and against the same program keeping no history), and the recompute of a
+// class (against the raw statements). Two files hold the same two classes (35 x 60 and 200 x 98):
+// one of about 10 thousand scores, and one of about a million in which every student of those
+// classes has years of past classes and thousands of scores.
 
-#include "Anchors.h"
-#include "Paired.h"
-
-#include "data/Backups.h"
-#include "data/DataFile.h"
-#include "data/DemoFile.h"
-#include "data/Undo.h"
-#include "gradesheet/GradeForm.h"
-#include "history/HistoryForm.h"
-#include "platform/ui/GridControl.h"
-#include "platform/ui/Ui.h"
-#include "shell/Context.h"
-#include "statistics/StatisticsForm.h"
+#include "Harness.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
-#include <QChartView>
 #include <QGroupBox>
-#include <QHeaderView>
-#include <QTableWidget>
 #include <QLineEdit>
-#include <QProcess>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
-#include <chrono>
-#include <map>
+using namespace bench;
 
 namespace {
-
-// Answers every question with its first button and shows nothing.
-class SilentUi final : public Ui {
-public:
-    Answer MsgBox(const QString&, Buttons) override { return Answer::Ok; }
-    std::optional<QString> InputBox(const QString&, const QString&, const QString&) override { return std::nullopt; }
-    std::optional<FileChoice> OpenFile(const QString&, const QString&, const QString&) override { return std::nullopt; }
-    std::optional<FileChoice> SaveFile(const QString&, const QString&) override { return std::nullopt; }
-    std::optional<QString> ChooseFolder(const QString&) override { return std::nullopt; }
-    bool PrinterSetup() override { return false; }
-    void ShowReport(const Printable&) override {}
-    void ShowHelp(const QString&, HelpCommand, int) override {}
-    void ShowModal(Form& form) override { form.hide(); }
-    void SetBusy(bool) override {}
-};
-
-// Each file twice: the program's copy and the anchor's, so that neither side's writes empty the
-// other's page cache. Made when first asked for.
-struct File {
-    QString ours, anchor;
-    QList<int> classes;  // the 35 x 60 class, then the 200 x 98 class
-};
-
-QTemporaryDir& folder() {
-    static QTemporaryDir dir;
-    return dir;
-}
-
-const File& fileOf(int which) {
-    static std::map<int, File> made;
-    if (auto it = made.find(which); it != made.end()) return it->second;
-    File& f = made[which];
-    demo::Spec spec;
-    spec.classes = {{"Class of 35", "2026", 35, 60, 1.0, false}, {"Class of 200", "2026", 200, 98, 0.4, true}};
-    if (which == 1) spec.fillerScores = 1000000 - 9940;
-    f.ours = folder().filePath(QString("file%1.TLR").arg(which));
-    f.anchor = folder().filePath(QString("anchor%1.TLR").arg(which));
-    f.classes = demo::Generate(f.ours, spec).classIds;
-    {
-        // The first student's first score, which every keystroke changes, is there.
-        anchors::Raw raw(f.ours);
-        for (int cls : f.classes) raw.ensureScore(raw.roster(cls)[0], raw.assignments(cls)[0]);
-    }
-    QFile::copy(f.ours, f.anchor);
-    return f;
-}
-
-double wallSeconds() {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
-// Counts the paint events of widgets.
-class PaintCounter : public QObject {
-public:
-    explicit PaintCounter(const QList<QWidget*>& widgets) {
-        for (QWidget* w : widgets) w->installEventFilter(this);
-    }
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::Paint) ++paints;
-        return false;
-    }
-};
-
-// Lets the event loop run until the widget has been painted more than `count` times.
-void waitForPaint(const PaintCounter& counter, int count) {
-    QElapsedTimer clock;
-    clock.start();
-    while (counter.paints == count)
-        if (QCoreApplication::processEvents(QEventLoop::AllEvents), clock.elapsed() > 5000) qFatal("no paint came");
-}
-
-void activate(QWidget* window, QWidget* focus) {
-    window->activateWindow();
-    if (!QTest::qWaitForWindowActive(window)) qFatal("the window never became active");
-    focus->setFocus();
-    QCoreApplication::processEvents();
-}
-
-// A grade sheet on one class of one file; shown on the screen when asked.
-struct Sheet {
-    SilentUi ui;
-    Context ctx{ui};
-    GradeForm* form = nullptr;
-
-    Sheet(const QString& path, int classId, bool shown) {
-        ctx.state.FileName = path;
-        datafile::OpenDB(ctx.state, ui);
-        ctx.state.CurrentClassID = classId;
-        form = &ctx.forms.get<GradeForm>();
-        form->resize(1100, 700);
-        if (shown) {
-            form->show();
-            if (!QTest::qWaitForWindowExposed(form)) qFatal("the grade sheet was never shown");
-        }
-        form->UpdateForm();
-        QCoreApplication::processEvents();
-    }
-    QTableView* table() const { return form->GradeGrid->table(); }
-    // Where the grid paints its cells: the scrolling part and the part frozen at its left.
-    QList<QWidget*> cells() const {
-        QList<QWidget*> out;
-        for (QTableView* view : form->GradeGrid->findChildren<QTableView*>()) out << view->viewport();
-        return out;
-    }
-
-    // How its grid is laid out, for a plain table to match.
-    anchors::GridShape shape() const {
-        anchors::GridShape s;
-        for (int c = 0; c < table()->model()->columnCount(); ++c) s.widths << table()->columnWidth(c);
-        s.size = table()->size();
-        s.rowHeight = table()->rowHeight(0);
-        s.headingHeight = table()->horizontalHeader()->height();
-        return s;
-    }
-};
-
-struct Case {
-    const File& file;
-    int classId;
-    explicit Case(const benchmark::State& state)
-        : file(fileOf(int(state.range(0)))), classId(file.classes[int(state.range(1))]) {}
-    const QString& ours() const { return file.ours; }
-    const QString& anchor() const { return file.anchor; }
-};
-
-void Cases(benchmark::internal::Benchmark* b) {
-    b->ArgNames({"file", "class"});
-    for (int file : {0, 1})
-        for (int cls : {0, 1}) b->Args({file, cls});
-    paired::Rounds(b);
-}
-
-template <class Work>
-paired::Side timed(Work work) {
-    return [work] {
-        const double start = wallSeconds();
-        work();
-        return wallSeconds() - start;
-    };
-}
 
 // ---------------------------------------------------------------------------------------------
 // Filling the grid: the reads alone, and the whole of what the teacher waits for.
@@ -323,7 +161,7 @@ paired::Turns keyTurns(ProgramKeys& ours, std::function<void()> beforeAnchor = {
     return turns;
 }
 
-// Against the statements alone, durable commits on both sides.
+// Against the statements alone in one durable commit: the floor the disk sets.
 void BM_KeystrokeRaw(benchmark::State& state) {
     const Case c(state);
     Sheet sheet(c.ours(), c.classId, true);
@@ -360,6 +198,21 @@ BENCHMARK(BM_KeystrokeQt)->Apply(Cases);
 void BM_KeystrokeQtProcessor(benchmark::State& state) { plainQtKeystroke(state, false); }
 BENCHMARK(BM_KeystrokeQtProcessor)->Apply(Cases);
 
+// Against the same program on a copy of the file that keeps no history: what recording each
+// change costs a keystroke.
+void BM_KeystrokeHistory(benchmark::State& state) {
+    const Case c(state);
+    const QString bare = folder(QString("no-history-%1.TLR").arg(state.range(0)));
+    if (!QFile::exists(bare)) QFile::copy(c.anchor(), bare);
+    Sheet sheet(c.ours(), c.classId, true);
+    Sheet without(bare, c.classId, true);
+    without.ctx.state.History.Detach();
+    ProgramKeys ours(sheet), theirs(without);
+    paired::Round(state, [&] { return ours.key(false); }, [&] { return theirs.key(false); },
+                  keyTurns(ours, [&] { theirs.toFront(); }));
+}
+BENCHMARK(BM_KeystrokeHistory)->Apply(Cases);
+
 // ---------------------------------------------------------------------------------------------
 // Recomputing every average of a class in one transaction.
 
@@ -370,194 +223,6 @@ void BM_RecalculateAll(benchmark::State& state) {
     paired::Round(state, timed([&] { sheet.form->RecalculateAll(); }), timed([&] { raw.recomputeClass(c.classId); }));
 }
 BENCHMARK(BM_RecalculateAll)->Apply(Cases);
-
-// ---------------------------------------------------------------------------------------------
-// The statistics window filled for a class and painted: its table and both histograms.
-
-void BM_StatisticsWindow(benchmark::State& state) {
-    const Case c(state);
-    Sheet sheet(c.ours(), c.classId, false);
-    auto& window = sheet.ctx.forms.get<StatisticsForm>();
-    window.show();
-    if (!QTest::qWaitForWindowExposed(&window)) qFatal("the statistics window was never shown");
-    PaintCounter table({window.Table->viewport()}), averages({window.AveragesChart->viewport()}),
-        histogram({window.AssignmentChart->viewport()});
-    anchors::Raw raw(c.anchor());
-    const int assignment = raw.assignments(c.classId)[0];
-    paired::Round(state, timed([&] {
-                      const int before[] = {table.paints, averages.paints, histogram.paints};
-                      window.showClass(c.classId, assignment);
-                      waitForPaint(table, before[0]);
-                      waitForPaint(averages, before[1]);
-                      waitForPaint(histogram, before[2]);
-                  }),
-                  timed([&] { benchmark::DoNotOptimize(raw.classStatistics(c.classId)); }));
-}
-BENCHMARK(BM_StatisticsWindow)->Apply(Cases);
-
-// ---------------------------------------------------------------------------------------------
-// Undo and redo of a deleted assignment of the 200-student class with its scores, the averages of
-// the class following, against the raw statements that put back and delete the same rows and
-// compute the same averages.
-
-void LargeClass(benchmark::internal::Benchmark* b) {
-    b->ArgNames({"file", "class"});
-    for (int file : {0, 1}) b->Args({file, 1});
-    paired::Rounds(b);
-}
-
-void BM_UndoDeletedAssignment(benchmark::State& state) {
-    const Case c(state);
-    Sheet sheet(c.ours(), c.classId, false);
-    auto& st = sheet.ctx.state;
-    anchors::Raw raw(c.anchor());
-    // The class's last assignment, deleted once on each side.
-    const int assignment = raw.assignments(c.classId).back();
-    const anchors::Raw::SavedAssignment saved = raw.saveAssignment(assignment);
-    raw.deleteAssignment(saved);
-    {
-        const history::StepGuard step(st.History, "Delete Assignment");
-        st.AssignmentsRS.setIndex("AssignmentID");
-        st.AssignmentsRS.Seek("=", assignment);
-        st.AssignmentsRS.Delete();
-    }
-    sheet.form->RecalculateAll();
-    paired::Round(state, timed([&] {
-                      if (!history::Undo(st).done || !history::Redo(st).done) qFatal("undo or redo failed");
-                  }),
-                  timed([&] {
-                      raw.restoreAssignment(saved);
-                      raw.deleteAssignment(saved);
-                  }));
-    // The files are as they were for the benchmarks after this one.
-    history::Undo(st);
-    raw.restoreAssignment(saved);
-}
-BENCHMARK(BM_UndoDeletedAssignment)->Apply(LargeClass);
-
-// ---------------------------------------------------------------------------------------------
-// The history window on one score cell of the million-score file after a million recorded
-// changes (one step each, spread over the file's scores; the cell has 50 of them), filled and
-// painted, against the raw indexed query filling a plain Qt table of the same size.
-
-struct HistoryFile {
-    QString ours, anchor;
-    int classId = 0, student = 0, assignment = 0;
-    double bytesPerChange = 0, megabytes = 0;
-};
-
-const HistoryFile& historyFile() {
-    static HistoryFile h;
-    if (!h.ours.isEmpty()) return h;
-    const File& base = fileOf(1);
-    h.ours = folder().filePath("history.TLR");
-    h.anchor = folder().filePath("history-anchor.TLR");
-    QFile::copy(base.ours, h.ours);
-    h.classId = base.classes[1];
-    {
-        anchors::Raw raw(h.ours);
-        h.student = raw.roster(h.classId)[0];
-        h.assignment = raw.assignments(h.classId)[0];
-    }
-    SilentUi ui;
-    ProgramState st;
-    st.FileName = h.ours;
-    datafile::OpenDB(st, ui);
-    auto& db = st.CurrentDB;
-    auto bytes = [&] { return db.Select("SELECT page_count * page_size FROM pragma_page_count, pragma_page_size")[0][0].toDouble(); };
-    const double before = bytes();
-    const QList<QVariantList> rows = db.Select("SELECT rowid FROM Scores");
-    const QVariant target = db.Select("SELECT rowid FROM Scores WHERE StudentID = ? AND AssignmentID = ?", {h.student, h.assignment})[0][0];
-    constexpr int kChanges = 1000000;
-    db.BeginTrans();
-    for (int i = 0; i < kChanges; ++i) {
-        st.History.Begin("Score");
-        const QVariant row = i % 20000 == 0 ? target : rows[int((qint64(i) * 7919) % rows.size())][0];
-        // A value the score does not hold yet: each is a change.
-        db.Run("UPDATE Scores SET Score = Score + 1 WHERE rowid = ?", {row});
-    }
-    st.History.Close();
-    db.CommitTrans();
-    h.bytesPerChange = (bytes() - before) / db.Select("SELECT count(*) FROM History")[0][0].toDouble();
-    datafile::CloseDataFile(st);
-    h.megabytes = double(QFileInfo(h.ours).size()) / 1e6;
-    QFile::copy(h.ours, h.anchor);
-    return h;
-}
-
-void BM_HistoryCell(benchmark::State& state) {
-    const HistoryFile& h = historyFile();
-    Sheet sheet(h.ours, h.classId, false);
-    auto& window = sheet.ctx.forms.get<HistoryForm>();
-    window.show();
-    if (!QTest::qWaitForWindowExposed(&window)) qFatal("the history window was never shown");
-    PaintCounter ours({window.Table->viewport()});
-    anchors::Raw raw(h.anchor);
-    QTableWidget plain(0, 3);
-    plain.resize(window.Table->size());
-    plain.show();
-    if (!QTest::qWaitForWindowExposed(&plain)) qFatal("the plain table was never shown");
-    PaintCounter theirs({plain.viewport()});
-    paired::Round(state, timed([&] {
-                      const int before = ours.paints;
-                      window.showFor(h.student, h.assignment);
-                      waitForPaint(ours, before);
-                  }),
-                  timed([&] {
-                      const int before = theirs.paints;
-                      const std::vector<std::string> cells = raw.cellHistory(h.student, h.assignment);
-                      plain.setRowCount(int(cells.size() / 3));
-                      for (size_t i = 0; i < cells.size(); ++i)
-                          plain.setItem(int(i / 3), int(i % 3), new QTableWidgetItem(QString::fromStdString(cells[i])));
-                      waitForPaint(theirs, before);
-                  }));
-    state.counters["bytes_per_change"] = h.bytesPerChange;
-    state.counters["file_mb"] = h.megabytes;
-    state.counters["rows"] = window.Table->rowCount();
-}
-BENCHMARK(BM_HistoryCell)->Args({1, 1})->ArgNames({"file", "class"})->Apply([](benchmark::internal::Benchmark* b) {
-    paired::Rounds(b);
-});
-
-// ---------------------------------------------------------------------------------------------
-// The automatic copy made on opening the file, a few pages at a time as the event loop runs: how
-// long it takes against the sqlite3 shell's ".backup" of the same file, and the longest time the
-// event loop waited for a step (what a keystroke could wait).
-
-void BM_BackupWhileOpen(benchmark::State& state) {
-    const Case c(state);
-    engine::Database db = engine::Workspace::Default().OpenDatabase(c.ours());
-    QDateTime clock = QDateTime::currentDateTime();
-    backups::Keeper keeper([&clock] { return clock; });
-    const QString copy = folder().filePath("shell-copy.TLR");
-    double longest = 0;
-    paired::Round(state, timed([&] {
-                      clock = clock.addSecs(7200);  // due each time
-                      keeper.Copy(db, c.ours(), backups::Reason::Opened);
-                      while (keeper.isCopying()) {
-                          const double start = wallSeconds();
-                          QCoreApplication::processEvents(QEventLoop::AllEvents);
-                          longest = std::max(longest, wallSeconds() - start);
-                      }
-                      for (const QString& made : backups::CopiesOf(c.ours())) QFile::remove(made);
-                  }),
-                  timed([&] {
-                      QProcess shell;
-                      shell.start("sqlite3", {c.anchor(), QString(".backup '%1'").arg(copy)});
-                      if (!shell.waitForFinished(60000) || shell.exitCode() != 0) qFatal("sqlite3 .backup failed");
-                      QFile::remove(copy);
-                  }),
-                  [] {
-                      paired::Turns turns;
-                      turns.seconds = 0;
-                      turns.operations = 1;
-                      turns.oneTurnEach = true;
-                      return turns;
-                  }());
-    state.counters["longest_pause_ms"] = 1000 * longest;
-    db.Close();
-}
-BENCHMARK(BM_BackupWhileOpen)->Apply(LargeClass);
 
 }  // namespace
 

@@ -3,6 +3,8 @@
 #include "Averages.h"
 #include "platform/runtime/Runtime.h"
 
+#include <QHash>
+#include <QPair>
 #include <QSet>
 
 namespace averages {
@@ -57,8 +59,10 @@ QList<Trigger> triggers() {
     };
 }
 
-// Computes and stores the averages the transaction's changes touched.
-void storeDue(engine::Database& db) {
+using Computed = QHash<QPair<std::int32_t, std::int32_t>, double>;
+
+// Computes and stores the averages the transaction's changes touched, and notes them.
+void storeDue(engine::Database& db, Computed& computed) {
     const QList<QVariantList> due = db.Select("SELECT DISTINCT StudentID, ClassID FROM temp.AveragesDue ORDER BY ClassID");
     if (due.isEmpty()) return;
     std::int32_t classId = 0;
@@ -68,7 +72,8 @@ void storeDue(engine::Database& db) {
             classId = row.value(1).toInt();
             weighted = IsWeighted(db, classId);
         }
-        Recompute(db, row.value(0).toInt(), classId, weighted);
+        const std::int32_t student = row.value(0).toInt();
+        computed.insert({student, classId}, runtime::ToSingle(Recompute(db, student, classId, weighted)));
     }
     // Weights stored on the way (a weighted class's scored assignments get weight 1, which
     // changes no average) noted more students: they are done.
@@ -79,10 +84,12 @@ void storeDue(engine::Database& db) {
 
 struct Keeper::State {
     engine::Database db;
+    Computed computing;  // by the transaction under way
+    Computed computed;   // by the transactions that landed
 };
 
 Keeper::Keeper() : m(std::make_unique<State>()) {}
-Keeper::~Keeper() = default;
+Keeper::~Keeper() { Detach(); }
 
 void Keeper::Attach(engine::Database& db) {
     Detach();
@@ -90,7 +97,14 @@ void Keeper::Attach(engine::Database& db) {
     db.Execute("DELETE FROM temp.AveragesDue");
     for (const Trigger& t : triggers()) db.Execute(QString("CREATE TEMP TRIGGER IF NOT EXISTS %1 %2").arg(t.name, t.sql));
     m->db = db;
-    db.setBeforeCommit(storeDue);
+    m->computed.clear();
+    m->computing.clear();
+    State* state = m.get();
+    db.setBeforeCommit([state](engine::Database& connection) { storeDue(connection, state->computing); },
+                       [state](bool landed) {
+                           if (landed) state->computed.insert(state->computing);
+                           state->computing.clear();
+                       });
 }
 
 void Keeper::Detach() {
@@ -109,6 +123,25 @@ void Keeper::Detach() {
 }
 
 bool Keeper::isAttached() const { return m->db.isOpen(); }
+
+std::optional<double> Keeper::Stored(std::int32_t student, std::int32_t classId) const {
+    const auto found = m->computed.constFind({student, classId});
+    if (found == m->computed.constEnd()) return std::nullopt;
+    return *found;
+}
+
+void ClassesDue(engine::Database& db, const QList<std::int32_t>& classes) {
+    const bool kept = !db.Select("SELECT 1 FROM temp.sqlite_master WHERE type = 'table' AND name = 'AveragesDue'").isEmpty();
+    for (std::int32_t classId : classes) {
+        if (kept) {
+            db.Run(QString(kDue) + "SELECT StudentID, ClassID FROM StudentClass WHERE ClassID = ?", {classId});
+            continue;
+        }
+        const bool weighted = IsWeighted(db, classId);
+        for (const QVariantList& r : db.Select("SELECT StudentID FROM StudentClass WHERE ClassID = ?", {classId}))
+            Recompute(db, r.value(0).toInt(), classId, weighted);
+    }
+}
 
 Mended Mend(engine::Database& db) {
     struct Wrong {

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 // The averages a data file stores (StudentClass.Average) always agree with its scores: whatever
 // changes a score, a mark, an assignment's maximum points or weight, a class's weighting or a
@@ -25,11 +26,19 @@ public:
     // Stops (the file is closing).
     void Detach();
     bool isAttached() const;
+    // The average the last commit that computed it stored for the student in the class, as a
+    // single-precision fraction; none when no commit has computed it since the file was opened.
+    std::optional<double> Stored(std::int32_t student, std::int32_t classId) const;
 
 private:
     struct State;
     std::unique_ptr<State> m;
 };
+
+// Has the average of every student on the classes' rosters computed and stored as the open
+// transaction commits (at once where the connection does not keep its averages): after a change
+// whose rows may come back in any order, such as an undo.
+void ClassesDue(engine::Database& db, const QList<std::int32_t>& classes);
 
 // What a check of a file's stored averages found and put right.
 struct Mended {

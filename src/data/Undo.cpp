@@ -1,6 +1,6 @@
 #include "Undo.h"
 
-#include "Averages.h"
+#include "StoredAverages.h"
 #include "Schema.h"
 
 #include <QHash>
@@ -134,12 +134,8 @@ Outcome apply(ProgramState& st, const QList<Change>& changes, bool check, std::i
                 for (auto c = changes.crbegin(); c != changes.crend(); ++c) setRow(db, *c, c->before);
                 addClassesOf(db, changes, out.classes);
                 // Rows may come back in any order (a score before its assignment): each class is
-                // computed whole.
-                for (std::int32_t classId : out.classes) {
-                    const bool weighted = averages::IsWeighted(db, classId);
-                    for (const QVariantList& r : db.Select("SELECT StudentID FROM StudentClass WHERE ClassID = ?", {classId}))
-                        averages::Recompute(db, r.value(0).toInt(), classId, weighted);
-                }
+                // computed whole as the step commits.
+                averages::ClassesDue(db, out.classes);
             });
             db.CommitTrans();
         } catch (...) {

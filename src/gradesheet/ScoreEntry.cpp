@@ -124,34 +124,23 @@ bool GradeForm::UpdateScore() {
     const std::int32_t student = StudentIDs.value(EditRow);
     const std::int32_t assignment = AssignmentIDs.value(EditCol);
     st.History.Continue(QString("score %1 %2").arg(student).arg(assignment), cellStep(text));
+    // One statement, in the transaction that stores the average with it: a keystroke reads and
+    // writes the file once.
     const bool stored = storeChange("score", [&] {
-        st.ScoresRS.setIndex("ScoreIndex");
-        st.ScoresRS.Seek("=", student, assignment);
+        auto& db = st.CurrentDB;
         if (text.isEmpty()) {
-            if (st.ScoresRS.NoMatch()) return;
             // A marked score keeps its row, without points, so that the mark stays.
-            if (st.ScoresRS.field("Drop").toBool() || st.ScoresRS.field("Late").toBool()) {
-                st.ScoresRS.Edit();
-                st.ScoresRS.setField("Score", QVariant());
-                st.ScoresRS.Update();
-            } else {
-                st.ScoresRS.Delete();
-            }
+            engine::InTransaction(db, [&] {
+                db.Run("DELETE FROM Scores WHERE StudentID = ?1 AND AssignmentID = ?2 AND coalesce(\"Late\", 0) = 0 AND "
+                       "coalesce(\"Drop\", 0) = 0",
+                       {student, assignment});
+                db.Run("UPDATE Scores SET Score = NULL WHERE StudentID = ?1 AND AssignmentID = ?2", {student, assignment});
+            });
             return;
         }
-        const QVariant value = runtime::ParseNumber(text).value_or(0.0);
-        if (st.ScoresRS.NoMatch()) {
-            st.ScoresRS.AddNew();
-            st.ScoresRS.setField("Score", value);
-            st.ScoresRS.setField("StudentID", student);
-            st.ScoresRS.setField("AssignmentID", assignment);
-            st.ScoresRS.setField("Late", false);
-            st.ScoresRS.setField("Drop", false);
-        } else {
-            st.ScoresRS.Edit();
-            st.ScoresRS.setField("Score", value);
-        }
-        st.ScoresRS.Update();
+        db.Run("INSERT INTO Scores (StudentID, AssignmentID, Score, \"Late\", \"Drop\") VALUES (?1, ?2, ?3, 0, 0) "
+               "ON CONFLICT (StudentID, AssignmentID) DO UPDATE SET Score = excluded.Score",
+               {student, assignment, runtime::ToSingle(runtime::ParseNumber(text).value_or(0.0))});
     }, [&] { showStoredScore(); });
     if (stored) m_storedText = text;
     if (cellMarks(EditRow, EditCol)) showCellMarks(EditRow, EditCol);
@@ -428,17 +417,12 @@ void GradeForm::showPendingAverages() {
     const QList<std::int32_t> pending = std::exchange(m_pendingAverages, {});
     if (!onSheetFile()) return;
     auto& st = m_ctx.state;
-    // The commit that stored the scores stored their averages: the sheet shows what the file holds.
+    // The commit that stored the scores stored their averages: the sheet shows them.
     for (std::int32_t student : pending) {
         const int row = int(StudentIDs.indexOf(student));
-        if (row < GradeGrid->FixedRows()) continue;
-        steps::Ignore([&] {
-            const QList<QVariantList> stored = st.CurrentDB.Select(
-                "SELECT Average FROM StudentClass WHERE StudentID = ? AND ClassID = ?", {student, st.CurrentClassID});
-            const QVariant average = stored.value(0).value(0);
-            GradeGrid->setTextMatrix(row, GradeGrid->FixedCols() - 1,
-                                     average.isNull() ? QString() : runtime::FormatPercent(average.toDouble()));
-        });
+        const std::optional<double> average = st.Averages.Stored(student, st.CurrentClassID);
+        if (row >= GradeGrid->FixedRows() && average)
+            GradeGrid->setTextMatrix(row, GradeGrid->FixedCols() - 1, runtime::FormatPercent(*average));
     }
 }
 

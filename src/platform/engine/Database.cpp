@@ -188,8 +188,9 @@ void Database::Rollback() {
 
 bool Database::InTransaction() const { return isOpen() && m_impl->inTransaction; }
 
-void Database::setBeforeCommit(std::function<void(Database&)> work) {
+void Database::setBeforeCommit(std::function<void(Database&)> work, std::function<void(bool)> done) {
     auto& d = impl();
+    d.afterCommit = std::move(done);
     if (!work) {
         d.beforeCommit = {};
         return;

@@ -27,8 +27,10 @@ public:
     bool readOnly = false;
     bool inTransaction = false;
     int savepoints = 0;  // transactions open inside the outermost one
-    // Work every transaction does just before it commits (Database::setBeforeCommit).
+    // Work every transaction does just before it commits, and what follows when it landed (true)
+    // or was taken back (false) (Database::setBeforeCommit).
     std::function<void()> beforeCommit;
+    std::function<void(bool)> afterCommit;
     QHash<QString, sqlite3_stmt*> statements;
 
     ~DatabaseImpl() { close(); }
@@ -184,6 +186,7 @@ public:
         if (beforeCommit) beforeCommit();
         exec("COMMIT");
         inTransaction = false;
+        if (afterCommit) afterCommit(true);
     }
 
     void rollback() {
@@ -192,6 +195,7 @@ public:
         savepoints = 0;
         sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
         invalidateStatements();
+        if (afterCommit) afterCommit(false);
     }
 
     void exec(const QString& sql) {

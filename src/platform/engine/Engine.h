@@ -136,8 +136,9 @@ public:
     // Work every transaction of this connection does just before it commits (figures kept in the
     // file that follow from the rows changed); when it fails, the transaction is taken back whole.
     // While it is set, a change made outside a transaction gets one of its own, so that the work
-    // lands in the same commit as the change. An empty function removes it.
-    void setBeforeCommit(std::function<void(Database&)> work);
+    // lands in the same commit as the change. `done` hears whether each transaction landed (true)
+    // or was taken back (false). Empty functions remove them.
+    void setBeforeCommit(std::function<void(Database&)> work, std::function<void(bool)> done = {});
 
     // Whether a statement waits about a second for another program that holds the file (the
     // default) or gives up at once; either way ErrLocked says the file was busy.
