@@ -154,7 +154,8 @@ double Raw::keystroke(int student, int assignment, int classId, double score) {
         sqlite3_bind_int64(s, 2, rowid);
         sqlite3_step(s);
     }
-    // The change's history: the keystrokes in one cell make one entry, its last one changed.
+    // The change's history: the keystrokes in one cell make one entry, its last one changed; an
+    // entry back where it began goes.
     {
         const Query s = st("UPDATE History SET New = json_array(?1, 0, 0), At = strftime('%Y-%m-%d %H:%M:%S', 'now') "
                            "WHERE Id = (SELECT max(Id) FROM History) AND TableName = 'Scores' AND StudentID = ?2 AND "
@@ -172,6 +173,10 @@ double Raw::keystroke(int student, int assignment, int classId, double score) {
         sqlite3_bind_int(s, 2, student);
         sqlite3_bind_int(s, 3, assignment);
         sqlite3_bind_text(s, 4, before.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_step(s);
+    }
+    {
+        const Query s = st("DELETE FROM History WHERE Id = (SELECT max(Id) FROM History) AND Old IS New");
         sqlite3_step(s);
     }
     const double result = average(student, classId, weighted(classId));

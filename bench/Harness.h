@@ -7,6 +7,7 @@
 #include "Paired.h"
 
 #include "gradesheet/GradeForm.h"
+#include "platform/ui/GridControl.h"
 #include "platform/ui/Ui.h"
 #include "shell/Context.h"
 

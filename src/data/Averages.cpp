@@ -50,15 +50,17 @@ bool IsWeighted(const engine::Database& db, std::int32_t classId) {
 
 Result FromScores(const engine::Database& db, std::int32_t studentId, std::int32_t classId, bool weighted) {
     Running running(weighted);
-    bool counted = false;
+    Result result;
     auto number = [](const engine::Database::Row& r, int column) {
         return r.isNull(column) ? std::nullopt : std::optional(float(r.toDouble(column)));
     };
     db.ForEach(kScoresInClass, {studentId, classId}, [&](const engine::Database::Row& r) {
         const bool excused = !r.isNull(4) && r.toInt(4) != 0;
-        counted |= running.add(number(r, 1), number(r, 2), r.isNull(3) ? std::optional(1.0f) : number(r, 3), excused);
+        if (weighted && r.isNull(3) && !excused) result.withoutWeight << r.toInt(0);
+        result.counted |= running.add(number(r, 1), number(r, 2), r.isNull(3) ? std::optional(1.0f) : number(r, 3), excused);
     });
-    return {running.value(), counted};
+    result.average = running.value();
+    return result;
 }
 
 double Recompute(engine::Database& db, std::int32_t studentId, std::int32_t classId) {
@@ -66,13 +68,11 @@ double Recompute(engine::Database& db, std::int32_t studentId, std::int32_t clas
 }
 
 double Recompute(engine::Database& db, std::int32_t studentId, std::int32_t classId, bool weighted) {
-    if (weighted) {
-        // A weighted class's scored assignments carry a weight from now on.
-        db.Run("UPDATE Assignments SET Weight = 1 WHERE ClassID = ? AND Weight IS NULL AND AssignmentID IN "
-               "(SELECT AssignmentID FROM Scores WHERE StudentID = ? AND coalesce(\"Drop\", 0) = 0)",
-               {classId, studentId});
-    }
-    const double average = FromScores(db, studentId, classId, weighted).average;
+    const Result result = FromScores(db, studentId, classId, weighted);
+    // A weighted class's scored assignments carry a weight from now on.
+    for (std::int32_t assignment : result.withoutWeight)
+        db.Run("UPDATE Assignments SET Weight = 1 WHERE AssignmentID = ? AND Weight IS NULL", {assignment});
+    const double average = result.average;
     // Without an enrolment nothing is stored; an average that is right already is left alone.
     const QVariant stored = runtime::ToSingle(average);
     db.Run("UPDATE StudentClass SET Average = ?1 WHERE StudentID = ?2 AND ClassID = ?3 AND Average IS NOT ?1",

@@ -50,6 +50,7 @@ bool IsWeighted(const engine::Database& db, std::int32_t classId);
 struct Result {
     double average = 0.0;
     bool counted = false;
+    QList<std::int32_t> withoutWeight;  // scored assignments without a weight (counted as 1)
 };
 Result FromScores(const engine::Database& db, std::int32_t studentId, std::int32_t classId, bool weighted);
 

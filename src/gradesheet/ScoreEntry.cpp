@@ -124,8 +124,8 @@ bool GradeForm::UpdateScore() {
     const std::int32_t student = StudentIDs.value(EditRow);
     const std::int32_t assignment = AssignmentIDs.value(EditCol);
     st.History.Continue(QString("score %1 %2").arg(student).arg(assignment), cellStep(text));
-    // One statement, in the transaction that stores the average with it: a keystroke reads and
-    // writes the file once.
+    // Straight to the row, in the transaction that stores the average with it: a keystroke reads
+    // and writes the file in one go.
     const bool stored = storeChange("score", [&] {
         auto& db = st.CurrentDB;
         if (text.isEmpty()) {
@@ -138,9 +138,11 @@ bool GradeForm::UpdateScore() {
             });
             return;
         }
-        db.Run("INSERT INTO Scores (StudentID, AssignmentID, Score, \"Late\", \"Drop\") VALUES (?1, ?2, ?3, 0, 0) "
-               "ON CONFLICT (StudentID, AssignmentID) DO UPDATE SET Score = excluded.Score",
-               {student, assignment, runtime::ToSingle(runtime::ParseNumber(text).value_or(0.0))});
+        const QVariantList score{student, assignment, runtime::ToSingle(runtime::ParseNumber(text).value_or(0.0))};
+        engine::InTransaction(db, [&] {
+            if (db.Run("UPDATE Scores SET Score = ?3 WHERE StudentID = ?1 AND AssignmentID = ?2", score) == 0)
+                db.Run("INSERT INTO Scores (StudentID, AssignmentID, Score, \"Late\", \"Drop\") VALUES (?1, ?2, ?3, 0, 0)", score);
+        });
     }, [&] { showStoredScore(); });
     if (stored) m_storedText = text;
     if (cellMarks(EditRow, EditCol)) showCellMarks(EditRow, EditCol);

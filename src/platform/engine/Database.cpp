@@ -28,13 +28,16 @@ void Database::Execute(const QString& sql) {
     impl().invalidateStatements();
 }
 
-void Database::Run(const QString& sql, const QVariantList& params) {
+int Database::Run(const QString& sql, const QVariantList& params) {
     auto& d = impl();
+    int changed = 0;
     d.change([&] {
         DatabaseImpl::Statement st(d, d.prepare(sql));
         for (int i = 0; i < params.size(); ++i) bindValue(st.get(), i + 1, params[i], Kind::Any);
         st.step();
+        changed = sqlite3_changes(d.db);
     });
+    return changed;
 }
 
 sqlite3* Database::handle() const { return impl().db; }

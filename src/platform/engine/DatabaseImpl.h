@@ -176,15 +176,16 @@ public:
         }
     }
 
+    // Begins and commits through kept statements: a keystroke's transaction parses no SQL.
     void begin() {
-        exec("BEGIN IMMEDIATE");
+        Statement(*this, prepare("BEGIN IMMEDIATE")).step();
         inTransaction = true;
     }
 
     // Commits the outermost transaction, its work before committing first.
     void commit() {
         if (beforeCommit) beforeCommit();
-        exec("COMMIT");
+        Statement(*this, prepare("COMMIT")).step();
         inTransaction = false;
         if (afterCommit) afterCommit(true);
     }

@@ -79,8 +79,9 @@ public:
     // Runs SQL text as SQLite reads it (schema work, bulk statements).
     void Execute(const QString& sql);
     // One change with ? parameters, prepared once and kept for the next time (a durable commit of
-    // its own unless a transaction is open). Refusals are thrown as for record sets.
-    void Run(const QString& sql, const QVariantList& params);
+    // its own unless a transaction is open). Refusals are thrown as for record sets. Returns how
+    // many rows it changed.
+    int Run(const QString& sql, const QVariantList& params);
 
     Recordset OpenTable(const QString& table);
     // A record set on SQL text in the program's dialect, narrowed by a filter when one is given.

@@ -36,6 +36,9 @@ std::shared_ptr<DatabaseImpl> connect(const QString& path, int flags) {
     }
     sqlite3_extended_result_codes(impl->db, 1);
     sqlite3_busy_timeout(impl->db, kBusyWaitMs);
+    // The connection's own tables (what a change notes for its commit) stay in memory: no file of
+    // theirs is written at every keystroke.
+    sqlite3_exec(impl->db, "PRAGMA temp_store = MEMORY", nullptr, nullptr, nullptr);
     return impl;
 }
 

@@ -12,17 +12,26 @@ void NameByLabel(QLabel* label, QWidget* control) {
 }
 
 TextLine::TextLine(QWidget* parent) : QWidget(parent) {
-    m_text.setTextFormat(Qt::PlainText);
-    m_text.setPerformanceHint(QStaticText::AggressiveCaching);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void TextLine::setText(const QString& text) {
-    if (text == m_text.text()) return;
-    m_text.setText(text);
+    if (text == m_text) return;
+    m_text = text;
+    m_words = text.split(' ');
     setAccessibleDescription(text);
     update();
+}
+
+const QStaticText& TextLine::word(const QString& text) {
+    if (const auto found = m_laidOut.constFind(text); found != m_laidOut.constEnd()) return *found;
+    if (m_laidOut.size() > 500) m_laidOut.clear();  // figures of long ago
+    QStaticText laidOut(text);
+    laidOut.setTextFormat(Qt::PlainText);
+    laidOut.setPerformanceHint(QStaticText::AggressiveCaching);
+    laidOut.prepare(QTransform(), font());
+    return *m_laidOut.insert(text, laidOut);
 }
 
 QSize TextLine::sizeHint() const { return {fontMetrics().averageCharWidth() * 40, fontMetrics().height()}; }
@@ -39,11 +48,18 @@ void TextLine::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), m_background.isValid() ? m_background : palette().window().color());
     painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawStaticText(QPointF(0, (height() - fontMetrics().height()) / 2.0), m_text);
+    const qreal space = fontMetrics().horizontalAdvance(' ');
+    QPointF at(0, (height() - fontMetrics().height()) / 2.0);
+    for (const QString& w : std::as_const(m_words)) {
+        const QStaticText& laidOut = word(w);
+        painter.drawStaticText(at, laidOut);
+        at.rx() += laidOut.size().width() + space;
+        if (at.x() > width()) break;
+    }
 }
 
 void TextLine::changeEvent(QEvent* e) {
-    if (e->type() == QEvent::FontChange) m_text.setText(m_text.text());  // laid out again in the new font
+    if (e->type() == QEvent::FontChange) m_laidOut.clear();  // laid out again in the new font
     if (e->type() == QEvent::PaletteChange || e->type() == QEvent::StyleChange) m_background = QColor();
     QWidget::changeEvent(e);
 }
