@@ -89,6 +89,7 @@ public:
         // The assignment panel is shown, with how the class did: each key updates its figures.
         if (!f.AsnInfoFrame->isVisible()) qFatal("the assignment panel is hidden");
         QTableView* table = sheet.table();
+        activate(sheet.form, table);  // another sheet may be in front
         QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(table->model()->index(0, 3)).center());
         if (!QTest::qWaitFor([&] { return QApplication::focusWidget() == f.GradeText; }, 2000)) qFatal("no cell editor");
     }

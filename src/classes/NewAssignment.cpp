@@ -1,7 +1,9 @@
 #include "NewAssignment.h"
 
+#include "data/Averages.h"
 #include "data/Schema.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/ui/Steps.h"
 #include "platform/ui/Ui.h"
 #include "shell/Context.h"
 #include "platform/ui/Labels.h"
@@ -61,7 +63,14 @@ NewAssignment::NewAssignment(Context& ctx) : Form(ctx, nullptr, Qt::Dialog | Qt:
 }
 
 void NewAssignment::Form_Activate() {
+    m_added = 0;
     for (QLineEdit* b : {DescriptionBox, MaximumPointsBox, DateBox, WeightBox}) b->clear();
+    // A weight the class does not use is not asked for: it would be ignored in silence.
+    bool weighted = true;
+    steps::Ignore([&] { weighted = averages::IsWeighted(m_ctx.state.CurrentDB, m_ctx.state.CurrentClassID); });
+    WeightBox->setEnabled(weighted);
+    WeightBox->setPlaceholderText(weighted ? QString() : kWeightsNotUsed);
+    WeightBox->setAccessibleDescription(WeightBox->placeholderText());
     DescriptionBox->setFocus();
 }
 
@@ -100,6 +109,7 @@ void NewAssignment::AddCommand_Click() {
         st.AssignmentsRS.setField("Weight", weight.isEmpty() ? 1.0 : *runtime::ParseNumber(weight));
         st.AssignmentsRS.Update();
         st.AssignmentsRS.setBookmark(st.AssignmentsRS.LastModified());
+        m_added = st.AssignmentsRS.field("AssignmentID").toInt();
     } catch (const engine::DbError& e) {
         ui.MsgBox("The assignment was not added. " + schema::RefusalMessage(e));
         return;

@@ -3,9 +3,14 @@
 #include "platform/ui/Form.h"
 #include "shell/HelpTopics.h"
 
+#include <cstdint>
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
+
+// What a weight box says in a class that does not use weights.
+inline constexpr const char* kWeightsNotUsed = "Not used: the class does not use weights";
 
 // "New Assignment": adds one assignment to the class on the grade sheet.
 class NewAssignment : public Form {
@@ -18,6 +23,8 @@ public:
     void AddCommand_Click();
     void CancelCommand_Click();
     void Command1_Click();
+    // The assignment the last showing added (0: none).
+    std::int32_t addedAssignment() const { return m_added; }
 
     QLabel* InstructionsLabel;
     QLabel* DescriptionLabel;
@@ -35,4 +42,7 @@ public:
 protected:
     void Form_Activate() override;
     void CloseBox() override { CancelCommand_Click(); }
+
+private:
+    std::int32_t m_added = 0;
 };

@@ -3,6 +3,7 @@
 #include "SelectStudentForm.h"
 #include "data/Schema.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/ui/Steps.h"
 #include "platform/ui/Ui.h"
 #include "shell/Context.h"
 #include "platform/ui/Labels.h"
@@ -47,12 +48,34 @@ NewClassForm::NewClassForm(Context& ctx) : Form(ctx, nullptr, Qt::Dialog | Qt::W
     connect(HelpCommand, &QPushButton::clicked, this, &NewClassForm::HelpCommand_Click);
 }
 
+void NewClassForm::Form_Activate() {
+    NameBox->setFocus(Qt::TabFocusReason);
+    NameBox->selectAll();
+}
+
 void NewClassForm::AddCommand_Click() {
     auto& st = m_ctx.state;
     // A name of blanks only would be stored as no name at all.
     if (NameBox->text().isEmpty() || runtime::Trim(NameBox->text()).isEmpty()) {
         m_ctx.ui.MsgBox("Please enter the class name");
         return;
+    }
+    const QString name = runtime::Trim(NameBox->text()), term = runtime::Trim(TermBox->text());
+    bool twin = false;
+    steps::Ignore([&] {
+        twin = !st.CurrentDB.Select("SELECT 1 FROM Classes WHERE ClassName = ? AND coalesce(Term, '') = ? COLLATE NOCASE",
+                                    {name, term})
+                    .isEmpty();
+    });
+    if (twin) {
+        const QString which = term.isEmpty() ? QString("A class named %1 without a term").arg(name)
+                                             : QString("A class named %1 for the term %2").arg(name, term);
+        if (m_ctx.ui.MsgBox(which + " is already in the file. Add another one of the same name and term?",
+                            Ui::Buttons::YesNo) != Ui::Answer::Yes) {
+            NameBox->setFocus(Qt::TabFocusReason);
+            NameBox->selectAll();
+            return;
+        }
     }
     try {
         st.ClassesRS.AddNew();

@@ -31,4 +31,7 @@ public:
 
 protected:
     void CloseBox() override { CancelCommand_Click(); }
+    // Each time it is shown the keyboard is in the name box, its text selected: what is typed
+    // replaces the last class's name, never goes into its term.
+    void Form_Activate() override;
 };

@@ -7,6 +7,7 @@
 #include "platform/ui/Labels.h"
 #include "platform/ui/Twips.h"
 #include "shell/Context.h"
+#include "shell/MDITallyroll.h"
 #include "shell/HelpItems.h"
 
 #include <QAction>
@@ -390,4 +391,5 @@ void GradeForm::Form_Unload() {
     // nothing of this sheet's file left to finish it in.
     if (onSheetFile()) leaveBoxes();
     CalculateTimer->stop();
+    if (auto* mdi = m_ctx.forms.find<MDITallyroll>()) mdi->ShowTitle();
 }

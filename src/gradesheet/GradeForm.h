@@ -24,6 +24,7 @@ class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QMouseEvent;
 class QValidator;
 class QMenu;
 class QPushButton;
@@ -250,6 +251,7 @@ private:
     // Scores below zero or above the assignment's maximum are stored, and marked for a second look.
     QString scoreNote(double score, int col) const;
     void markScore(int row, int col);
+    void askAboutFarAbove();
     void markColumn(int col);
     void showEditorNote();
     void showStoredGrade();
@@ -267,8 +269,14 @@ private:
     // while its class is still the one shown and the cell is still on the sheet.
     void returnToGrid(const Place& left);
     bool editorKey(QKeyEvent* key);
+    // Ctrl+C of several cells and Ctrl+V of several values; false: the editor's own copy or paste.
+    bool copyBlock();
+    bool pasteBlock();
+    bool editorMouse(QMouseEvent* mouse);
     // The class's and the assignment's boxes above the grid, in the order Tab takes them.
     QList<QLineEdit*> panelBoxes() const;
+    // The weight of the assignment shown, or why a class without weights takes none.
+    void showWeight();
     // The assignment record the panel shows, or false when it shows none.
     bool moveToShownAssignment();
     bool storeAssignmentField(const QString& field, const QVariant& value);
@@ -320,4 +328,5 @@ private:
     QPointer<QWidget> m_boxAway;     // a panel box the keyboard went from to a menu, not yet left
     bool m_assignmentShown = false;
     bool m_showingCell = false;  // the editor is being filled from its cell: nothing to store
+    bool m_editingInside = false;  // F2 or a double click: the arrows move the caret, not the cell
 };

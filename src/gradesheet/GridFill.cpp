@@ -8,6 +8,7 @@
 #include "platform/ui/Twips.h"
 #include "platform/ui/Ui.h"
 #include "shell/Context.h"
+#include "shell/MDITallyroll.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -272,4 +273,5 @@ void GradeForm::UpdateForm() {
         ShowGradeGrid();
     }
     Updating = false;
+    m_ctx.forms.get<MDITallyroll>().ShowTitle(found ? ClassNameBox->text() : QString());
 }

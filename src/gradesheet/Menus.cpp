@@ -134,12 +134,17 @@ void GradeForm::ChangeClsRstrMenu_Click() {
 }
 
 void GradeForm::AddAssignmentMenu_Click() {
-    const Place here = place();
+    Place here = place();
+    auto& dialog = m_ctx.forms.get<NewAssignment>();
     {
         const history::StepGuard step(m_ctx.state.History, "Add Assignment");
-        m_ctx.forms.showModal(m_ctx.forms.get<NewAssignment>());
+        m_ctx.forms.showModal(dialog);
     }
     UpdateForm();
+    // The next score typed goes to the new assignment: its first student's cell.
+    if (const std::int32_t added = dialog.addedAssignment(); added && StudentIDs.value(GradeGrid->FixedRows()) > 0) {
+        here = {m_ctx.state.CurrentClassID, StudentIDs.value(GradeGrid->FixedRows()), added, -1, true};
+    }
     returnToGrid(here);
 }
 

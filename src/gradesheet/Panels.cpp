@@ -1,11 +1,14 @@
 #include "GradeForm.h"
 #include "GradeFormShared.h"
 
+#include "classes/NewAssignment.h"
+
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/GridControl.h"
 #include "platform/ui/Steps.h"
 #include "platform/ui/Ui.h"
 #include "shell/Context.h"
+#include "shell/MDITallyroll.h"
 
 #include <QAction>
 #include <QApplication>
@@ -40,6 +43,21 @@ void GradeForm::FillClassInfo() {
         }
     });
     steps::Ignore([&] { UseWeightsBox->setChecked(rs.field("UseWeight").toInt() == 1); });
+    showWeight();
+}
+
+void GradeForm::showWeight() {
+    // A class that does not use weights takes no weight: the box says so rather than take one that
+    // would be ignored in silence.
+    const bool weighted = UseWeightsBox->isChecked();
+    const bool filling = std::exchange(FillingAssignment, true);
+    WeightBox->setEnabled(weighted);
+    WeightBox->setPlaceholderText(weighted ? QString() : QString(kWeightsNotUsed));
+    WeightBox->setAccessibleDescription(WeightBox->placeholderText());
+    if (!weighted) WeightBox->clear();
+    else if (moveToShownAssignment())
+        steps::Ignore([&] { WeightBox->setText(scoreText(m_ctx.state.AssignmentsRS.field("Weight"))); });
+    FillingAssignment = filling;
 }
 
 void GradeForm::markTypedBox() {
@@ -82,6 +100,7 @@ void GradeForm::ClassNameBox_Change() {
     if (m_ctx.state.Loading || Updating) return;  // filling the panel stores nothing
     const QString name = runtime::Trim(ClassNameBox->text());
     if (!name.isEmpty()) storeClassField("ClassName", name, "class name");
+    if (auto* mdi = m_ctx.forms.find<MDITallyroll>()) mdi->ShowTitle(name);
 }
 
 void GradeForm::ClassNameBox_LostFocus() {
@@ -112,6 +131,7 @@ void GradeForm::UseWeightsBox_Click() {
     if (m_ctx.state.Loading || Updating) return;
     m_ctx.ui.SetBusy(true);
     storeClassField("UseWeight", UseWeightsBox->isChecked() ? 1 : 0, "choice of weights");
+    showWeight();
     Filling = true;
     Calculating = true;
     RecalculateAll();
@@ -152,8 +172,8 @@ void GradeForm::FillAssignment() {
             rs.Update();
         }
     });
-    step([&] { WeightBox->setText(scoreText(rs.field("Weight"))); });
     FillingAssignment = false;
+    showWeight();
 }
 
 bool GradeForm::moveToShownAssignment() {
@@ -263,6 +283,10 @@ void GradeForm::DateBox_LostFocus() {
 bool GradeForm::eventFilter(QObject* watched, QEvent* event) {
     if (watched == GradeText && event->type() == QEvent::KeyPress) {
         if (editorKey(static_cast<QKeyEvent*>(event))) return true;
+    }
+    if (watched == GradeText && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease ||
+                                 event->type() == QEvent::MouseButtonDblClick || event->type() == QEvent::MouseMove)) {
+        if (editorMouse(static_cast<QMouseEvent*>(event))) return true;
     }
     // The marks' shortcuts are the grade sheet's, not the editor's (which would move in its text),
     // and so are undo and redo: the cell's text is stored as it is typed, so undo is of the steps.

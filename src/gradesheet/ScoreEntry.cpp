@@ -2,6 +2,7 @@
 #include "GradeFormShared.h"
 
 #include "data/Averages.h"
+#include "data/ScoreBlock.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/GridControl.h"
 #include "platform/ui/Steps.h"
@@ -28,6 +29,7 @@ using engine::DbError;
 
 void GradeForm::GradeGrid_RowColChange() {
     if (Calculating || Filling) return;
+    askAboutFarAbove();
     auto& st = m_ctx.state;
     // Each visit to a cell is a step of its own to undo.
     st.History.Begin(QString());
@@ -55,6 +57,7 @@ void GradeForm::GradeGrid_RowColChange() {
     GradeText->setText(m_entryText);
     m_showingCell = false;
     m_selectionEnd = -1;
+    m_editingInside = false;
     showColumnStatistics();
     GradeText->show();
     GradeTextTimer->start();
@@ -127,22 +130,7 @@ bool GradeForm::UpdateScore() {
     // Straight to the row, in the transaction that stores the average with it: a keystroke reads
     // and writes the file in one go.
     const bool stored = storeChange("score", [&] {
-        auto& db = st.CurrentDB;
-        if (text.isEmpty()) {
-            // A marked score keeps its row, without points, so that the mark stays.
-            engine::InTransaction(db, [&] {
-                db.Run("DELETE FROM Scores WHERE StudentID = ?1 AND AssignmentID = ?2 AND coalesce(\"Late\", 0) = 0 AND "
-                       "coalesce(\"Drop\", 0) = 0",
-                       {student, assignment});
-                db.Run("UPDATE Scores SET Score = NULL WHERE StudentID = ?1 AND AssignmentID = ?2", {student, assignment});
-            });
-            return;
-        }
-        const QVariantList score{student, assignment, runtime::ToSingle(runtime::ParseNumber(text).value_or(0.0))};
-        engine::InTransaction(db, [&] {
-            if (db.Run("UPDATE Scores SET Score = ?3 WHERE StudentID = ?1 AND AssignmentID = ?2", score) == 0)
-                db.Run("INSERT INTO Scores (StudentID, AssignmentID, Score, \"Late\", \"Drop\") VALUES (?1, ?2, ?3, 0, 0)", score);
-        });
+        scoreblock::Store(st.CurrentDB, {{student, assignment, scoreblock::Read(text)}});
     }, [&] { showStoredScore(); });
     if (stored) m_storedText = text;
     if (cellMarks(EditRow, EditCol)) showCellMarks(EditRow, EditCol);
@@ -258,8 +246,26 @@ QString GradeForm::scoreNote(double score, int col) const {
     if (score < 0) return "Below zero points";
     const QVariant maximum = m_maxPoints.value(col);
     if (maximum.isNull() || score <= maximum.toDouble()) return {};
-    const double max = maximum.toDouble();
-    return QString("Above the maximum of %1 %2").arg(runtime::FormatSingle(max), max == 1.0 ? "point" : "points");
+    return QString("Above the maximum of %1").arg(runtime::FormatSingle(maximum.toDouble()));
+}
+
+void GradeForm::askAboutFarAbove() {
+    // Leaving a cell that now holds more than twice its maximum (825 of 100: a slip of the keys),
+    // the teacher is asked once whether to keep it.
+    if (!GradeText->isVisible() || EditRow < GradeGrid->FixedRows() || EditCol <= GradeGrid->FixedCols() ||
+        EditRow >= GradeGrid->Rows() || EditCol >= GradeGrid->Cols())
+        return;
+    const QString shown = GradeGrid->TextMatrix(EditRow, EditCol);
+    const auto score = runtime::ParseNumber(shown);
+    const QVariant maximum = m_maxPoints.value(EditCol);
+    if (!score || shown == runtime::Trim(m_entryText) || shown != runtime::Trim(m_storedText) || maximum.isNull() ||
+        maximum.toDouble() <= 0 || *score <= 2 * maximum.toDouble())
+        return;
+    const QString question = QString("%1 is more than twice the maximum of %2 points for %3 (%4). Keep it?")
+                                 .arg(shown, runtime::FormatSingle(maximum.toDouble()), GradeGrid->TextMatrix(0, EditCol),
+                                      GradeGrid->TextMatrix(EditRow, 0));
+    if (m_ctx.ui.MsgBox(question, Ui::Buttons::KeepUndo) == Ui::Answer::Yes) return;
+    GradeText->setText(m_entryText);  // stored again, as Escape stores it
 }
 
 void GradeForm::markScore(int row, int col) {
@@ -336,11 +342,28 @@ void GradeForm::returnToGrid(const Place& left) {
     GradeGrid->table()->setFocus();
 }
 
+bool GradeForm::editorMouse(QMouseEvent* mouse) {
+    // As in a spreadsheet: a click on the cell leaves its whole value selected, so that typing
+    // replaces it; a double click edits inside the value, the caret where it was clicked.
+    if (m_editingInside) return false;
+    if (mouse->type() == QEvent::MouseButtonDblClick && mouse->button() == Qt::LeftButton) {
+        m_editingInside = true;
+        GradeText->deselect();
+        GradeText->setCursorPosition(GradeText->cursorPositionAt(mouse->position().toPoint()));
+        return true;
+    }
+    if (mouse->button() != Qt::LeftButton && !(mouse->buttons() & Qt::LeftButton)) return false;
+    if (mouse->type() == QEvent::MouseButtonPress) {
+        GradeText->setFocus(Qt::MouseFocusReason);
+        GradeText->selectAll();
+    }
+    return true;
+}
+
 bool GradeForm::editorKey(QKeyEvent* key) {
-    const bool wholeSelected = !GradeText->text().isEmpty() && GradeText->selectedText() == GradeText->text();
-    const bool atStart = wholeSelected || (!GradeText->hasSelectedText() && GradeText->cursorPosition() == 0);
-    const bool atEnd =
-        wholeSelected || (!GradeText->hasSelectedText() && GradeText->cursorPosition() == GradeText->text().size());
+    if (key->matches(QKeySequence::Paste)) return pasteBlock();
+    if (key->matches(QKeySequence::Copy)) return copyBlock();
+    const bool control = key->modifiers() & Qt::ControlModifier;
     if (key->modifiers() & Qt::ShiftModifier) {
         switch (key->key()) {
             case Qt::Key_Down:
@@ -374,15 +397,28 @@ bool GradeForm::editorKey(QKeyEvent* key) {
         case Qt::Key_Backtab:
             moveEditor(EditRow, EditCol - 1);
             return true;
+        // Editing inside the value (F2 or a double click), the arrows and Home and End move the
+        // caret; otherwise they move to another cell.
+        case Qt::Key_F2:
+            m_editingInside = true;
+            GradeText->deselect();
+            GradeText->end(false);
+            return true;
         case Qt::Key_Left:
-            return atStart && moveEditor(EditRow, EditCol - 1);
+            return !m_editingInside && moveEditor(EditRow, EditCol - 1);
         case Qt::Key_Right:
-            return atEnd && moveEditor(EditRow, EditCol + 1);
+            return !m_editingInside && moveEditor(EditRow, EditCol + 1);
+        case Qt::Key_Home:
+            if (control) return moveEditor(GradeGrid->FixedRows(), GradeGrid->FixedCols());
+            return !m_editingInside && moveEditor(EditRow, GradeGrid->FixedCols());
+        case Qt::Key_End:
+            if (control) return moveEditor(GradeGrid->Rows() - 1, GradeGrid->Cols() - 1);
+            return !m_editingInside && moveEditor(EditRow, GradeGrid->Cols() - 1);
         case Qt::Key_F6: {
             // To the boxes above the grid (Tab and the arrows move between cells): the first shown,
             // or with Shift the last; F6 in a box comes back.
             const QList<QLineEdit*> boxes = panelBoxes();
-            auto shown = [](QLineEdit* b) { return b->isVisible(); };
+            auto shown = [](QLineEdit* b) { return b->isVisible() && b->isEnabled(); };
             const auto first = std::find_if(boxes.begin(), boxes.end(), shown);
             const auto last = std::find_if(boxes.rbegin(), boxes.rend(), shown);
             if (first != boxes.end()) ((key->modifiers() & Qt::ShiftModifier) ? *last : *first)->setFocus(Qt::TabFocusReason);
@@ -390,6 +426,7 @@ bool GradeForm::editorKey(QKeyEvent* key) {
         }
         case Qt::Key_Escape:
             // Never mind: the cell gets back, and stores again, what it held when it was entered.
+            m_editingInside = false;
             GradeText->setText(m_entryText);
             GradeText->selectAll();
             return true;

@@ -132,6 +132,14 @@ void MDITallyroll::activateRemainingChild() {
     m_ctx.forms.setActiveChild(nullptr);
 }
 
+void MDITallyroll::ShowTitle(const QString& className) {
+    QStringList parts;
+    if (!className.isEmpty()) parts << className;
+    if (m_ctx.state.isFileOpen()) parts << QFileInfo(m_ctx.state.CurrentDB.Name()).fileName();
+    parts << "Tallyroll";
+    setWindowTitle(parts.join(u" \u2014 "));
+}
+
 void MDITallyroll::ShowChild(Form& child) {
     m_stack->setCurrentWidget(m_mdi);
     auto* sub = qobject_cast<QMdiSubWindow*>(child.parentWidget());

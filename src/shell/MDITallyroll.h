@@ -56,6 +56,9 @@ public:
     // Shows a window as a child of this one and makes it the active child; a window of a fixed
     // size (the student window) opens at that size, the others fill the main window.
     void ShowChild(Form& child);
+    // The title names where the teacher is: the class shown (none: no class), the open file, the
+    // program ("Biology 9b \u2014 Grades 2026.TLR \u2014 Tallyroll").
+    void ShowTitle(const QString& className = {});
 
     // The child windows work on the open file; a newly opened (or lost) file ends them.
     void UnloadChildren();

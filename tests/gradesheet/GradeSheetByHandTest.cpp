@@ -106,14 +106,18 @@ TEST_F(GradeSheetByHandTest, ScoresOutsideZeroToTheMaximumAreStoredAndMarked) {
     };
     clickCell(1, kQ2);  // 20 points
     user::type("999");
+    // Far above the maximum: asked once, on leaving the cell, and kept.
+    ui.answerMsgBox(Ui::Answer::Yes);
     clickCell(2, kQ2);
-    user::keys("3 Home minus");
+    EXPECT_EQ(ui.messages, QStringList{"999 is more than twice the maximum of 20 points for Q2 (Name1, Amy). Keep it?"});
+    ui.messages.clear();
+    user::keys("3 F2 Home minus");
     clickCell(3, kQ3);
     user::waitUntilIdle();
-    EXPECT_TRUE(ui.messages.isEmpty()) << "no box for extra credit: " << ui.messages.join(" | ").toStdString();
+    EXPECT_TRUE(ui.messages.isEmpty()) << "no box for a little extra credit or a penalty: " << ui.messages.join(" | ").toStdString();
     EXPECT_DOUBLE_EQ(storedScore(students[0], q2).toDouble(), 999);
     EXPECT_DOUBLE_EQ(storedScore(students[1], q2).toDouble(), -3);
-    EXPECT_EQ(tip(1, kQ2), "Above the maximum of 20 points");
+    EXPECT_EQ(tip(1, kQ2), "Above the maximum of 20");
     EXPECT_EQ(tip(2, kQ2), "Below zero points");
     EXPECT_EQ(tip(1, kQ1), "1");
     EXPECT_TRUE(tinted(1, kQ2));

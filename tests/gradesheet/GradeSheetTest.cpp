@@ -1,4 +1,5 @@
 #include "GradeSheetFixture.h"
+#include "classes/NewAssignment.h"
 #include "data/Crypt.h"
 #include "platform/ui/GridControl.h"
 #include "shell/ChangePassword.h"
@@ -41,7 +42,10 @@ TEST_F(GradeSheetTest, FillShowsStudentsByNameAndAssignmentsByDate) {
     EXPECT_FALSE(f.UseWeightsBox->isChecked());
     EXPECT_EQ(f.DescriptionBox->text(), "Q3");
     EXPECT_EQ(f.MaxPointsBox->text(), "10");
-    EXPECT_EQ(f.WeightBox->text(), "1");
+    // The class does not use weights: the box takes none, and says so.
+    EXPECT_EQ(f.WeightBox->text(), "");
+    EXPECT_FALSE(f.WeightBox->isEnabled());
+    EXPECT_EQ(f.WeightBox->placeholderText(), kWeightsNotUsed);
     EXPECT_EQ(f.DateBox->text(), "9/10/2026");
     EXPECT_FALSE(f.GradeText->isVisible());
     EXPECT_TRUE(f.GradeGrid->isVisible());
@@ -170,11 +174,15 @@ TEST_F(GradeSheetTest, KeyboardMovesBetweenCellsLikeASpreadsheet) {
     EXPECT_EQ(f.EditCol, 3);
     type(f, "7");
     EXPECT_DOUBLE_EQ(score(bob, q1).toDouble(), 7);
-    // Inside a number the arrows move the caret.
+    // Editing inside the number (F2), the arrows move the caret; otherwise they move between cells.
     type(f, "5");
+    QTest::keyClick(f.GradeText, Qt::Key_F2);
     QTest::keyClick(f.GradeText, Qt::Key_Left);
     EXPECT_EQ(f.EditCol, 3);
     EXPECT_EQ(f.GradeText->cursorPosition(), 1);
+    QTest::keyClick(f.GradeText, Qt::Key_Escape);  // back to what the cell held: 7
+    QTest::keyClick(f.GradeText, Qt::Key_Left);
+    EXPECT_EQ(f.EditCol, 2);
     EXPECT_TRUE(ui.messages.isEmpty());
 }
 

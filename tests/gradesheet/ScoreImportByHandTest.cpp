@@ -86,7 +86,7 @@ TEST_F(ScoreImportByHandTest, MatchedScoresAreStoredAsIfTyped) {
     EXPECT_DOUBLE_EQ(storedScore(students[1], q1).toDouble(), 2) << "a conflicting row is not stored";
     // The sheet shows them, marked where above the maximum, with every average as typing leaves it.
     expectSheetMatchesTheFile("after the import");
-    EXPECT_EQ(sheet().GradeGrid->CellNote(3, kQ1), "Above the maximum of 10 points");
+    EXPECT_EQ(sheet().GradeGrid->CellNote(3, kQ1), "Above the maximum of 10");
 }
 
 TEST_F(ScoreImportByHandTest, CancelAndBadFilesWriteNothing) {

@@ -39,7 +39,7 @@ Key parseKey(const QString& word) {
         {"space", Qt::Key_Space},     {"period", Qt::Key_Period}, {"comma", Qt::Key_Comma},
         {"minus", Qt::Key_Minus},     {"slash", Qt::Key_Slash},   {"F1", Qt::Key_F1},
         {"Prior", Qt::Key_PageUp},    {"Next", Qt::Key_PageDown}, {"Menu", Qt::Key_Menu},
-        {"F6", Qt::Key_F6},           {"F10", Qt::Key_F10},
+        {"F2", Qt::Key_F2},           {"F6", Qt::Key_F6},         {"F10", Qt::Key_F10},
     };
     static const QHash<QString, QString> texts{{"space", " "},   {"period", "."}, {"comma", ","},
                                                {"minus", "-"},   {"slash", "/"}};

@@ -110,12 +110,14 @@ void GridControl::setRows(int rows) {
     if (rows == Rows()) return;
     m_model->resize(std::max(rows, 1), Cols());
     m_row = m_col = 0;
+    m_model->setCurrentRow(0);
 }
 
 void GridControl::setCols(int cols) {
     if (cols == Cols()) return;
     m_model->resize(Rows(), cols);
     m_row = m_col = 0;
+    m_model->setCurrentRow(0);
 }
 
 void GridControl::setFixedCols(int cols) { m_model->setFixedCols(cols); }
@@ -231,6 +233,7 @@ void GridControl::onCurrentCellChanged(int row, int col, int previousRow, int pr
     if (row + 1 == m_row && col == m_col) return;
     m_row = row + 1;
     m_col = col;
+    m_model->setCurrentRow(m_row);
     emit RowColChange();
 }
 

@@ -45,6 +45,8 @@ public:
     void setCellMark(int row, int col, const CellMarking& mark);
     // The tint of a cell with a note: light enough for dark text, plain to see beside white.
     static QColor NoteTint() { return QColor(255, 224, 140); }
+    // The current cell's row: light enough for black text, apart from the note's tint.
+    static QColor CurrentRowTint() { return QColor(222, 234, 252); }
 
     int Row() const { return m_row; }
     int Col() const { return m_col; }

@@ -143,12 +143,20 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
         case Qt::TextAlignmentRole:
             return QVariant::fromValue(qtAlignment(gridRow, index.column()));
         case Qt::BackgroundRole:
-            if (index.column() < m_fixedCols) return m_heading;
             if (m_notes.contains(gridRow * m_cols + index.column())) return QBrush(GridControl::NoteTint());
+            if (gridRow == m_currentRow) return QBrush(GridControl::CurrentRowTint());
+            if (index.column() < m_fixedCols) return m_heading;
             return {};
         default:
             return {};
     }
+}
+
+void GridModel::setCurrentRow(int gridRow) {
+    if (gridRow == m_currentRow) return;
+    const int previous = std::exchange(m_currentRow, gridRow);
+    for (int row : {previous, gridRow})
+        if (row > 0 && row < m_rows) emit dataChanged(index(row - 1, 0), index(row - 1, m_cols - 1), {Qt::BackgroundRole});
 }
 
 QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const {

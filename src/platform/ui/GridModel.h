@@ -46,6 +46,8 @@ public:
     void setAlignment(int col, int alignment);
     void setFixedAlignment(int col, int alignment);
     void setHeadingBrush(const QBrush& brush) { m_heading = brush; }
+    // The row of the current cell, tinted so that the eye finds it (0: none).
+    void setCurrentRow(int gridRow);
 
     void setBatch(bool batch);
 
@@ -67,5 +69,6 @@ private:
     QVector<int> m_align;
     QVector<int> m_fixedAlign;
     QBrush m_heading;
+    int m_currentRow = 0;
     bool m_batch = false;
 };

@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 
 namespace {
 constexpr const char* kTitle = "Tallyroll";
@@ -65,6 +66,13 @@ Ui::Answer QtUi::MsgBox(const QString& text, Buttons buttons) {
             break;
         case Buttons::YesNoCancel:
             box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+            box.setIcon(QMessageBox::Question);
+            break;
+        case Buttons::KeepUndo:
+            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+            box.button(QMessageBox::Yes)->setText("&Keep");
+            box.button(QMessageBox::No)->setText("&Undo");
+            box.setDefaultButton(QMessageBox::Yes);
             box.setIcon(QMessageBox::Question);
             break;
     }

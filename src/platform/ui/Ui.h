@@ -12,7 +12,8 @@ class Form;
 // uses the Qt implementation; tests use a scripted one that records and answers.
 class Ui {
 public:
-    enum class Buttons { Ok, YesNo, OkCancel, YesNoCancel };
+    // KeepUndo: a question whose buttons say "Keep" (answered Yes) and "Undo" (answered No).
+    enum class Buttons { Ok, YesNo, OkCancel, YesNoCancel, KeepUndo };
     enum class Answer { Ok, Yes, No, Cancel };
 
     struct FileChoice {
