@@ -22,7 +22,7 @@ RestoreForm::RestoreForm(Context& ctx) : Form(ctx, nullptr, Qt::Dialog) {
     Caption->setObjectName("Caption");
     Caption->setWordWrap(true);
     ListLabel = new QLabel("&Backups, newest first:");
-    Table = RowList({"Made", "Classes", "Students", "Scores", "Last score / note"}, "Backups, newest first:");
+    Table = RowList({"Made", "Why", "Classes", "Students", "Scores", "Last score / note"}, "Backups, newest first:");
     Table->horizontalHeader()->setSectionResizeMode(4, QHeaderView::Stretch);
     ListLabel->setBuddy(Table);
     Note = new QLabel("A backup opens with the password the file had when the copy was made.");
@@ -77,15 +77,20 @@ void RestoreForm::showFor(const QString& dataFile) {
                                .arg(QFileInfo(dataFile).fileName(), folder));
     Table->setRowCount(int(m_copies.size()));
     const QLocale locale;
+    // Copies made a minute apart are told apart by their seconds.
+    QString time = locale.timeFormat(QLocale::ShortFormat);
+    if (!time.contains('s')) time.replace("mm", "mm:ss");
+    const QString format = locale.dateFormat(QLocale::ShortFormat) + " " + time;
     for (int r = 0; r < m_copies.size(); ++r) {
         const backups::Contents c = backups::Describe(m_copies[r]);
         m_problems << c.problem;
-        const QDateTime made = backups::TimeOf(dataFile, QFileInfo(m_copies[r]).fileName());
+        const QString made = locale.toString(backups::TimeOf(dataFile, QFileInfo(m_copies[r]).fileName()), format);
+        const QString why = backups::WhyMade(m_copies[r]);
         const QStringList cells =
             c.problem.isEmpty()
-                ? QStringList{locale.toString(made, QLocale::ShortFormat), QString::number(c.classes), QString::number(c.students),
-                              QString::number(c.scores), c.lastScore.isValid() ? runtime::FormatShortDate(c.lastScore) : QString()}
-                : QStringList{locale.toString(made, QLocale::ShortFormat), "", "", "", "Cannot be restored: " + c.problem};
+                ? QStringList{made, why, QString::number(c.classes), QString::number(c.students), QString::number(c.scores),
+                              c.lastScore.isValid() ? runtime::FormatShortDate(c.lastScore) : QString()}
+                : QStringList{made, why, "", "", "", "Cannot be restored: " + c.problem};
         for (int col = 0; col < cells.size(); ++col) Table->setItem(r, col, new QTableWidgetItem(cells[col]));
     }
     Table->resizeColumnsToContents();

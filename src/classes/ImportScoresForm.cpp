@@ -15,6 +15,7 @@ QString outcome(const scoreimport::Line& line, const QVariant& maximum) {
     using scoreimport::Line;
     switch (line.status) {
         case Line::Matched:
+            if (line.excused) return QString("stored: excused");
             return line.aboveMaximum ? QString("stored: above the maximum of %1").arg(runtime::FormatSingle(maximum.toDouble()))
                                      : QString("stored");
         case Line::NotInClass: return "not stored: no student of the class";

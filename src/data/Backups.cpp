@@ -33,6 +33,18 @@ void removeParts(const QString& folder) {
     for (const QString& part : QDir(folder).entryList({".*.part"}, QDir::Files | QDir::Hidden)) QFile::remove(QDir(folder).filePath(part));
 }
 
+// The note beside a copy that says why it was made: a hidden file of one line.
+QString whyPath(const QString& copyPath) {
+    const QFileInfo copy(copyPath);
+    return copy.dir().filePath("." + copy.fileName() + ".why");
+}
+
+void noteWhy(const QString& copyPath, const QString& why) {
+    QFile note(whyPath(copyPath));
+    if (note.open(QIODevice::WriteOnly | QIODevice::Truncate, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+        note.write(why.toUtf8());
+}
+
 // Removes the copies in `folder` beyond the keeping rule.
 void prune(const QString& folder, const QString& dataFile, const QDateTime& now) {
     const QStringList copies = CopiesIn(folder, dataFile);
@@ -41,7 +53,10 @@ void prune(const QString& folder, const QString& dataFile, const QDateTime& now)
     QList<QDateTime> remove = ToRemove(made, now);
     // Copies of one second are an entry each: each entry removes one of them, the oldest first.
     for (auto path = copies.crbegin(); path != copies.crend(); ++path)
-        if (remove.removeOne(TimeOf(dataFile, QFileInfo(*path).fileName()))) QFile::remove(*path);
+        if (remove.removeOne(TimeOf(dataFile, QFileInfo(*path).fileName()))) {
+            QFile::remove(*path);
+            QFile::remove(whyPath(*path));
+        }
 }
 
 // A name for a copy made at `at`: copies within the same second (a step right after opening) are
@@ -134,6 +149,12 @@ QList<QDateTime> ToRemove(const QList<QDateTime>& made, const QDateTime& now) {
     return remove;
 }
 
+QString WhyMade(const QString& copyPath) {
+    QFile note(whyPath(copyPath));
+    if (!note.open(QIODevice::ReadOnly)) return {};
+    return QString::fromUtf8(note.read(200)).trimmed();
+}
+
 QStringList CopiesOf(const QString& dataFile) { return CopiesIn(FolderFor(dataFile), dataFile); }
 
 QStringList CopiesIn(const QString& folderPath, const QString& dataFile) {
@@ -202,7 +223,7 @@ Keeper::~Keeper() = default;
 
 bool Keeper::isCopying() const { return m_copy != nullptr || m_flushing.valid(); }
 
-bool Keeper::Copy(engine::Database& db, const QString& dataFile, Reason reason) {
+bool Keeper::Copy(engine::Database& db, const QString& dataFile, Reason reason, const QString& step) {
     Finish();
     if (!db.isOpen()) return false;
     const QDateTime now = m_clock();
@@ -215,6 +236,12 @@ bool Keeper::Copy(engine::Database& db, const QString& dataFile, Reason reason) 
     makePrivateFolder(folder);
     removeParts(folder);
     m_dataFile = dataFile;
+    switch (reason) {
+        case Reason::Opened: m_why = "on opening"; break;
+        case Reason::Closing: m_why = "on closing"; break;
+        case Reason::BeforeChange: m_why = step.isEmpty() ? QString("before a change") : "before " + step; break;
+        case Reason::Asked: m_why = "when the second folder was chosen"; break;
+    }
     const QString name = freeName(folder, dataFile, now);
     m_finalPath = QDir(folder).filePath(name);
     m_partPath = QDir(folder).filePath(partName(name));
@@ -302,11 +329,13 @@ void Keeper::step() {
 bool Keeper::completed(const Written& written) {
     if (!written.flushed) return failed("the copy could not be written to the disk");
     if (!QFile::rename(m_partPath, m_finalPath)) return failed(QString("the copy could not be named %1").arg(m_finalPath));
+    noteWhy(m_finalPath, m_why);
     prune(FolderFor(m_dataFile), m_dataFile, m_clock());
     if (m_secondPart.isEmpty()) return true;
     QString problem = written.secondProblem;
     if (problem.isEmpty() && !QFile::rename(m_secondPart, m_secondFinal)) problem = QString("the copy could not be named %1").arg(m_secondFinal);
     if (problem.isEmpty()) {
+        noteWhy(m_secondFinal, m_why);
         prune(QFileInfo(m_secondFinal).absolutePath(), m_dataFile, m_clock());
         return true;
     }

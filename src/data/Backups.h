@@ -57,6 +57,10 @@ void PutInPlace(const QString& copyPath, const QString& dataFile);
 // Why a copy is made: `Asked` is the teacher's own (a second folder was just chosen).
 enum class Reason { Opened, Closing, BeforeChange, Asked };
 
+// Why a copy was made, in the teacher's words ("on opening", "before deleting class Chemistry"),
+// as noted beside it when it was made; empty for a copy made before such notes were kept.
+QString WhyMade(const QString& copyPath);
+
 // Makes the copies of the open file: on opening and when asked (a few pages at a time as the event
 // loop runs, so that typing is never held up), on closing and before a step that changes much at
 // once (at once, before it). The opening and closing copies are made at most once an hour. The
@@ -70,8 +74,9 @@ public:
     ~Keeper() override;
 
     // Copies the open file `db` (named `dataFile`) when a copy is due for `reason`; false when it
-    // could not be made.
-    bool Copy(engine::Database& db, const QString& dataFile, Reason reason);
+    // could not be made. `step` names the step a copy before a change is for ("deleting class
+    // Chemistry"), noted beside the copy.
+    bool Copy(engine::Database& db, const QString& dataFile, Reason reason, const QString& step = {});
     // Completes a copy in progress at once (the file is about to close or change much).
     bool Finish();
     bool isCopying() const;
@@ -103,6 +108,7 @@ private:
     std::unique_ptr<engine::Database::Copying> m_copy;
     std::future<Written> m_flushing;  // a complete copy on its way to the disk, before its renaming
     QString m_dataFile, m_partPath, m_finalPath;
+    QString m_why;  // noted beside the copy once it is complete
     QString m_secondFolder, m_secondPart, m_secondFinal;
     bool m_told = false, m_toldSecond = false;
 };

@@ -12,9 +12,9 @@
 namespace classcsv {
 namespace {
 
-QString number(const QVariant& v, const QLocale& locale, double factor = 1) {
+QString number(const QVariant& v, const QLocale& locale) {
     if (v.isNull()) return {};
-    return locale.toString(double(float(v.toDouble() * factor)), 'g', 7);
+    return locale.toString(double(float(v.toDouble())), 'g', 7);
 }
 
 // A heading as letters only, in lower case: "SIS User ID" is "sisuserid".
@@ -42,7 +42,9 @@ Heading HeadingOf(const QString& heading) {
 }
 
 bool NotAStudent(const QString& name) {
-    static const QStringList rows{"points possible", "manual posting", "muted", "date", "points", "due date", "max points"};
+    // Canvas's own rows, and the test student it gives every course (the teacher's view of it).
+    static const QStringList rows{"points possible", "manual posting", "muted", "date", "points", "due date", "max points",
+                                  "student, test", "test student"};
     return rows.contains(name.trimmed().toLower());
 }
 
@@ -80,22 +82,33 @@ Sheet ReadSheet(const engine::Database& db, int classId, const QList<int>& stude
         const QVariantList standing =
             db.Select("SELECT Average, Grade FROM StudentClass WHERE StudentID = ? AND ClassID = ?", {s, classId}).value(0);
         Sheet::Student row{who.value(0).toString(), who.value(1).toString(), who.value(2).toString(),
-                           standing.value(1).toString(), standing.value(0), {}, {}};
+                           standing.value(1).toString(), standing.value(0), {}, {}, {}};
         QHash<int, QVariant> scores;
         QSet<int> excused;
-        db.ForEach("SELECT Scores.AssignmentID, Scores.Score, Scores.\"Drop\" FROM Scores INNER JOIN Assignments ON "
-                   "Scores.AssignmentID = Assignments.AssignmentID WHERE Scores.StudentID = ? AND Assignments.ClassID = ?",
+        QSet<int> late;
+        db.ForEach("SELECT Scores.AssignmentID, Scores.Score, Scores.\"Drop\", Scores.\"Late\" FROM Scores INNER JOIN "
+                   "Assignments ON Scores.AssignmentID = Assignments.AssignmentID WHERE Scores.StudentID = ? AND "
+                   "Assignments.ClassID = ?",
                    {s, classId}, [&](const engine::Database::Row& r) {
                        scores.insert(r.toInt(0), r.isNull(1) ? QVariant() : QVariant(r.toDouble(1)));
                        if (!r.isNull(2) && r.toInt(2) != 0) excused.insert(r.toInt(0));
+                       if (!r.isNull(3) && r.toInt(3) != 0) late.insert(r.toInt(0));
                    });
         for (int a : assignments) {
             row.scores << scores.value(a);
             row.excused << excused.contains(a);
+            row.late << late.contains(a);
         }
         sheet.students << row;
     }
     return sheet;
+}
+
+QString Sheet::Student::lateWork(const QList<Assignment>& assignments) const {
+    QStringList work;
+    for (int a = 0; a < late.size(); ++a)
+        if (late[a]) work << assignments.value(a).description;
+    return work.join("; ");
 }
 
 QList<QStringList> GradeSheet(const Sheet& sheet, QLocale locale) {
@@ -104,11 +117,13 @@ QList<QStringList> GradeSheet(const Sheet& sheet, QLocale locale) {
     QStringList heading{"Last name", "First name", "ID", "Average (%)", "Grade"};
     for (const Sheet::Assignment& a : sheet.assignments)
         heading << QString("%1 (%2, out of %3)").arg(a.description, a.date.toString(Qt::ISODate), number(a.maxPoints, locale));
-    rows << heading;
+    rows << (heading << "Late");
     for (const Sheet::Student& s : sheet.students) {
-        QStringList row{s.last, s.first, s.id, number(s.average, locale, 100), s.grade};
+        // The average as the sheet shows it: a single-precision fraction as a percent, two decimals.
+        const QString average = s.average.isNull() ? QString() : locale.toString(double(float(s.average.toDouble())) * 100, 'f', 2);
+        QStringList row{s.last, s.first, s.id, average, s.grade};
         for (int a = 0; a < s.scores.size(); ++a) row << (s.excused.value(a) ? QString("EX") : number(s.scores[a], locale));
-        rows << row;
+        rows << (row << s.lateWork(sheet.assignments));
     }
     return rows;
 }

@@ -23,6 +23,9 @@ struct Sheet {
         QVariant average;        // a fraction (0.875); null when none
         QList<QVariant> scores;  // one per assignment; null where there is none
         QList<bool> excused;     // one per assignment: the score is excused, written "EX"
+        QList<bool> late;        // one per assignment: handed in late, listed in the "Late" column
+        // The assignments handed in late, by description ("Q1; Lab 2").
+        QString lateWork(const QList<Assignment>& assignments) const;
     };
     QString className;
     QList<Assignment> assignments;
@@ -31,9 +34,9 @@ struct Sheet {
 Sheet ReadSheet(const engine::Database& db, int classId, const QList<int>& students, const QList<int>& assignments);
 
 // The grade sheet as CSV rows: a heading row (last name, first name, ID, average, grade, then each
-// assignment with its date and maximum points), then a row per student. Numbers are written as the
-// locale writes them (a decimal comma in German), the average in percent; an excused score is
-// written "EX".
+// assignment with its date and maximum points, then the work handed in late), then a row per
+// student. Numbers are written as the locale writes them (a decimal comma in German), the average
+// in percent to two decimals, as the grade sheet shows it; an excused score is written "EX".
 QList<QStringList> GradeSheet(const Sheet& sheet, QLocale locale);
 
 // What a spreadsheet in the locale reads as fields: commas, or semicolons where the decimal

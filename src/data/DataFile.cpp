@@ -213,7 +213,7 @@ OpenResult OpenDB(ProgramState& st, Ui& ui) {
             return OpenResult::Failed;
         }
         db = st.MainWorkspace->OpenDatabase(path);
-        Upgrade(db, [&] { st.Backups.Copy(db, path, backups::Reason::BeforeChange); });
+        Upgrade(db, [&] { st.Backups.Copy(db, path, backups::Reason::BeforeChange, "bringing the file up to date"); });
 
         engine::Recordset security = db.OpenTable("Security");
         try {

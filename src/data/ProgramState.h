@@ -35,6 +35,8 @@ struct ProgramState {
 
     bool Loading = false;
     bool NeedRefresh = false;
+    // The settings file did not exist when the program started: a new teacher.
+    bool FirstStart = false;
 
     std::int16_t NumClasses = 0;
     QStringList ClassNameList;

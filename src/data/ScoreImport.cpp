@@ -127,7 +127,10 @@ QList<Line> Match(const Table& table, int column, const QList<Student>& students
         if (line.status != Line::Conflict && who >= 0) {
             const std::optional<double> score = runtime::ParseNumber(line.text);
             if (line.text.isEmpty()) line.status = Line::NoScore;
-            else if (!score || !runtime::FitsSingle(*score)) line.status = Line::NotANumber;
+            else if (line.text.trimmed().compare("EX", Qt::CaseInsensitive) == 0) {
+                line.status = Line::Matched;
+                line.excused = true;
+            } else if (!score || !runtime::FitsSingle(*score)) line.status = Line::NotANumber;
             else {
                 line.status = Line::Matched;
                 line.score = *score;

@@ -43,6 +43,7 @@ struct Line {
     int studentId = 0;       // when matched
     QString student;         // the class's student, "Last, First", when one was found
     bool aboveMaximum = false;
+    bool excused = false;    // "EX" in the file (any case): stored as excused
     QString why;             // for a conflict
 };
 

@@ -28,6 +28,8 @@ QString ReportSettingsPath() { return profile::WindowsDirectory() + "/TLYROLL.IN
 void LoadSettings(ProgramState& st) {
     const QString path = GeneralSettingsPath();
     QFile probe(path);
+    // No settings yet: the program's first start for this teacher.
+    st.FirstStart = !probe.exists();
     if (!probe.open(QIODevice::ReadOnly)) return;
     probe.close();
     for (int i = 0; i < 4; ++i)

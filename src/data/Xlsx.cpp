@@ -72,6 +72,8 @@ bool WriteGradeSheet(const classcsv::Sheet& sheet, const QString& path, QString*
         }
         number(2, col, asn.maxPoints);
     }
+    const int lateCol = kFirstAssignment + int(sheet.assignments.size());
+    text(0, lateCol, "Late", heading);
     for (int r = 0; r < sheet.students.size(); ++r) {
         const classcsv::Sheet::Student& s = sheet.students[r];
         const int row = kFirstStudent + r;
@@ -83,7 +85,10 @@ bool WriteGradeSheet(const classcsv::Sheet& sheet, const QString& path, QString*
         for (int a = 0; a < s.scores.size(); ++a) {
             if (s.excused.value(a)) text(row, kFirstAssignment + a, "EX");
             else number(row, kFirstAssignment + a, s.scores[a]);
+            // Late work keeps its number, with a note on the cell.
+            if (s.late.value(a)) worksheet_write_comment(ws, lxw_row_t(row), lxw_col_t(kFirstAssignment + a), "late");
         }
+        text(row, lateCol, s.lateWork(sheet.assignments));
     }
     worksheet_set_column(ws, 0, 1, 16, nullptr);
     worksheet_set_column(ws, 2, 4, 10, nullptr);

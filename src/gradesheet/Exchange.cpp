@@ -7,6 +7,7 @@
 #include "data/ClassCsv.h"
 #include "data/Csv.h"
 #include "data/Schema.h"
+#include "data/ScoreBlock.h"
 #include "data/ScoreImport.h"
 #include "data/Xlsx.h"
 #include "platform/ui/GridControl.h"
@@ -119,7 +120,7 @@ void GradeForm::ImportCsvMenu_Click() {
         if (answer == Ui::Answer::Cancel) return;
         if (answer == Ui::Answer::Yes) s.existing = 0;
     }
-    st.Backups.Copy(st.CurrentDB, st.FileName, backups::Reason::BeforeChange);
+    st.Backups.Copy(st.CurrentDB, st.FileName, backups::Reason::BeforeChange, "importing a class list");
     try {
         const history::StepGuard step(st.History, "Import Class List");
         classcsv::Import(st.CurrentDB, st.CurrentClassID, students);
@@ -167,27 +168,16 @@ void GradeForm::ImportScoresMenu_Click() {
     // Stored as if typed, scores and averages in one transaction: all of it or nothing.
     const int assignment = preview.assignmentId();
     auto& db = st.CurrentDB;
-    st.Backups.Copy(db, st.FileName, backups::Reason::BeforeChange);
+    st.Backups.Copy(db, st.FileName, backups::Reason::BeforeChange, "importing scores");
     try {
         const history::StepGuard step(st.History, "Import Scores");
-        engine::Transaction change(db);
-        for (const scoreimport::Line& line : preview.lines()) {
-            if (line.status != scoreimport::Line::Matched) continue;
-            st.ScoresRS.setIndex("ScoreIndex");
-            st.ScoresRS.Seek("=", line.studentId, assignment);
-            if (st.ScoresRS.NoMatch()) {
-                st.ScoresRS.AddNew();
-                st.ScoresRS.setField("StudentID", line.studentId);
-                st.ScoresRS.setField("AssignmentID", assignment);
-                st.ScoresRS.setField("Late", false);
-                st.ScoresRS.setField("Drop", false);
-            } else {
-                st.ScoresRS.Edit();
-            }
-            st.ScoresRS.setField("Score", line.score);
-            st.ScoresRS.Update();
-        }
-        change.Commit();  // with the averages
+        QList<scoreblock::Cell> cells;
+        for (const scoreimport::Line& line : preview.lines())
+            if (line.status == scoreimport::Line::Matched)
+                cells << scoreblock::Cell{line.studentId, assignment,
+                                          line.excused ? scoreblock::Value{scoreblock::Value::Excused, 0}
+                                                       : scoreblock::Value{scoreblock::Value::Points, line.score}};
+        scoreblock::Store(db, cells);  // with the averages, in one transaction
     } catch (const engine::DbError& e) {
         m_ctx.ui.MsgBox(refused + (e.field().isEmpty() ? e.description() : schema::RefusalMessage(e)));
         return;

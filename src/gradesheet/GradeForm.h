@@ -328,5 +328,6 @@ private:
     QPointer<QWidget> m_boxAway;     // a panel box the keyboard went from to a menu, not yet left
     bool m_assignmentShown = false;
     bool m_showingCell = false;  // the editor is being filled from its cell: nothing to store
-    bool m_editingInside = false;  // F2 or a double click: the arrows move the caret, not the cell
+    bool m_editingInside = false;
+    bool m_panelsHiddenWithoutClass = false;  // the panels went when no class was shown  // F2 or a double click: the arrows move the caret, not the cell
 };

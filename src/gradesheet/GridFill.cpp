@@ -266,7 +266,13 @@ void GradeForm::UpdateForm() {
         HideClassInfoMenu->setText(kShowClass);
         ClassInfoFrame->hide();
         PositionGradeGrid();
+        m_panelsHiddenWithoutClass = true;
     } else {
+        // A new teacher sees the class's and the assignment's boxes once there is a class.
+        if (std::exchange(m_panelsHiddenWithoutClass, false) && st.FirstStart) {
+            HideClassInfoMenu->setText(kHideClass);
+            HideAsnInfoMenu->setText(kHideAsn);
+        }
         FillClassInfo();
         FillAssignment();
         FillGradeGrid();

@@ -161,7 +161,7 @@ void GradeForm::DeleteClassMenu_Click() {
     QString name;
     steps::Ignore([&] { name = rs.field("ClassName").toString(); });
     if (m_ctx.ui.MsgBox("Are you sure you want to delete the class " + name, Ui::Buttons::YesNo) != Ui::Answer::Yes) return;
-    st.Backups.Copy(st.CurrentDB, st.FileName, backups::Reason::BeforeChange);
+    st.Backups.Copy(st.CurrentDB, st.FileName, backups::Reason::BeforeChange, "deleting class " + name);
     {
         const history::StepGuard step(st.History, "Delete Class " + name);
         steps::Ignore([&] { rs.Delete(); });
@@ -278,7 +278,7 @@ void GradeForm::DeleteAssignmentMenu_Click() {
     if (m_ctx.ui.MsgBox("Are you sure you want to delete the assignment " + description, Ui::Buttons::YesNo) !=
         Ui::Answer::Yes)
         return;
-    st.Backups.Copy(st.CurrentDB, st.FileName, backups::Reason::BeforeChange);
+    st.Backups.Copy(st.CurrentDB, st.FileName, backups::Reason::BeforeChange, "deleting assignment " + description);
     {
         const history::StepGuard step(st.History, "Delete Assignment " + description);
         if (!steps::Report(m_ctx.ui, "The assignment could not be deleted: ", [&] { rs.Delete(); })) return;

@@ -156,6 +156,8 @@ private:
                 e.rowValueTitle = attr("rowvaluetitle");
                 e.rowValueFormat = attr("rowvalueformat");
                 e.columnNote = attr("columnnote");
+                e.excusedField = attr("excused");
+                e.lateField = attr("late");
                 e.rowWidth = size("rowwidth", 140);
                 e.columnWidth = number("columnwidth", 40, 1, kMostPoints);
                 e.rowHeight = number("rowheight", 14, 1, kMostPoints);
@@ -226,7 +228,7 @@ QList<FieldUse> FieldsUsed(const Definition& d) {
                 if (!condition.isEmpty()) scanText("{" + condition + "}", e);
             if (e.kind == Element::CrossTab) {
                 scanText(e.columnNote, e);
-                for (const QString& f : {e.rowField, e.columnField, e.columnOrder, e.valueField, e.rowValue})
+                for (const QString& f : {e.rowField, e.columnField, e.columnOrder, e.valueField, e.rowValue, e.excusedField, e.lateField})
                     if (!f.isEmpty()) out << FieldUse{f, e.line, e.column};
             }
         }

@@ -33,6 +33,8 @@ struct Element {
     QString rowField, rowTitle, columnField, columnOrder, valueField, valueFormat, rowValue, rowValueTitle,
         rowValueFormat;
     QString columnNote;  // under each column's heading, filled in from the column's first row
+    // Fields whose truth marks a cell: excused ("EX" in place of the value) and late ("late" after it).
+    QString excusedField, lateField;
     double rowWidth = 140, columnWidth = 40, rowHeight = 14;
     int line = 0, column = 0;  // where it stands in the file, for messages
 };

@@ -399,7 +399,10 @@ private:
         const int orderCol = int(cols.indexOf(e.columnOrder.isEmpty() ? e.columnField : e.columnOrder));
         const int valueCol = int(cols.indexOf(e.valueField));
         const int extraCol = e.rowValue.isEmpty() ? -1 : int(cols.indexOf(e.rowValue));
+        const int excusedCol = e.excusedField.isEmpty() ? -1 : int(cols.indexOf(e.excusedField));
+        const int lateCol = e.lateField.isEmpty() ? -1 : int(cols.indexOf(e.lateField));
         if (rowCol < 0 || colCol < 0 || valueCol < 0) return;
+        auto isSet = [](const QVariantList* r, int col) { return col >= 0 && !r->at(col).isNull() && r->at(col).toInt() != 0; };
         QStringList rowKeys;
         QHash<QString, QVariant> extra;
         struct Column {
@@ -408,7 +411,7 @@ private:
             const QVariantList* first;  // the column's first row, for its note
         };
         QList<Column> columns;
-        QHash<QString, QVariant> cells;
+        QHash<QString, QString> cells;
         // Rows and columns are found by key, however many there are.
         QSet<QString> knownRows, knownColumns;
         for (const QVariantList* r : scope) {
@@ -423,7 +426,10 @@ private:
                 knownColumns.insert(ck);
                 columns << Column{ck, orderCol >= 0 ? r->at(orderCol) : QVariant(), r};
             }
-            cells.insert(rk + QChar(0) + ck, r->at(valueCol));
+            // A cell says what the score's marks say: excused in place of its points, late after them.
+            QString cell = isSet(r, excusedCol) ? QString("EX") : formatted(r->at(valueCol), e.valueFormat);
+            if (isSet(r, lateCol)) cell = cell.isEmpty() ? QString("late") : cell + " late";
+            cells.insert(rk + QChar(0) + ck, cell);
         }
         std::stable_sort(columns.begin(), columns.end(), [](const Column& a, const Column& b) {
             return QVariant::compare(a.order, b.order) == QPartialOrdering::Less;
@@ -476,7 +482,7 @@ private:
                 text(x0, m_y, e.rowWidth, e.rowHeight, rk, left);
                 for (int c = start; c < end; ++c)
                     text(x0 + e.rowWidth + (c - start) * e.columnWidth, m_y, e.columnWidth, e.rowHeight,
-                         formatted(cells.value(rk + QChar(0) + columns[c].key), e.valueFormat), center);
+                         cells.value(rk + QChar(0) + columns[c].key), center);
                 if (extraCol >= 0)
                     text(x0 + e.rowWidth + (end - start) * e.columnWidth + 10, m_y, e.columnWidth, e.rowHeight,
                          formatted(extra.value(rk), e.rowValueFormat), center);

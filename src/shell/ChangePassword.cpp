@@ -81,7 +81,7 @@ void ChangePassword::OKCommand_Click() {
             return;
         }
         // The file as it was, with its old password, is kept first.
-        st.Backups.Copy(st.CurrentDB, st.CurrentDB.Name(), backups::Reason::BeforeChange);
+        st.Backups.Copy(st.CurrentDB, st.CurrentDB.Name(), backups::Reason::BeforeChange, "changing the password");
         // Each step's error is shown and the next step runs; a record set that is no longer valid
         // ends the change quietly.
         const std::function<void()> steps[] = {

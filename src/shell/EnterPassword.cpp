@@ -41,4 +41,8 @@ void EnterPassword::Command1_Click() {
     hide();
 }
 
+void EnterPassword::setFileName(const QString& fileName) {
+    EnterPWLabel->setText(fileName.isEmpty() ? QString("Enter the password.") : QString("Enter the password of %1.").arg(fileName));
+}
+
 void EnterPassword::Command2_Click() { m_ctx.ui.ShowHelp(help::kFile, Ui::HelpCommand::Context, help::Password); }

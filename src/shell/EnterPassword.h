@@ -17,6 +17,9 @@ public:
 
     void Command1_Click();
     void Command2_Click();
+    // Names the file whose password is asked for (after a restore, when the teacher did not just
+    // choose it); empty: the prompt as usual.
+    void setFileName(const QString& fileName);
 
     QLabel* EnterPWLabel;
     QLineEdit* PWText;

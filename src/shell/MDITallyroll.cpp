@@ -283,7 +283,7 @@ void MDITallyroll::RestoreBackup(const QString& copy, const QString& dataFile) {
     try {
         // Never replaced without a copy of it as it is.
         engine::Database now = engine::Workspace::Default().OpenDatabase(dataFile, engine::Workspace::Mode::ReadOnly);
-        const bool kept = st.Backups.Copy(now, dataFile, backups::Reason::BeforeChange);
+        const bool kept = st.Backups.Copy(now, dataFile, backups::Reason::BeforeChange, "restoring a backup");
         now.Close();
         if (!kept) {
             m_ctx.ui.MsgBox(refused + QString("%1 as it is now could not be copied first.").arg(QFileInfo(dataFile).fileName()));
@@ -294,7 +294,26 @@ void MDITallyroll::RestoreBackup(const QString& copy, const QString& dataFile) {
         m_ctx.ui.MsgBox(refused + e.description());
         return;
     }
-    openAndShow(dataFile);
+    // The restored file may have another password than the one typed last: the prompt names the
+    // file, and a wrong password may be tried again.
+    auto& prompt = m_ctx.forms.get<EnterPassword>();
+    const QString name = QFileInfo(dataFile).fileName();
+    prompt.setFileName(name);
+    for (;;) {
+        auto& st = m_ctx.state;
+        st.FileName = dataFile;
+        st.LockFileName = engine::Workspace::LockFilePath(dataFile);
+        m_ctx.forms.showModal(prompt);
+        const auto result = datafile::OpenDB(st, m_ctx.ui);
+        if (result != datafile::OpenResult::Failed) UnloadChildren();
+        if (result == datafile::OpenResult::Opened) rememberOpenFile();
+        if (result != datafile::OpenResult::WrongPassword ||
+            m_ctx.ui.MsgBox(QString("%1 was restored, but the password was not its password. Try again?").arg(name),
+                            Ui::Buttons::YesNo) != Ui::Answer::Yes)
+            break;
+    }
+    prompt.setFileName({});
+    showOpenedFile();
 }
 
 void MDITallyroll::OpenBackupAsCopy(const QString& copy) {

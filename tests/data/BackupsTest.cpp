@@ -145,8 +145,11 @@ TEST_F(BackupsTest, KilledWhileCopyingLeavesNoHalfBackup) {
     EXPECT_TRUE(left[0].endsWith(".part")) << left[0].toStdString();
     EXPECT_TRUE(copies().isEmpty());
     backups::Keeper keeper([this] { return now; });
-    keeper.Copy(file, path("b.TLR"), backups::Reason::BeforeChange);
-    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(copies().value(0)).fileName()});
+    keeper.Copy(file, path("b.TLR"), backups::Reason::BeforeChange, "deleting class Chemistry");
+    const QString copy = QFileInfo(copies().value(0)).fileName();
+    // The copy and the note of why it was made.
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), (QStringList{"." + copy + ".why", copy}));
+    EXPECT_EQ(backups::WhyMade(copies().value(0)), "before deleting class Chemistry");
 }
 
 // A full disk where the copies go: said once, the half copy gone, the file as it was.
@@ -216,7 +219,8 @@ TEST_F(BackupsTest, EachCopyIsAlsoWrittenToTheSecondFolder) {
         EXPECT_EQ(a.readAll(), b.readAll()) << there[i].toStdString();
     }
     EXPECT_EQ(scalarFile(there[0], "SELECT Score FROM Scores").toDouble(), 10.0);
-    EXPECT_EQ(QDir(second).entryList(QDir::Files | QDir::Hidden).size(), 10) << "nothing but the copies";
+    EXPECT_EQ(QDir(second).entryList(QDir::Files | QDir::Hidden).size(), 20) << "nothing but the copies and their notes";
+    EXPECT_EQ(backups::WhyMade(there[0]), "before a change");
     EXPECT_TRUE(told.isEmpty()) << told.join(" | ").toStdString();
 }
 

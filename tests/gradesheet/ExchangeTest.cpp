@@ -96,20 +96,20 @@ TEST_F(ExchangeTest, TheGradeSheetIsExportedAsItShowsInTheGridsOrder) {
     };
     const Case cases[] = {
         {QLocale(QLocale::English, QLocale::UnitedStates),
-         "Last name,First name,ID,Average (%),Grade,\"Q1 (2026-09-01, out of 10)\",\"Q2, part 1 (2026-09-05, out of 20)\"\r\n"
-         "Lee,Ann,S1,81.66666,B,9,15.5\r\n"
-         "\"O'Hara, Jr.\",Zoë,,,,,\r\n"
-         "Ray,Bob,S2,70,C,7,\r\n"},
+         "Last name,First name,ID,Average (%),Grade,\"Q1 (2026-09-01, out of 10)\",\"Q2, part 1 (2026-09-05, out of 20)\",Late\r\n"
+         "Lee,Ann,S1,81.67,B,9,15.5,\r\n"
+         "\"O'Hara, Jr.\",Zoë,,,,,,\r\n"
+         "Ray,Bob,S2,70.00,C,7,,\r\n"},
         {QLocale(QLocale::English, QLocale::UnitedKingdom),
-         "Last name,First name,ID,Average (%),Grade,\"Q1 (2026-09-01, out of 10)\",\"Q2, part 1 (2026-09-05, out of 20)\"\r\n"
-         "Lee,Ann,S1,81.66666,B,9,15.5\r\n"
-         "\"O'Hara, Jr.\",Zoë,,,,,\r\n"
-         "Ray,Bob,S2,70,C,7,\r\n"},
+         "Last name,First name,ID,Average (%),Grade,\"Q1 (2026-09-01, out of 10)\",\"Q2, part 1 (2026-09-05, out of 20)\",Late\r\n"
+         "Lee,Ann,S1,81.67,B,9,15.5,\r\n"
+         "\"O'Hara, Jr.\",Zoë,,,,,,\r\n"
+         "Ray,Bob,S2,70.00,C,7,,\r\n"},
         {QLocale(QLocale::German, QLocale::Germany),
-         "Last name;First name;ID;Average (%);Grade;Q1 (2026-09-01, out of 10);Q2, part 1 (2026-09-05, out of 20)\r\n"
-         "Lee;Ann;S1;81,66666;B;9;15,5\r\n"
-         "O'Hara, Jr.;Zoë;;;;;\r\n"
-         "Ray;Bob;S2;70;C;7;\r\n"},
+         "Last name;First name;ID;Average (%);Grade;Q1 (2026-09-01, out of 10);Q2, part 1 (2026-09-05, out of 20);Late\r\n"
+         "Lee;Ann;S1;81,67;B;9;15,5;\r\n"
+         "O'Hara, Jr.;Zoë;;;;;;\r\n"
+         "Ray;Bob;S2;70,00;C;7;;\r\n"},
     };
     const QLocale before;
     auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
@@ -289,13 +289,13 @@ TEST_F(ExchangeTest, TheGradeSheetIsExportedAsATypedSpreadsheet) {
     const QStringList expected{
         "Biology|C4",
         "str:Last name:General|str:First name:General|str:ID:General|str:Average:General|str:Grade:General|str:Q1:General|"
-        "str:Q2, part 1:General",
-        "||||str:Date:General|datetime:2026-09-01 00:00:00:yyyy-mm-dd|datetime:2026-09-05 00:00:00:yyyy-mm-dd",
-        "||||str:Out of:General|int:10:General|int:20:General",
+        "str:Q2, part 1:General|str:Late:General",
+        "||||str:Date:General|datetime:2026-09-01 00:00:00:yyyy-mm-dd|datetime:2026-09-05 00:00:00:yyyy-mm-dd|",
+        "||||str:Out of:General|int:10:General|int:20:General|",
         "str:Lee:General|str:Ann:General|str:S1:General|float:0.8166666626930237:0.00%|str:B:General|int:9:General|"
-        "float:15.5:General",
-        "str:O'Hara, Jr.:General|str:Zoë:General|||||",
-        "str:Ray:General|str:Bob:General|str:S2:General|float:0.699999988079071:0.00%|str:C:General|int:7:General|",
+        "float:15.5:General|",
+        "str:O'Hara, Jr.:General|str:Zoë:General||||||",
+        "str:Ray:General|str:Bob:General|str:S2:General|float:0.699999988079071:0.00%|str:C:General|int:7:General||",
     };
     EXPECT_EQ(lines, expected);
 }
@@ -311,9 +311,10 @@ TEST_F(ExchangeTest, AnExcusedScoreIsExportedAsEX) {
     exportTo("biology.csv");
     const QStringList rows = QString::fromUtf8(fileBytes("biology.csv")).split("\r\n");
     ASSERT_GE(rows.size(), 4);
-    EXPECT_TRUE(rows[1].endsWith(",B,9,EX")) << rows[1].toStdString();
-    EXPECT_TRUE(rows[3].endsWith(",C,7,EX")) << rows[3].toStdString();
-    EXPECT_TRUE(rows[2].endsWith(",,,,")) << "nothing marked, nothing written";
+    EXPECT_TRUE(rows[1].endsWith(",B,9,EX,")) << rows[1].toStdString();
+    // Bob's excused score was late, too: the Late column says so.
+    EXPECT_TRUE(rows[3].endsWith(",C,7,EX,\"Q2, part 1\"")) << rows[3].toStdString();
+    EXPECT_TRUE(rows[2].endsWith(",,,,,")) << "nothing marked, nothing written";
 
     const QString python = QStandardPaths::findExecutable("python3", {"/usr/bin"});
     ui.answerSaveFile(path("biology.xlsx"));
@@ -323,10 +324,11 @@ TEST_F(ExchangeTest, AnExcusedScoreIsExportedAsEX) {
     read.start(python, {"-c",
                         "import sys, openpyxl\n"
                         "ws = openpyxl.load_workbook(sys.argv[1]).active\n"
-                        "print(repr(ws['F4'].value), repr(ws['G4'].value), repr(ws['G6'].value))\n",
+                        "print(repr(ws['F4'].value), repr(ws['G4'].value), repr(ws['G6'].value), repr(ws['H6'].value),\n"
+                        "      ws['G6'].comment.text if ws['G6'].comment else None, ws['G4'].comment)\n",
                         path("biology.xlsx")});
     ASSERT_TRUE(read.waitForFinished(30000));
-    EXPECT_EQ(QString::fromUtf8(read.readAllStandardOutput()).trimmed(), "9 'EX' 'EX'");
+    EXPECT_EQ(QString::fromUtf8(read.readAllStandardOutput()).trimmed(), "9 'EX' 'EX' 'Q2, part 1' late None");
     EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(" | ").toStdString();
 }
 

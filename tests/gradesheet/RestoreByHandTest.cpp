@@ -5,6 +5,8 @@
 #include "data/Backups.h"
 #include "data/Settings.h"
 
+#include <QLabel>
+#include <QRegularExpression>
 #include <QTableWidget>
 
 namespace {
@@ -39,14 +41,37 @@ TEST_F(RestoreByHandTest, ABackupIsRestoredOrOpenedAsACopyFromTheMenu) {
         auto& w = dynamic_cast<RestoreForm&>(form);
         user::activate(&w);
         for (int r = 0; r < w.Table->rowCount(); ++r)
-            listed << w.Table->item(r, 1)->text() + " classes, " + w.Table->item(r, 3)->text() + " scores";
+            listed << w.Table->item(r, 1)->text() + ": " + w.Table->item(r, 2)->text() + " classes, " +
+                          w.Table->item(r, 4)->text() + " scores";
+        // Made to the second.
+        EXPECT_TRUE(QRegularExpression(":\\d\\d:\\d\\d").match(w.Table->item(0, 0)->text()).hasMatch())
+            << w.Table->item(0, 0)->text().toStdString();
         EXPECT_EQ(QApplication::focusWidget(), w.Table);
         user::click(w.RestoreCommand);
     });
     ui.answerMsgBox(Ui::Answer::Yes);
-    answerThePassword();
+    // The prompt after the restore names the file; a wrong password may be tried again.
+    QStringList prompts;
+    ui.onModal([&](Form& f) {
+        auto& prompt = dynamic_cast<EnterPassword&>(f);
+        prompts << prompt.EnterPWLabel->text();
+        prompt.PWText->setText("wrong");
+        prompt.Command1->click();
+    });
+    ui.answerMsgBox(Ui::Answer::Yes);
+    ui.onModal([&](Form& f) {
+        auto& prompt = dynamic_cast<EnterPassword&>(f);
+        prompts << prompt.EnterPWLabel->text();
+        prompt.PWText->clear();
+        prompt.Command1->click();
+    });
     choose({"File", "Restore from Backup..."});
-    EXPECT_EQ(listed, QStringList{"1 classes, 20 scores"});
+    EXPECT_EQ(listed, QStringList{"on opening: 1 classes, 20 scores"});
+    EXPECT_EQ(prompts, QStringList(2, "Enter the password of class.TLR."));
+    EXPECT_EQ(ui.messages.mid(1), (QStringList{"Password is incorrect.",
+                                               "class.TLR was restored, but the password was not its password. Try again?"}));
+    ui.messages = ui.messages.mid(0, 1);
+    EXPECT_EQ(backups::WhyMade(copies()[0]), "before restoring a backup");
     ASSERT_TRUE(ctx->state.CurrentDB.isOpen());
     EXPECT_EQ(ctx->state.FileName, path("class.TLR"));
     EXPECT_EQ(storedScore(students[1], q1).toDouble(), 2.0) << "the score typed after the copy is gone";
@@ -88,7 +113,7 @@ TEST_F(RestoreByHandTest, ABackupThatIsNoDataFileIsRefusedWithItsReason) {
         user::activate(&w);
         ASSERT_EQ(w.Table->rowCount(), 2);
         user::keys("Down");
-        EXPECT_TRUE(w.Table->item(1, 4)->text().startsWith("Cannot be restored")) << w.Table->item(1, 4)->text().toStdString();
+        EXPECT_TRUE(w.Table->item(1, 5)->text().startsWith("Cannot be restored")) << w.Table->item(1, 5)->text().toStdString();
         EXPECT_FALSE(w.RestoreCommand->isEnabled());
         user::keys("Up");
         EXPECT_TRUE(w.RestoreCommand->isEnabled());
