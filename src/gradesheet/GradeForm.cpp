@@ -330,14 +330,15 @@ void GradeForm::connectHandlers() {
     GradeText->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(GradeText, &QLineEdit::customContextMenuRequested, this,
             [this](const QPoint& at) { showCellMenu(GradeText->mapToGlobal(at), false); });
-    QWidget* cells = GradeGrid->table()->viewport();
+    // A table gets the context menu of its cells (its viewport's), with the point in the viewport.
+    QTableView* cells = GradeGrid->table();
     cells->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(cells, &QWidget::customContextMenuRequested, this, [this, cells](const QPoint& at) {
         // A click outside the selection makes its cell the current one first.
-        const QModelIndex index = GradeGrid->table()->indexAt(at);
-        if (index.isValid() && !GradeGrid->table()->selectionModel()->isSelected(index))
+        const QModelIndex index = cells->indexAt(at);
+        if (index.isValid() && !cells->selectionModel()->isSelected(index))
             GradeGrid->setCurrentCell(index.row() + 1, index.column());
-        showCellMenu(cells->mapToGlobal(at), false);
+        showCellMenu(cells->viewport()->mapToGlobal(at), false);
     });
 }
 

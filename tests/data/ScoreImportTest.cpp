@@ -60,6 +60,28 @@ TEST(ScoreImport, RowsAreMatchedByIdThenByName) {
     EXPECT_EQ(outcome(scoreimport::Match(*table, 2, kClass, 10.0)), expected);
 }
 
+// "EX" (any case) is an excused score; Canvas's test student is no student of the class.
+TEST(ScoreImport, ExcusedScoresAreReadAndTheTestStudentPassedOver) {
+    const QByteArray file = "Student,ID,SIS User ID,Quiz\n"
+                            "\"Lee, Ann\",101,S1,ex\n"
+                            "\"Ray, Bob\",102,S2,EX\n"
+                            "\"Student, Test\",103,,7\n"
+                            "\"Abel, Cy\",104,,9\n";
+    QString error;
+    const auto table = scoreimport::Read(file, &error);
+    ASSERT_TRUE(table) << error.toStdString();
+    EXPECT_EQ(table->passedOver, 1) << "the test student";
+    const QList<Line> lines = scoreimport::Match(*table, 3, kClass, 10.0);
+    ASSERT_EQ(lines.size(), 3);
+    for (int i : {0, 1}) {
+        EXPECT_EQ(lines[i].status, Line::Matched);
+        EXPECT_TRUE(lines[i].excused);
+    }
+    EXPECT_EQ(lines[2].status, Line::Matched);
+    EXPECT_FALSE(lines[2].excused);
+    EXPECT_EQ(lines[2].score, 9.0);
+}
+
 TEST(ScoreImport, TwoRowsForOneStudentAreBothLeftOut) {
     QString error;
     const auto table = scoreimport::Read("First name,Last name,Score\nAnn,Lee,7\nBob,Ray,8\nann,lee,9\n", &error);

@@ -357,6 +357,12 @@ TEST_F(ReportTest, ExcusedAndLateScoresAsTheReportsShowThem) {
     EXPECT_TRUE(bobPage.contains("58"));
     EXPECT_FALSE(bobPage.contains("EX"));
 
+    // The class's score sheet says the same: EX in place of excused points, late after late ones.
+    const QStringList sheet = run("GSSCORE.RPT", biology).pages[0].texts();
+    EXPECT_EQ(sheet.count("EX"), 2) << sheet.join(" | ").toStdString();
+    EXPECT_TRUE(sheet.contains("58 late")) << sheet.join(" | ").toStdString();
+    EXPECT_FALSE(sheet.contains("7")) << "the excused points are not shown as a score";
+
     // A teacher's selection on the marks.
     const ReadPages excused = run("ASNNAME.RPT", "{ScoreSummary.Drop} = 1");
     QStringList all;
@@ -378,6 +384,16 @@ TEST_F(ReportTest, ExcusedAndLateScoresAsTheReportsShowThem) {
     const QString text = QString::fromUtf8(p.readAllStandardOutput());
     EXPECT_TRUE(text.contains(QRegularExpression(R"(Assignment\s+Date\s+Out of\s+Count\s+Mean\s+Median\s+Lowest\s+Highest)"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QRegularExpression(R"(Test 1\s+12/20/1996\s+100\s+2\s+74\.50\s+74\.50\s+58\.00\s+91\.00)"))) << text.toStdString();
+
+    const auto scores = report::Run(builtIn("GSSCORE.RPT"), file, biology, &error);
+    ASSERT_TRUE(scores) << error.toStdString();
+    ASSERT_TRUE(printing::WritePdf(report::PrintableReport(*scores), path("scores.pdf"), &error)) << error.toStdString();
+    QProcess sheetText;
+    sheetText.start(QStandardPaths::findExecutable("pdftotext"), {"-layout", path("scores.pdf"), "-"});
+    ASSERT_TRUE(sheetText.waitForFinished(20000));
+    const QString printed = QString::fromUtf8(sheetText.readAllStandardOutput());
+    EXPECT_TRUE(printed.contains(QRegularExpression(R"(Abel, Cy\s+EX\s+EX)"))) << printed.toStdString();
+    EXPECT_TRUE(printed.contains(QRegularExpression(R"(Jones, Bob\s+\d+\s+58 late)"))) << printed.toStdString();
 }
 
 // A cross-tab's headings are set at one size: short names lie as they are; where a word is wider
