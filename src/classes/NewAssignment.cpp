@@ -70,7 +70,8 @@ void NewAssignment::Form_Activate() {
     steps::Ignore([&] { weighted = averages::IsWeighted(m_ctx.state.CurrentDB, m_ctx.state.CurrentClassID); });
     WeightBox->setEnabled(weighted);
     WeightBox->setPlaceholderText(weighted ? QString() : kWeightsNotUsed);
-    WeightBox->setAccessibleDescription(WeightBox->placeholderText());
+    WeightBox->setToolTip(weighted ? QString() : kWeightsNotUsedWhy);
+    WeightBox->setAccessibleDescription(WeightBox->toolTip());
     DescriptionBox->setFocus();
 }
 

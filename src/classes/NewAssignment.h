@@ -9,8 +9,10 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-// What a weight box says in a class that does not use weights.
-inline constexpr const char* kWeightsNotUsed = "Not used: the class does not use weights";
+// What a weight box says in a class that does not use weights, short in the box and whole in its
+// tool tip and for a screen reader.
+inline constexpr const char* kWeightsNotUsed = "Not used";
+inline constexpr const char* kWeightsNotUsedWhy = "Not used: the class does not use weights";
 
 // "New Assignment": adds one assignment to the class on the grade sheet.
 class NewAssignment : public Form {

@@ -53,7 +53,8 @@ void GradeForm::showWeight() {
     const bool filling = std::exchange(FillingAssignment, true);
     WeightBox->setEnabled(weighted);
     WeightBox->setPlaceholderText(weighted ? QString() : QString(kWeightsNotUsed));
-    WeightBox->setAccessibleDescription(WeightBox->placeholderText());
+    WeightBox->setToolTip(weighted ? QString() : QString(kWeightsNotUsedWhy));
+    WeightBox->setAccessibleDescription(WeightBox->toolTip());
     if (!weighted) WeightBox->clear();
     else if (moveToShownAssignment())
         steps::Ignore([&] { WeightBox->setText(scoreText(m_ctx.state.AssignmentsRS.field("Weight"))); });
