@@ -275,25 +275,20 @@ void Match(const engine::Database& db, int classId, QList<Incoming>& students) {
 }
 
 void Import(engine::Database& db, int classId, const QList<Incoming>& students) {
-    db.BeginTrans();
-    try {
-        for (const Incoming& s : students) {
-            if (!s.chosen) continue;
-            int id = s.existing;
-            if (!id) {
-                db.Run("INSERT INTO Students (FirstName, LastName, ID, Notes) VALUES (?, ?, ?, ?)",
-                           {s.first, s.last, s.id.isEmpty() ? QVariant() : QVariant(s.id),
-                            s.notes.isEmpty() ? QVariant() : QVariant(s.notes)});
-                id = db.Select("SELECT last_insert_rowid()").value(0).value(0).toInt();
-            }
-            if (db.Select("SELECT 1 FROM StudentClass WHERE StudentID = ? AND ClassID = ?", {id, classId}).isEmpty())
-                db.Run("INSERT INTO StudentClass (ClassID, StudentID) VALUES (?, ?)", {classId, id});
+    engine::Transaction step(db);
+    for (const Incoming& s : students) {
+        if (!s.chosen) continue;
+        int id = s.existing;
+        if (!id) {
+            db.Run("INSERT INTO Students (FirstName, LastName, ID, Notes) VALUES (?, ?, ?, ?)",
+                       {s.first, s.last, s.id.isEmpty() ? QVariant() : QVariant(s.id),
+                        s.notes.isEmpty() ? QVariant() : QVariant(s.notes)});
+            id = db.Select("SELECT last_insert_rowid()").value(0).value(0).toInt();
         }
-        db.CommitTrans();
-    } catch (...) {
-        db.Rollback();
-        throw;
+        if (db.Select("SELECT 1 FROM StudentClass WHERE StudentID = ? AND ClassID = ?", {id, classId}).isEmpty())
+            db.Run("INSERT INTO StudentClass (ClassID, StudentID) VALUES (?, ?)", {classId, id});
     }
+    step.Commit();
 }
 
 }  // namespace classcsv

@@ -35,44 +35,39 @@ void Upgrade(engine::Database& db, const std::function<void()>& beforeChange) {
     }
 
     beforeChange();
-    db.BeginTrans();
-    try {
-        if (!hasVersion) schema::CreateVersionTable(db);
-        engine::Recordset v = db.OpenTable("Version");
-        auto setVersion = [&](float number) {
-            try {
-                v.MoveFirst();
-                v.Edit();
-            } catch (const DbError& e) {
-                if (e.number() != engine::ErrNoCurrentRecord) throw;
-                v.AddNew();
-            }
-            v.setField("VersionNumber", double(number));
-            v.Update();
-        };
-        if (!hasVersion) setVersion(1.0f);
-        if (version < 2.0f) {
-            setVersion(2.0f);
-            if (!db.FieldNames("Classes").contains("UseWeight", Qt::CaseInsensitive))
-                db.Execute("ALTER TABLE \"Classes\" ADD COLUMN \"UseWeight\" SMALLINT "
-                           "CONSTRAINT \"UseWeight_type\" CHECK (typeof(\"UseWeight\") IN ('integer', 'null')) "
-                           "CONSTRAINT \"UseWeight_range\" CHECK (\"UseWeight\" BETWEEN -32768 AND 32767)");
-            for (const QString& name : {QString("ScoreSummary"), QString("ClassSummary")}) {
-                if (db.QueryDefNames().contains(name, Qt::CaseInsensitive)) db.DeleteQueryDef(name);
-                db.CreateQueryDef(name, schema::QueryText(name));
-            }
+    engine::Transaction step(db);
+    if (!hasVersion) schema::CreateVersionTable(db);
+    engine::Recordset v = db.OpenTable("Version");
+    auto setVersion = [&](float number) {
+        try {
+            v.MoveFirst();
+            v.Edit();
+        } catch (const DbError& e) {
+            if (e.number() != engine::ErrNoCurrentRecord) throw;
+            v.AddNew();
         }
-        if (version < schema::kCurrentVersion) {
-            setVersion(schema::kCurrentVersion);
-            if (db.QueryDefNames().contains("ScoreSummary", Qt::CaseInsensitive)) db.DeleteQueryDef("ScoreSummary");
-            db.CreateQueryDef("ScoreSummary", schema::QueryText("ScoreSummary"));
+        v.setField("VersionNumber", double(number));
+        v.Update();
+    };
+    if (!hasVersion) setVersion(1.0f);
+    if (version < 2.0f) {
+        setVersion(2.0f);
+        if (!db.FieldNames("Classes").contains("UseWeight", Qt::CaseInsensitive))
+            db.Execute("ALTER TABLE \"Classes\" ADD COLUMN \"UseWeight\" SMALLINT "
+                       "CONSTRAINT \"UseWeight_type\" CHECK (typeof(\"UseWeight\") IN ('integer', 'null')) "
+                       "CONSTRAINT \"UseWeight_range\" CHECK (\"UseWeight\" BETWEEN -32768 AND 32767)");
+        for (const QString& name : {QString("ScoreSummary"), QString("ClassSummary")}) {
+            if (db.QueryDefNames().contains(name, Qt::CaseInsensitive)) db.DeleteQueryDef(name);
+            db.CreateQueryDef(name, schema::QueryText(name));
         }
-        v.Close();
-        db.CommitTrans();
-    } catch (...) {
-        db.Rollback();
-        throw;
     }
+    if (version < schema::kCurrentVersion) {
+        setVersion(schema::kCurrentVersion);
+        if (db.QueryDefNames().contains("ScoreSummary", Qt::CaseInsensitive)) db.DeleteQueryDef("ScoreSummary");
+        db.CreateQueryDef("ScoreSummary", schema::QueryText("ScoreSummary"));
+    }
+    v.Close();
+    step.Commit();
 }
 
 void closeRecordsets(ProgramState& st) {

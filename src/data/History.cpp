@@ -28,7 +28,6 @@ const QList<Kept>& keptTables() {
 
 const QStringList kKeyColumns{"StudentID", "AssignmentID", "ClassID"};
 
-QString quoted(const QString& name) { return "\"" + name + "\""; }
 
 // The History table as this program makes it.
 const char* const kCreateTable =
@@ -55,27 +54,27 @@ QString triggerSql(const Kept& t, const QString& event) {
     const QString row = deleting ? "OLD" : "NEW";
     auto json = [&](const QString& var) {
         QStringList values;
-        for (const QString& f : t.fields) values << var + "." + quoted(f);
+        for (const QString& f : t.fields) values << var + "." + engine::quoteName(f);
         return "json_array(" + values.join(", ") + ")";
     };
     const QString before = event == "INSERT" ? "NULL" : json("OLD");
     const QString after = deleting ? "NULL" : json("NEW");
     QStringList keys, keyMatch;
     for (const QString& k : kKeyColumns) {
-        const QString value = t.keys.contains(k) ? row + "." + quoted(k) : "0";
+        const QString value = t.keys.contains(k) ? row + "." + engine::quoteName(k) : "0";
         keys << value;
         keyMatch << QString("%1 = %2").arg(k, value);
     }
     const QString step = "history_step((SELECT ifnull(max(Id), 0) + 1 FROM History))";
     const QString now = "strftime('%Y-%m-%d %H:%M:%S', 'now')";
     const QString last = "Id = (SELECT max(Id) FROM History)";
-    QString on = QString("%1 ON main.%2").arg(event, quoted(t.table));
+    QString on = QString("%1 ON main.%2").arg(event, engine::quoteName(t.table));
     if (event == "UPDATE") {
         // A student's average follows the scores: computing it again is no change of its own.
         QStringList kept = t.keys + t.fields;
         kept.removeDuplicates();
-        for (QString& f : kept) f = quoted(f);
-        on = QString("UPDATE OF %1 ON main.%2").arg(kept.join(", "), quoted(t.table));
+        for (QString& f : kept) f = engine::quoteName(f);
+        on = QString("UPDATE OF %1 ON main.%2").arg(kept.join(", "), engine::quoteName(t.table));
     }
     return QString("CREATE TEMP TRIGGER IF NOT EXISTS %1 AFTER %2 BEGIN "
                    "UPDATE History SET New = %3, At = %4 WHERE %5 AND Step = %6 AND TableName = '%7' AND %8; "
@@ -83,7 +82,7 @@ QString triggerSql(const Kept& t, const QString& event) {
                    "SELECT %6, %4, '%7', %9, %10, %3 WHERE changes() = 0; "
                    "DELETE FROM History WHERE %5 AND Old IS New; "
                    "END")
-        .arg(quoted("history_" + t.table + "_" + event.toLower()), on, after, now, last, step, t.table,
+        .arg(engine::quoteName("history_" + t.table + "_" + event.toLower()), on, after, now, last, step, t.table,
              keyMatch.join(" AND "), keys.join(", "), before);
 }
 
@@ -121,15 +120,10 @@ std::optional<QVariantList> Values(const QString& row) {
 
 void AddTable(engine::Database& db) {
     if (db.TableExists("History")) return;
-    db.BeginTrans();
-    try {
-        db.Execute(kCreateTable);
-        for (const QString& sql : kIndexes) db.Execute(sql);
-        db.CommitTrans();
-    } catch (...) {
-        db.Rollback();
-        throw;
-    }
+    engine::Transaction step(db);
+    db.Execute(kCreateTable);
+    for (const QString& sql : kIndexes) db.Execute(sql);
+    step.Commit();
 }
 
 QString TableProblem(const engine::Database& db) {
@@ -218,7 +212,7 @@ void Recorder::Detach() {
         try {
             for (const Kept& t : keptTables())
                 for (const QString& event : {QString("insert"), QString("update"), QString("delete")})
-                    m->db.Execute(QString("DROP TRIGGER IF EXISTS temp.%1").arg(quoted("history_" + t.table + "_" + event)));
+                    m->db.Execute(QString("DROP TRIGGER IF EXISTS temp.%1").arg(engine::quoteName("history_" + t.table + "_" + event)));
         } catch (const DbError&) {
             // A connection that is going away takes its triggers with it.
         }
@@ -351,16 +345,11 @@ void EraseStudent(engine::Database& db, std::int32_t student) {
 }
 
 void Clear(engine::Database& db) {
-    db.BeginTrans();
-    try {
-        db.Execute("DROP TABLE IF EXISTS main.History");
-        db.Execute(QString(kCreateTable).replace("CREATE TABLE History", "CREATE TABLE main.History"));
-        for (const QString& sql : kIndexes) db.Execute(QString(sql).replace("EXISTS History", "EXISTS main.History"));
-        db.CommitTrans();
-    } catch (...) {
-        db.Rollback();
-        throw;
-    }
+    engine::Transaction step(db);
+    db.Execute("DROP TABLE IF EXISTS main.History");
+    db.Execute(QString(kCreateTable).replace("CREATE TABLE History", "CREATE TABLE main.History"));
+    for (const QString& sql : kIndexes) db.Execute(QString(sql).replace("EXISTS History", "EXISTS main.History"));
+    step.Commit();
 }
 
 }  // namespace history

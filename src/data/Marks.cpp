@@ -5,19 +5,6 @@ namespace {
 
 using engine::DbError;
 
-// Runs `change` in one transaction: all of it lands, or none.
-template <class F>
-void inOneTransaction(engine::Database& db, F&& change) {
-    db.BeginTrans();
-    try {
-        change();
-        db.CommitTrans();
-    } catch (...) {
-        db.Rollback();
-        throw;
-    }
-}
-
 void requireOnRoster(const engine::Database& db, std::int32_t classId, const Cell& cell) {
     const bool enrolled =
         !db.Select("SELECT 1 FROM StudentClass WHERE StudentID = ? AND ClassID = ?", {cell.student, classId}).isEmpty();
@@ -34,7 +21,7 @@ const char* FieldOf(Mark mark) { return mark == Mark::Excused ? "Drop" : "Late";
 
 void Set(engine::Database& db, std::int32_t classId, const QList<Cell>& cells, Mark mark, bool on) {
     const QString field = QString("\"%1\"").arg(FieldOf(mark));
-    inOneTransaction(db, [&] {
+    engine::InTransaction(db, [&] {
         for (const Cell& cell : cells) {
             requireOnRoster(db, classId, cell);
             const QVariantList key{cell.student, cell.assignment};
@@ -65,7 +52,7 @@ QList<std::int32_t> Missing(const engine::Database& db, std::int32_t classId, st
 }
 
 void GiveZero(engine::Database& db, std::int32_t classId, std::int32_t assignmentId, const QList<std::int32_t>& students) {
-    inOneTransaction(db, [&] {
+    engine::InTransaction(db, [&] {
         for (std::int32_t student : students) {
             requireOnRoster(db, classId, {student, assignmentId});
             const QVariantList key{student, assignmentId};

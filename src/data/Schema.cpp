@@ -8,7 +8,6 @@ namespace {
 
 using FT = FieldType;
 
-QString quoted(const QString& name) { return "\"" + name + "\""; }
 
 // Name columns sort and compare the way a person reads them.
 bool isNameColumn(const QString& field) {
@@ -17,9 +16,9 @@ bool isNameColumn(const QString& field) {
 }
 
 QString columnSql(const Table& table, const Field& f) {
-    const QString n = quoted(f.name);
+    const QString n = engine::quoteName(f.name);
     auto check = [&](const QString& rule, const QString& condition) {
-        return QString(" CONSTRAINT %1 CHECK (%2)").arg(quoted(f.name + "_" + rule), condition);
+        return QString(" CONSTRAINT %1 CHECK (%2)").arg(engine::quoteName(f.name + "_" + rule), condition);
     };
     QString sql = n + " ";
     switch (f.type) {
@@ -160,9 +159,9 @@ QString CreateTableSql(const Table& table) {
     for (const Relation& r : Relations()) {
         if (r.foreignTable != table.name) continue;
         parts << QString("CONSTRAINT %1 FOREIGN KEY (%2) REFERENCES %3 (%2) ON DELETE CASCADE")
-                     .arg(quoted(r.name), quoted(r.field), quoted(r.primaryTable));
+                     .arg(engine::quoteName(r.name), engine::quoteName(r.field), engine::quoteName(r.primaryTable));
     }
-    return QString("CREATE TABLE %1 (\n  %2\n)").arg(quoted(table.name), parts.join(",\n  "));
+    return QString("CREATE TABLE %1 (\n  %2\n)").arg(engine::quoteName(table.name), parts.join(",\n  "));
 }
 
 QStringList CreateIndexSql(const Table& table) {
@@ -173,9 +172,9 @@ QStringList CreateIndexSql(const Table& table) {
             TableNamed(table.name).fields.first().type == FT::Counter)
             continue;
         QStringList cols;
-        for (const QString& f : ix.fields) cols << quoted(f);
+        for (const QString& f : ix.fields) cols << engine::quoteName(f);
         out << QString("CREATE %1INDEX %2 ON %3 (%4)")
-                   .arg(ix.unique ? "UNIQUE " : "", quoted(table.name + "_" + ix.name), quoted(table.name), cols.join(", "));
+                   .arg(ix.unique ? "UNIQUE " : "", engine::quoteName(table.name + "_" + ix.name), engine::quoteName(table.name), cols.join(", "));
     }
     // Each relation's foreign field is indexed too, so that cascading deletes find the dependent
     // rows directly instead of reading the whole table.
@@ -185,7 +184,7 @@ QStringList CreateIndexSql(const Table& table) {
         for (const Index& ix : table.indexes) covered = covered || ix.fields.first() == r.field;
         if (!covered)
             out << QString("CREATE INDEX %1 ON %2 (%3)")
-                       .arg(quoted(table.name + "_fk_" + r.field), quoted(table.name), quoted(r.field));
+                       .arg(engine::quoteName(table.name + "_fk_" + r.field), engine::quoteName(table.name), engine::quoteName(r.field));
     }
     return out;
 }
@@ -193,23 +192,18 @@ QStringList CreateIndexSql(const Table& table) {
 void CreateVersionTable(engine::Database& db) { db.Execute(CreateTableSql(TableNamed("Version"))); }
 
 void CreateSchema(engine::Database& db) {
-    db.BeginTrans();
-    try {
-        for (const Table& t : Tables()) {
-            db.Execute(CreateTableSql(t));
-            for (const QString& sql : CreateIndexSql(t)) db.Execute(sql);
-        }
-        for (const Query& q : Queries()) db.CreateQueryDef(q.name, q.sql);
-        engine::Recordset version = db.OpenTable("Version");
-        version.AddNew();
-        version.setField("VersionNumber", double(kCurrentVersion));
-        version.Update();
-        version.Close();
-        db.CommitTrans();
-    } catch (...) {
-        db.Rollback();
-        throw;
+    engine::Transaction step(db);
+    for (const Table& t : Tables()) {
+        db.Execute(CreateTableSql(t));
+        for (const QString& sql : CreateIndexSql(t)) db.Execute(sql);
     }
+    for (const Query& q : Queries()) db.CreateQueryDef(q.name, q.sql);
+    engine::Recordset version = db.OpenTable("Version");
+    version.AddNew();
+    version.setField("VersionNumber", double(kCurrentVersion));
+    version.Update();
+    version.Close();
+    step.Commit();
 }
 
 QString RefusalMessage(const engine::DbError& error) {

@@ -27,27 +27,26 @@ QVariantList keyValues(const Change& c) {
     return values;
 }
 
-QString quoted(const QString& name) { return "\"" + name + "\""; }
 
 QString keyMatch(const Change& c) {
     QStringList match;
-    for (const QString& k : keyColumns(c)) match << quoted(k) + " = ?";
+    for (const QString& k : keyColumns(c)) match << engine::quoteName(k) + " = ?";
     return match.join(" AND ");
 }
 
 // What the row holds now, as the history writes it.
 QString currentRow(const engine::Database& db, const Change& c) {
     QStringList fields;
-    for (const QString& f : KeptFields(c.table)) fields << quoted(f);
+    for (const QString& f : KeptFields(c.table)) fields << engine::quoteName(f);
     const QList<QVariantList> rows = db.Select(
-        QString("SELECT json_array(%1) FROM %2 WHERE %3").arg(fields.join(", "), quoted(c.table), keyMatch(c)), keyValues(c));
+        QString("SELECT json_array(%1) FROM %2 WHERE %3").arg(fields.join(", "), engine::quoteName(c.table), keyMatch(c)), keyValues(c));
     return rows.isEmpty() ? QString() : rows[0].value(0).toString();
 }
 
 // Gives the row what it held (none: the row goes).
 void setRow(engine::Database& db, const Change& c, const QString& row) {
     if (row.isNull()) {
-        db.Run(QString("DELETE FROM %1 WHERE %2").arg(quoted(c.table), keyMatch(c)), keyValues(c));
+        db.Run(QString("DELETE FROM %1 WHERE %2").arg(engine::quoteName(c.table), keyMatch(c)), keyValues(c));
         return;
     }
     // The row's JSON is read by SQLite, which keeps integers and real numbers apart; a
@@ -58,7 +57,7 @@ void setRow(engine::Database& db, const Change& c, const QString& row) {
     const QVariantList params = keyValues(c) << row;
     const QString json = QString("?%1").arg(params.size());
     for (int i = 0; i < keyColumns(c).size(); ++i) {
-        keys << quoted(keyColumns(c)[i]);
+        keys << engine::quoteName(keyColumns(c)[i]);
         values << QString("?%1").arg(i + 1);
     }
     columns = keys;
@@ -67,13 +66,13 @@ void setRow(engine::Database& db, const Change& c, const QString& row) {
             return f.name == fields[i] && f.type == schema::FieldType::Single;
         });
         const QString value = QString("json_extract(%1, '$[%2]')").arg(json).arg(i);
-        columns << quoted(fields[i]);
+        columns << engine::quoteName(fields[i]);
         values << (single ? "history_single(" + value + ")" : value);
-        updates << QString("%1 = excluded.%1").arg(quoted(fields[i]));
+        updates << QString("%1 = excluded.%1").arg(engine::quoteName(fields[i]));
     }
     // "WHERE true" tells the upsert from the join a SELECT could go on with.
     db.Run(QString("INSERT INTO %1 (%2) SELECT %3 WHERE true ON CONFLICT (%4) DO UPDATE SET %5")
-               .arg(quoted(c.table), columns.join(", "), values.join(", "), keys.join(", "), updates.join(", ")),
+               .arg(engine::quoteName(c.table), columns.join(", "), values.join(", "), keys.join(", "), updates.join(", ")),
            params);
 }
 
@@ -125,23 +124,18 @@ Outcome apply(ProgramState& st, const QList<Change>& changes, bool check, std::i
                 }
             }
         }
-        db.BeginTrans();
-        try {
-            // Rows come back before the rows that need them only at the end of the step.
-            db.Execute("PRAGMA defer_foreign_keys = ON");
-            recorded = st.History.RecordApart([&] {
-                addClassesOf(db, changes, out.classes);
-                for (auto c = changes.crbegin(); c != changes.crend(); ++c) setRow(db, *c, c->before);
-                addClassesOf(db, changes, out.classes);
-                // Rows may come back in any order (a score before its assignment): each class is
-                // computed whole as the step commits.
-                averages::ClassesDue(db, out.classes);
-            });
-            db.CommitTrans();
-        } catch (...) {
-            db.Rollback();
-            throw;
-        }
+        engine::Transaction step(db);
+        // Rows come back before the rows that need them only at the end of the step.
+        db.Execute("PRAGMA defer_foreign_keys = ON");
+        recorded = st.History.RecordApart([&] {
+            addClassesOf(db, changes, out.classes);
+            for (auto c = changes.crbegin(); c != changes.crend(); ++c) setRow(db, *c, c->before);
+            addClassesOf(db, changes, out.classes);
+            // Rows may come back in any order (a score before its assignment): each class is
+            // computed whole as the step commits.
+            averages::ClassesDue(db, out.classes);
+        });
+        step.Commit();
     } catch (const DbError& e) {
         out.problem = schema::RefusalMessage(e);
         recorded = 0;

@@ -197,15 +197,10 @@ void GradeForm::DeleteStudentMenu_Click() {
         auto& db = st.CurrentDB;
         db.Execute("PRAGMA secure_delete = ON");
         const auto wipeDone = qScopeGuard([&] { steps::Ignore([&] { db.Execute("PRAGMA secure_delete = OFF"); }); });
-        db.BeginTrans();
-        try {
+        engine::InTransaction(db, [&] {
             rs.Delete();
             history::EraseStudent(db, gone);
-            db.CommitTrans();
-        } catch (...) {
-            db.Rollback();
-            throw;
-        }
+        });
         st.History.Forget();
         refreshEditMenu();
         FillGradeGrid();

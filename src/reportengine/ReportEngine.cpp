@@ -10,8 +10,6 @@
 namespace report {
 namespace {
 
-QString quoted(const QString& name) { return "\"" + name + "\""; }
-
 // The tables the assignment list reads directly, with the names its rows give their fields.
 struct Direct {
     const char* table;
@@ -26,17 +24,13 @@ const Direct kDirect[] = {
     {"Assignments", "Date", "Date"},         {"Assignments", "Weight", "Weight"},
 };
 
-}  // namespace
-
-namespace {
-
 // What a score's source gives beyond the file's query: the score's marks, and its points when
 // they count (not excused). Read through the score itself, so that every file has them, and only
 // when a report asks for them.
 const QStringList kMarkFields{"Late", "Drop", "CountedScore"};
 
 QString fromSource(const QString& source, bool withMarks) {
-    if (source != "ScoreSummary" || !withMarks) return quoted(source);
+    if (source != "ScoreSummary" || !withMarks) return engine::quoteName(source);
     return "(SELECT \"ScoreSummary\".*, \"Scores\".\"Late\" AS \"Late\", \"Scores\".\"Drop\" AS \"Drop\", "
            "CASE WHEN coalesce(\"Scores\".\"Drop\", 0) = 0 THEN \"ScoreSummary\".\"Score\" END AS \"CountedScore\" "
            "FROM \"ScoreSummary\" LEFT JOIN \"Scores\" ON \"Scores\".\"StudentID\" = \"ScoreSummary\".\"StudentID\" AND "
@@ -48,16 +42,16 @@ QString fromSource(const QString& source, bool withMarks) {
 QString SourceSelect(const QString& source, const QStringList& columns, const QString& where) {
     if (source != "NoQuery") {
         QStringList named;
-        for (const QString& c : columns) named << quoted(c);
+        for (const QString& c : columns) named << engine::quoteName(c);
         bool withMarks = columns.isEmpty();
         for (const QString& mark : kMarkFields)
-            withMarks = withMarks || columns.contains(mark) || where.contains(quoted(mark));
+            withMarks = withMarks || columns.contains(mark) || where.contains(engine::quoteName(mark));
         return "SELECT " + (named.isEmpty() ? QString("*") : named.join(", ")) + " FROM " + fromSource(source, withMarks);
     }
     QStringList cols;
     for (const Direct& d : kDirect)
         if (columns.isEmpty() || columns.contains(QLatin1String(d.as)))
-            cols << QString("%1.%2 AS %3").arg(quoted(d.table), quoted(d.field), quoted(d.as));
+            cols << QString("%1.%2 AS %3").arg(engine::quoteName(d.table), engine::quoteName(d.field), engine::quoteName(d.as));
     return "SELECT " + cols.join(", ") + " FROM \"Classes\" LEFT JOIN \"Assignments\" ON \"Assignments\".\"ClassID\" = "
                                          "\"Classes\".\"ClassID\"";
 }
@@ -67,17 +61,17 @@ QList<formula::Field> FormulaFields(const engine::Database& db, const QString& s
     if (source == "NoQuery") {
         for (const char* table : {"Classes", "Assignments"}) {
             for (const QString& f : db.FieldNames(table))
-                out << formula::Field{QString("%1.%2").arg(table, f), quoted(table) + "." + quoted(f), f == "Date"};
+                out << formula::Field{QString("%1.%2").arg(table, f), engine::quoteName(table) + "." + engine::quoteName(f), f == "Date"};
         }
         return out;
     }
     const auto columns = db.Select(QString("SELECT name, type FROM pragma_table_info('%1')").arg(source));
     for (const QVariantList& c : columns) {
         const QString name = c[0].toString();
-        out << formula::Field{source + "." + name, quoted(source) + "." + quoted(name), name == "Date"};
+        out << formula::Field{source + "." + name, engine::quoteName(source) + "." + engine::quoteName(name), name == "Date"};
     }
     if (source == "ScoreSummary")
-        for (const QString& mark : kMarkFields) out << formula::Field{source + "." + mark, quoted(source) + "." + quoted(mark), false};
+        for (const QString& mark : kMarkFields) out << formula::Field{source + "." + mark, engine::quoteName(source) + "." + engine::quoteName(mark), false};
     return out;
 }
 
@@ -109,7 +103,7 @@ void ReadRows(const engine::Database& db, const Definition& definition, const QS
     // equal share one, and a rank sorts after every number, as a text does.
     const QString from = " FROM (" + selected + ")";
     QStringList quotedKeys;
-    for (const QString& k : keys) quotedKeys << quoted(k);
+    for (const QString& k : keys) quotedKeys << engine::quoteName(k);
     QList<QSet<QString>> texts(keys.size());
     db.Select("SELECT " + quotedKeys.join(", ") + from, selection.params, [&](QVariantList&& row) {
         for (int i = 0; i < keys.size(); ++i)

@@ -19,6 +19,9 @@ struct sqlite3_backup;
 // with BeginTrans/CommitTrans. Field values are QVariants; a null QVariant is Null.
 namespace engine {
 
+// A table's or field's name as SQL text: quoted, so that any name reads as a name.
+QString quoteName(const QString& name);
+
 class DatabaseImpl;
 class RecordsetImpl;
 
