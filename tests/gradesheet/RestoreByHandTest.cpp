@@ -70,7 +70,11 @@ TEST_F(RestoreByHandTest, ABackupIsRestoredOrOpenedAsACopyFromTheMenu) {
     EXPECT_EQ(prompts, QStringList(2, "Enter the password of class.TLR."));
     EXPECT_EQ(ui.messages.mid(1), (QStringList{"Password is incorrect.",
                                                "class.TLR was restored, but the password was not its password. Try again?"}));
-    ui.messages = ui.messages.mid(0, 1);
+    ASSERT_FALSE(ui.messages.isEmpty());
+    EXPECT_TRUE(ui.messages[0].startsWith("Put the backup of ") && ui.messages[0].endsWith(" in the place of class.TLR?\n\nThe "
+                "file as it is now is kept as a backup first. The backup opens with the password the file had then."))
+        << ui.messages[0].toStdString();
+    ui.messages.clear();
     EXPECT_EQ(backups::WhyMade(copies()[0]), "before restoring a backup");
     ASSERT_TRUE(ctx->state.CurrentDB.isOpen());
     EXPECT_EQ(ctx->state.FileName, path("class.TLR"));
@@ -95,7 +99,6 @@ TEST_F(RestoreByHandTest, ABackupIsRestoredOrOpenedAsACopyFromTheMenu) {
     EXPECT_EQ(ctx->state.FileName, path("as it was.TLR"));
     EXPECT_EQ(storedScore(students[1], q1).toDouble(), 9.0);
     EXPECT_TRUE(ui.allAnswersUsed());
-    ui.messages.removeAll(ui.messages.value(0));  // the question asked before restoring
     EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(" | ").toStdString();
 }
 

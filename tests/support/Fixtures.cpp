@@ -38,6 +38,8 @@ void AppTest::SetUp() {
 }
 
 void AppTest::TearDown() {
+    // A question never asked or a window that never opened means the test did not do what it says.
+    EXPECT_TRUE(ui.allAnswersUsed()) << "a scripted answer or window was never used: " << ui.unusedAnswers().toStdString();
     ctx.reset();
     // Windows unloaded with deleteLater go now, before the next test.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

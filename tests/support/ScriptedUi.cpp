@@ -10,6 +10,21 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+QString ScriptedUi::unusedAnswers() const {
+    QStringList left;
+    auto count = [&](std::size_t n, const char* what) {
+        if (n) left << QString("%1 %2").arg(n).arg(what);
+    };
+    count(m_msgAnswers.size(), "answer(s) to a question");
+    count(m_inputs.size(), "input(s)");
+    count(m_files.size(), "file(s) to open");
+    count(m_saves.size(), "file(s) to save");
+    count(m_folders.size(), "folder(s)");
+    count(m_printer.size(), "printer set-up(s)");
+    count(m_modals.size(), "window(s) expected");
+    return left.join(", ");
+}
+
 Ui::Answer ScriptedUi::MsgBox(const QString& text, Buttons buttons) {
     messages << text;
     if (buttons == Buttons::Ok) return Answer::Ok;

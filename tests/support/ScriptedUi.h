@@ -37,6 +37,8 @@ public:
         return m_msgAnswers.empty() && m_inputs.empty() && m_files.empty() && m_modals.empty() && m_printer.empty() &&
                m_saves.empty() && m_folders.empty();
     }
+    // What is left unused, for the failure's message.
+    QString unusedAnswers() const;
 
     Answer MsgBox(const QString& text, Buttons buttons = Buttons::Ok) override;
     std::optional<QString> InputBox(const QString& prompt, const QString& title, const QString& defaultText) override;
