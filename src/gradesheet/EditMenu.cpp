@@ -104,19 +104,3 @@ void GradeForm::HistoryMenu_Click() {
     else returnToGrid(here);
 }
 
-void GradeForm::ClearHistoryMenu_Click() {
-    auto& st = m_ctx.state;
-    if (!st.isFileOpen()) return;
-    const QString file = QFileInfo(st.FileName).fileName();
-    if (m_ctx.ui.MsgBox(QString("Clear the history of %1? Every change recorded in the file is removed, and what "
-                                "was done until now can no longer be undone. Scores and classes stay as they are.")
-                            .arg(file),
-                        Ui::Buttons::YesNo) != Ui::Answer::Yes)
-        return;
-    st.History.Close();
-    if (!steps::Report(m_ctx.ui, "The history could not be cleared: ", [&] { history::Clear(st.CurrentDB); })) return;
-    st.History.Attach(st.CurrentDB);
-    if (!st.History.Problem().isEmpty())
-        m_ctx.ui.MsgBox("The history was cleared, but it cannot be kept: " + st.History.Problem());
-    refreshEditMenu();
-}

@@ -1,8 +1,6 @@
 #include "GradeForm.h"
 #include "GradeFormShared.h"
 
-#include "backups/BackupsForm.h"
-#include "backups/RestoreForm.h"
 #include "classes/NewAssignment.h"
 #include "classes/NewClassForm.h"
 #include "classes/SelClassForm.h"
@@ -209,28 +207,12 @@ void GradeForm::DeleteStudentMenu_Click() {
     }
 }
 
-void GradeForm::BackupsMenu_Click() {
-    m_ctx.forms.showModal(m_ctx.forms.get<BackupsForm>());
-    m_ctx.forms.unload<BackupsForm>();
-}
-
-void GradeForm::RestoreBackupMenu_Click() {
-    auto& st = m_ctx.state;
-    auto& window = m_ctx.forms.get<RestoreForm>();
-    window.showFor(st.FileName);
-    m_ctx.forms.showModal(window);
-    const RestoreForm::Action action = window.action();
-    const QString copy = window.chosenCopy(), file = window.dataFile();
-    m_ctx.forms.unload<RestoreForm>();
-    if (action == RestoreForm::Action::None) return;
-    auto& mdi = m_ctx.forms.get<MDITallyroll>();
-    if (action == RestoreForm::Action::Restore && datafile::SameFile(file, st.FileName))
-        CloseTRMenu_Click();  // the sheet goes with its file, which is replaced
-    // Once this window is gone: the file opened next takes its place.
-    QTimer::singleShot(0, &mdi, [&mdi, action, copy, file] {
-        if (action == RestoreForm::Action::Restore) mdi.RestoreBackup(copy, file);
-        else mdi.OpenBackupAsCopy(copy);
-    });
+// The file's own commands are the main window's; the grade sheet's File menu offers them too.
+void GradeForm::BackupsMenu_Click() { m_ctx.forms.get<MDITallyroll>().BackupsMenu_Click(); }
+void GradeForm::RestoreBackupMenu_Click() { m_ctx.forms.get<MDITallyroll>().RestoreBackupMenu_Click(); }
+void GradeForm::ClearHistoryMenu_Click() {
+    m_ctx.forms.get<MDITallyroll>().ClearHistoryMenu_Click();
+    refreshEditMenu();
 }
 
 void GradeForm::StudentInfoMenu_Click() {

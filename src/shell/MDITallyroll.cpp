@@ -1,9 +1,11 @@
 #include "MDITallyroll.h"
 
+#include "BackupsForm.h"
 #include "ChangePassword.h"
 #include "Context.h"
 #include "EnterPassword.h"
 #include "HelpItems.h"
+#include "RestoreForm.h"
 #include "StartPanel.h"
 #include "data/DataFile.h"
 #include "data/DemoFile.h"
@@ -41,6 +43,10 @@ MDITallyroll::MDITallyroll(Context& ctx) : Form(ctx, nullptr, Qt::Window) {
     NewMenu = FileMenu->addAction("&New");
     OpenMenu = FileMenu->addAction("&Open");
     FileMenu->addSeparator();
+    BackupsMenu = FileMenu->addAction("Bac&kups...");
+    RestoreBackupMenu = FileMenu->addAction("Restore from &Backup...");
+    ClearHistoryMenu = FileMenu->addAction("Clear &History...");
+    FileMenu->addSeparator();
     for (int i = 0; i < int(m_ctx.state.RecentFiles.size()); ++i) {
         QAction* recent = FileMenu->addAction(QString());
         connect(recent, &QAction::triggered, this, [this, i] { RecentMenu_Click(i); });
@@ -75,6 +81,7 @@ MDITallyroll::MDITallyroll(Context& ctx) : Form(ctx, nullptr, Qt::Window) {
     connect(Start, &StartPanel::openRequested, this, &MDITallyroll::OpenMenu_Click);
     connect(Start, &StartPanel::recentRequested, this, &MDITallyroll::openRecent);
     connect(Start, &StartPanel::sampleRequested, this, &MDITallyroll::OpenSample);
+    connect(Start, &StartPanel::restoreRequested, this, [this] { RestoreBackupMenu_Click(); });
     connect(Start, &StartPanel::helpRequested, Help->GettingStartedMenu, &QAction::trigger);
     showMenusOf(nullptr);
     showRecentFiles();
@@ -82,6 +89,11 @@ MDITallyroll::MDITallyroll(Context& ctx) : Form(ctx, nullptr, Qt::Window) {
     connect(NewMenu, &QAction::triggered, this, &MDITallyroll::NewMenu_Click);
     connect(OpenMenu, &QAction::triggered, this, &MDITallyroll::OpenMenu_Click);
     connect(ExitMenu, &QAction::triggered, this, &MDITallyroll::ExitMenu_Click);
+    connect(BackupsMenu, &QAction::triggered, this, &MDITallyroll::BackupsMenu_Click);
+    connect(RestoreBackupMenu, &QAction::triggered, this, [this] { RestoreBackupMenu_Click(); });
+    connect(ClearHistoryMenu, &QAction::triggered, this, &MDITallyroll::ClearHistoryMenu_Click);
+    // Only a file that is open has a history to clear.
+    connect(FileMenu, &QMenu::aboutToShow, this, [this] { ClearHistoryMenu->setEnabled(m_ctx.state.isFileOpen()); });
     connect(m_mdi, &QMdiArea::subWindowActivated, this, &MDITallyroll::subWindowActivated);
 }
 
@@ -269,12 +281,67 @@ void MDITallyroll::OpenTR(const QString& file) {
     if (const QString problem = datafile::WhyNotOpenable(st.FileName); !problem.isEmpty()) {
         ui.MsgBox("OpenTR " + problem);
         keepOpenFileName(previous, previousLock);
+        offerBackups(file);
         return;
     }
     m_ctx.forms.showModal(m_ctx.forms.get<EnterPassword>());
     const auto result = datafile::OpenDB(st, ui);
     if (result != datafile::OpenResult::Failed) UnloadChildren();
     if (result == datafile::OpenResult::Opened) rememberOpenFile();
+    if (result == datafile::OpenResult::Failed) offerBackups(file);
+}
+
+void MDITallyroll::offerBackups(const QString& file) {
+    const QStringList copies = backups::CopiesOf(file);
+    if (copies.isEmpty()) return;
+    const QDateTime newest = backups::TimeOf(file, QFileInfo(copies.first()).fileName());
+    const QString count = copies.size() == 1 ? QString("one backup") : QString("%1 backups").arg(copies.size());
+    if (m_ctx.ui.MsgBox(QString("Tallyroll keeps %1 of %2, the newest made %3. Look at them to restore one?")
+                            .arg(count, QFileInfo(file).fileName(), QLocale().toString(newest, QLocale::ShortFormat)),
+                        Ui::Buttons::YesNo) == Ui::Answer::Yes)
+        RestoreBackupMenu_Click(file);
+}
+
+void MDITallyroll::BackupsMenu_Click() {
+    m_ctx.forms.showModal(m_ctx.forms.get<BackupsForm>());
+    m_ctx.forms.unload<BackupsForm>();
+}
+
+void MDITallyroll::RestoreBackupMenu_Click(const QString& dataFile) {
+    auto& st = m_ctx.state;
+    auto& window = m_ctx.forms.get<RestoreForm>();
+    const QString recent = st.isFileOpen() ? st.FileName : st.RecentFiles[0];
+    window.showFor(dataFile.isEmpty() ? recent : dataFile);
+    m_ctx.forms.showModal(window);
+    const RestoreForm::Action action = window.action();
+    const QString copy = window.chosenCopy(), file = window.dataFile();
+    m_ctx.forms.unload<RestoreForm>();
+    if (action == RestoreForm::Action::None) return;
+    if (action == RestoreForm::Action::Restore && st.isFileOpen() && datafile::SameFile(file, st.CurrentDB.Name())) {
+        // The windows go with their file, which is replaced.
+        OfferToKeepMovedFile();
+        UnloadChildren();
+        datafile::CloseDataFile(st);
+        showMenusOf(nullptr);
+    }
+    if (action == RestoreForm::Action::Restore) RestoreBackup(copy, file);
+    else OpenBackupAsCopy(copy);
+}
+
+void MDITallyroll::ClearHistoryMenu_Click() {
+    auto& st = m_ctx.state;
+    if (!st.isFileOpen()) return;
+    const QString file = QFileInfo(st.FileName).fileName();
+    if (m_ctx.ui.MsgBox(QString("Clear the history of %1? Every change recorded in the file is removed, and what "
+                                "was done until now can no longer be undone. Scores and classes stay as they are.")
+                            .arg(file),
+                        Ui::Buttons::YesNo) != Ui::Answer::Yes)
+        return;
+    st.History.Close();
+    if (!steps::Report(m_ctx.ui, "The history could not be cleared: ", [&] { history::Clear(st.CurrentDB); })) return;
+    st.History.Attach(st.CurrentDB);
+    if (!st.History.Problem().isEmpty())
+        m_ctx.ui.MsgBox("The history was cleared, but it cannot be kept: " + st.History.Problem());
 }
 
 void MDITallyroll::RestoreBackup(const QString& copy, const QString& dataFile) {

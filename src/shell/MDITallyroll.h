@@ -50,6 +50,12 @@ public:
 
     void NewMenu_Click();
     void OpenMenu_Click();
+    // The file's own commands, whether or not a grade book is open: a second folder for the
+    // automatic copies; a copy restored in a file's place or opened as a copy (of `dataFile`, or of
+    // the file open or opened last); the open file's history emptied.
+    void BackupsMenu_Click();
+    void RestoreBackupMenu_Click(const QString& dataFile = {});
+    void ClearHistoryMenu_Click();
     void RecentMenu_Click(int index);
     void ExitMenu_Click();
 
@@ -69,6 +75,9 @@ public:
     QMenu* FileMenu;
     QAction* NewMenu;
     QAction* OpenMenu;
+    QAction* BackupsMenu;
+    QAction* RestoreBackupMenu;
+    QAction* ClearHistoryMenu;
     QList<QAction*> RecentMenus;  // the four files opened last, shown when there are any
     QAction* ExitMenu;
     HelpItems* Help;  // the Help menu's items
@@ -98,6 +107,8 @@ private:
     void showRecentFiles();
     void showOpenedFile();
     void openAndShow(const QString& file);
+    // After a file could not be opened: its backups are offered, when there are any.
+    void offerBackups(const QString& file);
     void openRecent(const QString& file);
     // Asks for a new file's name and copies the open file there; the copy's path, or nothing.
     std::optional<QString> saveCopy();

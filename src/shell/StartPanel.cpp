@@ -20,6 +20,8 @@ StartPanel::StartPanel(QWidget* parent) : QWidget(parent) {
     OpenCommand = new QPushButton("&Open...");
     SampleCommand = new QPushButton("Try a &Sample Grade Book");
     HelpCommand = new QPushButton("&Getting Started");
+    // A grade book that will not open, or a laptop lost: the backups are reached from here too.
+    RestoreCommand = new QPushButton("&Restore from Backup...");
     SampleCommand->setToolTip("A school year of four classes, to look around in before you make your own");
     m_recentLabel = new QLabel("Open again:");
     m_recent = new QVBoxLayout;
@@ -35,6 +37,7 @@ StartPanel::StartPanel(QWidget* parent) : QWidget(parent) {
     column->addWidget(m_recentLabel);
     column->addLayout(m_recent);
     column->addSpacing(line->fontMetrics().height() / 2);
+    column->addWidget(RestoreCommand);
     column->addWidget(HelpCommand);
     // The column stands in the middle of the window's empty area.
     auto* middle = new QHBoxLayout;
@@ -50,6 +53,7 @@ StartPanel::StartPanel(QWidget* parent) : QWidget(parent) {
     connect(OpenCommand, &QPushButton::clicked, this, &StartPanel::openRequested);
     connect(SampleCommand, &QPushButton::clicked, this, &StartPanel::sampleRequested);
     connect(HelpCommand, &QPushButton::clicked, this, &StartPanel::helpRequested);
+    connect(RestoreCommand, &QPushButton::clicked, this, &StartPanel::restoreRequested);
     setRecentFiles({});
 }
 
@@ -73,7 +77,8 @@ void StartPanel::setRecentFiles(const QStringList& files) {
         setTabOrder(before, b);
         before = b;
     }
-    setTabOrder(before, HelpCommand);
+    setTabOrder(before, RestoreCommand);
+    setTabOrder(RestoreCommand, HelpCommand);
 }
 
 void StartPanel::takeFocus() { NewCommand->setFocus(Qt::OtherFocusReason); }

@@ -22,6 +22,7 @@ public:
     QPushButton* NewCommand;
     QPushButton* OpenCommand;
     QPushButton* SampleCommand;
+    QPushButton* RestoreCommand;
     QPushButton* HelpCommand;
     QList<QPushButton*> RecentCommands;
 
@@ -30,6 +31,7 @@ signals:
     void openRequested();
     void recentRequested(const QString& file);
     void sampleRequested();
+    void restoreRequested();
     void helpRequested();
 
 private:

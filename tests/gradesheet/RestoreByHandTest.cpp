@@ -1,9 +1,10 @@
 #include "ByHandFixture.h"
 
-#include "backups/BackupsForm.h"
-#include "backups/RestoreForm.h"
+#include "shell/BackupsForm.h"
+#include "shell/RestoreForm.h"
 #include "data/Backups.h"
 #include "data/Settings.h"
+#include "shell/StartPanel.h"
 
 #include <QLabel>
 #include <QRegularExpression>
@@ -14,10 +15,6 @@ namespace {
 class RestoreByHandTest : public GradeSheetByHandTest {
 protected:
     QStringList copies() { return backups::CopiesOf(path("class.TLR")); }
-    void choose(const QStringList& menu) {
-        ASSERT_TRUE(user::chooseMenu(mdi->menuBar(), menu));
-        user::waitUntilIdle();
-    }
     // The password prompt of the file opened next, answered with the empty password.
     void answerThePassword() {
         ui.onModal([](Form& f) { dynamic_cast<EnterPassword&>(f).Command1->click(); });
@@ -175,6 +172,59 @@ TEST_F(RestoreByHandTest, ASecondFolderIsChosenFromTheMenu) {
     settings::LoadSettings(next);
     EXPECT_EQ(next.Backups.secondFolder(), "");
     EXPECT_TRUE(ui.allAnswersUsed());
+}
+
+// The backups are within reach when they are needed most: with no grade book open (from the main
+// window's File menu and the start panel), and when a file refuses to open.
+TEST_F(RestoreByHandTest, BackupsAreReachedWithNoFileOpenAndAfterAFailedOpen) {
+    ASSERT_TRUE(openFromTheMenu());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !ctx->state.Backups.isCopying(); }, 5000));
+    choose({"File", "Close "});
+    ASSERT_FALSE(ctx->state.isFileOpen());
+
+    // No file open: the main window's File menu has the file's commands.
+    int listed = -1;
+    ui.onModal([&](Form& form) {
+        auto& w = dynamic_cast<RestoreForm&>(form);
+        user::activate(&w);
+        listed = w.Table->rowCount();
+        user::click(w.RestoreCommand);
+    });
+    ui.answerMsgBox(Ui::Answer::Yes);
+    answerThePassword();
+    choose({"File", "Restore from Backup..."});
+    EXPECT_EQ(listed, 1) << "the backups of the file opened last";
+    EXPECT_TRUE(ctx->state.isFileOpen());
+    EXPECT_TRUE(ctx->forms.find<GradeForm>());
+    ASSERT_EQ(ui.messages.size(), 1);  // the question before restoring
+    ui.messages.clear();
+    choose({"File", "Close "});
+
+    // A file spoilt by another program: the message of the failed open offers its backups.
+    writeFile("class.TLR", "not a grade book");
+    ui.answerFile(path("class.TLR"));
+    ui.answerMsgBox(Ui::Answer::Yes);  // look at the backups
+    ui.onModal([&](Form& form) {
+        auto& w = dynamic_cast<RestoreForm&>(form);
+        user::activate(&w);
+        user::click(w.RestoreCommand);
+    });
+    ui.answerMsgBox(Ui::Answer::Yes);
+    answerThePassword();
+    choose({"File", "Open"});
+    ASSERT_GE(ui.messages.size(), 2);
+    EXPECT_TRUE(ui.messages[0].startsWith("OpenDB ")) << ui.messages[0].toStdString();
+    EXPECT_TRUE(ui.messages[1].startsWith("Tallyroll keeps 2 backups of class.TLR, the newest made ")) << ui.messages[1].toStdString();
+    EXPECT_TRUE(ctx->state.isFileOpen());
+    EXPECT_EQ(storedScore(students[1], q1).toDouble(), 2.0) << "the grade book is back";
+    ui.messages.clear();
+    choose({"File", "Close "});
+
+    // And from the start panel.
+    ui.onModal([&](Form& form) { user::click(dynamic_cast<RestoreForm&>(form).CloseCommand); });
+    user::click(mdi->Start->RestoreCommand);
+    user::waitUntilIdle();
+    EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(" | ").toStdString();
 }
 
 }  // namespace

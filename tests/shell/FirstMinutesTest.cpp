@@ -108,6 +108,8 @@ TEST_F(FirstMinutesTest, TheStartPanelOffersTheWaysToBeginWithTheKeyboard) {
     ASSERT_TRUE(user::waitUntilIdle());
     EXPECT_EQ(ui.fileDialogs, 1);
     user::keys("Tab Tab");
+    EXPECT_EQ(QApplication::focusWidget(), start->RestoreCommand);
+    user::keys("Tab");
     EXPECT_EQ(QApplication::focusWidget(), start->HelpCommand);
     user::keys("space");
     EXPECT_EQ(ui.helpTopics, QList<int>{help::GettingStarted});

@@ -2,8 +2,8 @@
 // with a label is named by that label, not by the frame around it.
 
 #include "WindowsFixture.h"
-#include "backups/BackupsForm.h"
-#include "backups/RestoreForm.h"
+#include "shell/BackupsForm.h"
+#include "shell/RestoreForm.h"
 #include "history/HistoryForm.h"
 #include "statistics/StatisticsForm.h"
 #include "classes/NewAssignment.h"

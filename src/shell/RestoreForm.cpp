@@ -5,7 +5,7 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/Tables.h"
 #include "platform/ui/Ui.h"
-#include "shell/Context.h"
+#include "Context.h"
 
 #include <QFileInfo>
 #include <QHBoxLayout>

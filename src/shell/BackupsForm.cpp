@@ -3,7 +3,7 @@
 #include "data/Backups.h"
 #include "data/Settings.h"
 #include "platform/ui/Ui.h"
-#include "shell/Context.h"
+#include "Context.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/ui/Form.h"
-#include "shell/HelpTopics.h"
+#include "HelpTopics.h"
 
 class QLabel;
 class QPushButton;
