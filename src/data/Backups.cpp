@@ -149,6 +149,18 @@ QList<QDateTime> ToRemove(const QList<QDateTime>& made, const QDateTime& now) {
     return remove;
 }
 
+QString KeepAsItIs(const QString& dataFile, const QDateTime& now, const QString& why) {
+    const QString folder = FolderFor(dataFile);
+    if (!makePrivateFolder(folder)) return QString("%1 cannot be written to").arg(folder);
+    const QString copy = QDir(folder).filePath(freeName(folder, dataFile, now));
+    if (const QString problem = copyFile(dataFile, copy); !problem.isEmpty()) {
+        QFile::remove(copy);
+        return problem;
+    }
+    noteWhy(copy, why);
+    return {};
+}
+
 QString WhyMade(const QString& copyPath) {
     QFile note(whyPath(copyPath));
     if (!note.open(QIODevice::ReadOnly)) return {};

@@ -50,6 +50,11 @@ struct Contents {
 };
 Contents Describe(const QString& copyPath);
 
+// Keeps a data file that is no database this program can open (spoilt by another program) among
+// its backups as it is, byte for byte, so that replacing it loses nothing; why it could not, or
+// empty.
+QString KeepAsItIs(const QString& dataFile, const QDateTime& now, const QString& why);
+
 // Puts a copy in the place of a closed data file: the copy is written beside it under another
 // name and renamed over it only when complete. DbError when it cannot be.
 void PutInPlace(const QString& copyPath, const QString& dataFile);

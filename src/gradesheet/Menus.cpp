@@ -209,7 +209,11 @@ void GradeForm::DeleteStudentMenu_Click() {
 
 // The file's own commands are the main window's; the grade sheet's File menu offers them too.
 void GradeForm::BackupsMenu_Click() { m_ctx.forms.get<MDITallyroll>().BackupsMenu_Click(); }
-void GradeForm::RestoreBackupMenu_Click() { m_ctx.forms.get<MDITallyroll>().RestoreBackupMenu_Click(); }
+void GradeForm::RestoreBackupMenu_Click() {
+    // A restore may close this sheet with its file: it runs once this sheet's menu is done with.
+    auto* mdi = &m_ctx.forms.get<MDITallyroll>();
+    QMetaObject::invokeMethod(mdi, [mdi] { mdi->RestoreBackupMenu_Click(); }, Qt::QueuedConnection);
+}
 void GradeForm::ClearHistoryMenu_Click() {
     m_ctx.forms.get<MDITallyroll>().ClearHistoryMenu_Click();
     refreshEditMenu();

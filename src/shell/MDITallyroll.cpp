@@ -348,10 +348,18 @@ void MDITallyroll::RestoreBackup(const QString& copy, const QString& dataFile) {
     auto& st = m_ctx.state;
     const QString refused = "The backup was not restored: ";
     try {
-        // Never replaced without a copy of it as it is.
-        engine::Database now = engine::Workspace::Default().OpenDatabase(dataFile, engine::Workspace::Mode::ReadOnly);
-        const bool kept = st.Backups.Copy(now, dataFile, backups::Reason::BeforeChange, "restoring a backup");
-        now.Close();
+        // Never replaced without a copy of it as it is: a grade book through SQLite, a file that no
+        // longer is one byte for byte.
+        bool kept = !QFileInfo::exists(dataFile);
+        if (!kept && datafile::WhyNotADataFile(dataFile).isEmpty()) {
+            engine::Database now = engine::Workspace::Default().OpenDatabase(dataFile, engine::Workspace::Mode::ReadOnly);
+            kept = st.Backups.Copy(now, dataFile, backups::Reason::BeforeChange, "restoring a backup");
+            now.Close();
+        } else if (!kept) {
+            kept = backups::KeepAsItIs(dataFile, QDateTime::currentDateTime(),
+                                       "before restoring a backup (it could not be opened)")
+                       .isEmpty();
+        }
         if (!kept) {
             m_ctx.ui.MsgBox(refused + QString("%1 as it is now could not be copied first.").arg(QFileInfo(dataFile).fileName()));
             return;

@@ -203,6 +203,7 @@ TEST_F(RestoreByHandTest, BackupsAreReachedWithNoFileOpenAndAfterAFailedOpen) {
     // A file spoilt by another program: the message of the failed open offers its backups.
     writeFile("class.TLR", "not a grade book");
     ui.answerFile(path("class.TLR"));
+    answerThePassword();                // asked before the file is read
     ui.answerMsgBox(Ui::Answer::Yes);  // look at the backups
     ui.onModal([&](Form& form) {
         auto& w = dynamic_cast<RestoreForm&>(form);
