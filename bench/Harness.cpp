@@ -26,12 +26,12 @@ const File& fileOf(int which) {
     static std::map<int, File> made;
     if (auto it = made.find(which); it != made.end()) return it->second;
     File& f = made[which];
-    demo::Spec spec;
-    spec.classes = {{"Class of 35", "2026", 35, 60, 1.0, false}, {"Class of 200", "2026", 200, 98, 0.4, true}};
-    if (which == 1) spec.fillerScores = 1000000 - 9940;
+    demo::Plan plan;
+    plan.classes = {{"Class of 35", "2026", 35, 60, 1.0, false}, {"Class of 200", "2026", 200, 98, 0.4, true}};
+    if (which == 1) plan.fillerScores = 1000000 - 9940;
     f.ours = folder(QString("file%1.TLR").arg(which));
     f.anchor = folder(QString("anchor%1.TLR").arg(which));
-    f.classes = demo::Generate(f.ours, spec).classIds;
+    f.classes = demo::Generate(f.ours, plan).classIds;
     {
         engine::Database db = engine::Workspace::Default().OpenDatabase(f.ours);
         history::AddTable(db);

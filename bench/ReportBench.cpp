@@ -51,9 +51,9 @@ Files& files() {
         const std::int64_t base = demo::Generate(probe, demo::SchoolYear()).scores;
         for (int i = 0; i < 3; ++i) {
             made.files[i] = made.dir.filePath(QString("r%1.TLR").arg(i));
-            demo::Spec spec = demo::SchoolYear();
-            spec.fillerScores = kScores[i] - base;
-            demo::Generate(made.files[i], spec);
+            demo::Plan plan = demo::SchoolYear();
+            plan.fillerScores = kScores[i] - base;
+            demo::Generate(made.files[i], plan);
         }
         return made;
     }();

@@ -14,7 +14,7 @@ struct Reading {
 
 void field(void* text, size_t size, void* data) {
     auto* r = static_cast<Reading*>(data);
-    // Decoded as it stands: a field that begins with U+FEFF keeps it (found by fuzzing).
+    // Decoded as it stands: a first field that begins with U+FEFF keeps it; only the file's own mark goes.
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
     r->row << utf8.decode(QByteArrayView(static_cast<const char*>(text), qsizetype(size)));
 }

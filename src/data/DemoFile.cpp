@@ -79,7 +79,7 @@ int addStudent(Writer& w, QRandomGenerator& rng, int n) {
 
 // Fills one class: its assignments across the school year, its roster and its scores, and stores
 // each student's average as the grade sheet computes it.
-std::int64_t fillClass(Writer& w, QRandomGenerator& rng, const ClassSpec& c, const QList<int>& roster, int* classId) {
+std::int64_t fillClass(Writer& w, QRandomGenerator& rng, const ClassPlan& c, const QList<int>& roster, int* classId) {
     sqlite3_stmt* s = w.statement("INSERT INTO Classes (ClassName, Term, Notes, UseWeight) VALUES (?, ?, ?, ?)");
     Writer::text(s, 1, c.name);
     Writer::text(s, 2, c.term);
@@ -133,18 +133,18 @@ std::int64_t fillClass(Writer& w, QRandomGenerator& rng, const ClassSpec& c, con
 
 }  // namespace
 
-Spec SchoolYear() {
-    Spec spec;
-    spec.classes = {
+Plan SchoolYear() {
+    Plan plan;
+    plan.classes = {
         {"Biology", "2026-27", 26, 14, 0.95, false},
         {"Chemistry", "2026-27", 24, 12, 0.95, true},
         {"Algebra II", "Fall 2026", 28, 16, 0.9, false},
         {"World History", "Fall 2026", 22, 10, 1.0, true},
     };
-    return spec;
+    return plan;
 }
 
-Result Generate(const QString& path, const Spec& spec) {
+Result Generate(const QString& path, const Plan& plan) {
     {
         ProgramState st;
         st.FileName = path;
@@ -152,21 +152,21 @@ Result Generate(const QString& path, const Spec& spec) {
     }
     engine::Database db = engine::Workspace::Default().OpenDatabase(path);
     Writer w(db.handle());
-    QRandomGenerator rng(spec.seed);
+    QRandomGenerator rng(plan.seed);
     Result result;
     w.exec("BEGIN");
     {
         sqlite3_stmt* s = w.statement("INSERT INTO Security (Password) VALUES (?)");
-        Writer::text(s, 1, secret::Crypt(spec.password));
+        Writer::text(s, 1, secret::Crypt(plan.password));
         w.run(s);
     }
     // A pool of students, so that some take several classes.
     int largest = 0;
-    for (const ClassSpec& c : spec.classes) largest = std::max(largest, c.students);
+    for (const ClassPlan& c : plan.classes) largest = std::max(largest, c.students);
     QList<int> pool;
-    const int poolSize = spec.classes.size() > 1 ? largest * 3 / 2 : largest;
+    const int poolSize = plan.classes.size() > 1 ? largest * 3 / 2 : largest;
     for (int i = 0; i < poolSize; ++i) pool.append(addStudent(w, rng, i));
-    for (const ClassSpec& c : spec.classes) {
+    for (const ClassPlan& c : plan.classes) {
         QList<int> roster = pool;
         std::shuffle(roster.begin(), roster.end(), std::mt19937(rng.generate()));
         roster = roster.mid(0, c.students);
@@ -177,7 +177,7 @@ Result Generate(const QString& path, const Spec& spec) {
     // Bulk: past classes of 100 students and 100 assignments, taken by the same students as the
     // classes above, so that every one of them has a long history of scores.
     const std::int64_t own = result.scores;
-    for (int n = 1; result.scores - own < spec.fillerScores; ++n) {
+    for (int n = 1; result.scores - own < plan.fillerScores; ++n) {
         QList<int> roster = pool;
         std::shuffle(roster.begin(), roster.end(), std::mt19937(rng.generate()));
         int id = 0;

@@ -5,10 +5,10 @@
 #include <cstdint>
 
 // Makes data files full of believable classes, for trying the program out, for screenshots and for
-// the benchmarks. The same spec and seed always give the same file.
+// the benchmarks. The same plan and seed always give the same file.
 namespace demo {
 
-struct ClassSpec {
+struct ClassPlan {
     QString name;
     QString term;
     int students = 25;
@@ -17,8 +17,8 @@ struct ClassSpec {
     bool weighted = false;
 };
 
-struct Spec {
-    QList<ClassSpec> classes;
+struct Plan {
+    QList<ClassPlan> classes;
     std::int64_t fillerScores = 0;  // extra scores in past classes of the same students, to make a file big
     std::uint32_t seed = 2026;
     QString password;
@@ -30,9 +30,9 @@ struct Result {
 };
 
 // The file a teacher would recognise: four classes of one school year, some students in several.
-Spec SchoolYear();
+Plan SchoolYear();
 
 // Creates the data file at path (which must not exist) and fills it. Throws engine::DbError.
-Result Generate(const QString& path, const Spec& spec);
+Result Generate(const QString& path, const Plan& plan);
 
 }  // namespace demo

@@ -203,7 +203,7 @@ void GradeForm::DeleteStudentMenu_Click() {
         refreshEditMenu();
         FillGradeGrid();
     } catch (const DbError&) {
-        // The command ends quietly, as it always has.
+        // A student the file no longer holds, or a file that refuses the change: nothing is said.
     }
 }
 

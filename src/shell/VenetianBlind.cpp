@@ -8,7 +8,7 @@ Plan MakePlan(int innerWidth, int stripeWidth, int msecdelay) {
     Plan p{};
     if (stripeWidth <= 0) return p;
     p.numStripes = double(innerWidth) / stripeWidth;
-    // Rounded half to even, as the original integer conversion does.
+    // Each step waits its share of the delay, to the nearest millisecond (a half to the even one).
     p.stepDelay = int(std::nearbyint(double(msecdelay) / stripeWidth));
     p.steps = stripeWidth;
     return p;

@@ -124,7 +124,7 @@ TEST(ClassListCsv, WrittenFieldsAreQuotedOnlyWhenTheyMustBeAndReadBackTheSame) {
     const auto back = csv::Read(text, &error);
     ASSERT_TRUE(back) << error.toStdString();
     EXPECT_EQ(*back, rows);
-    // Found by fuzzing: a first field that begins with U+FEFF is not taken for the file's mark.
+    // A first field that begins with U+FEFF is not taken for the file's mark.
     const QList<QStringList> marked{{QString(QChar(0xFEFF)) + "x"}};
     EXPECT_EQ(csv::Read(csv::Write(marked), &error).value_or(QList<QStringList>{}), marked);
 }

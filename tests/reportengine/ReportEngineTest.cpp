@@ -283,7 +283,7 @@ TEST_F(ReportTest, BadDefinitionsAreReportedWithTheirPlace) {
         {"<report source=\"ClassSummary\">\n<detail height=\"10\">\n<text>{Nmae}</text>\n</detail>\n</report>",
          "line 3, column 6: ClassSummary has no field Nmae"},
         {"<report source=\"ClassSummary\">\n<detail height=\"ten\"/>\n</report>", "is not a number"},
-        // Found by fuzzing: a sort naming no field was taken, and then said to name a field "".
+        // A sort that names no field is refused as such, not taken for a field named "".
         {"<report source=\"ClassSummary\">\n  <sort fdeld=\"Name\"/>\n</report>", "line 2, column 22: a sort needs a field"},
     };
     const QByteArray before = fileBytes("r.TLR");

@@ -16,12 +16,12 @@ int main(int argc, char* argv[]) {
         err << "usage: tallyroll-demo FILE.TLR [--password PW] [--filler-scores N]\n";
         return 2;
     }
-    demo::Spec spec = demo::SchoolYear();
+    demo::Plan plan = demo::SchoolYear();
     for (int i = 1; i + 1 < args.size(); i += 2) {
         if (args[i] == "--password") {
-            spec.password = args[i + 1];
+            plan.password = args[i + 1];
         } else if (args[i] == "--filler-scores") {
-            spec.fillerScores = args[i + 1].toLongLong();
+            plan.fillerScores = args[i + 1].toLongLong();
         } else {
             err << "unknown option " << args[i] << "\n";
             return 2;
@@ -32,7 +32,7 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     try {
-        const demo::Result r = demo::Generate(args[0], spec);
+        const demo::Result r = demo::Generate(args[0], plan);
         QTextStream(stdout) << "wrote " << args[0] << ": " << r.classIds.size() << " classes, " << r.scores << " scores\n";
     } catch (const engine::DbError& e) {
         err << "could not write " << args[0] << ": " << e.description() << "\n";
