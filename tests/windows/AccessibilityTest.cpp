@@ -91,74 +91,11 @@ QStringList namingFaults(QWidget* window) {
     return faults;
 }
 
-struct Window {
-    const char* what;
-    std::function<QWidget*(Context&)> show;
-};
-
 TEST_F(AccessibilityTest, EveryControlIsNamedByItsLabel) {
     const report::PrintableReport pages(fixtures::BlankReport("Class summary"));
-    const QList<Window> windows{
-        {"grade sheet", [](Context& c) -> QWidget* { return c.forms.find<GradeForm>(); }},
-        {"student", [this](Context& c) -> QWidget* {
-             ctx->state.SelectedStudentID = ann;
-             mdi->ShowChild(c.forms.get<StudentInfo>());
-             return c.forms.find<StudentInfo>();
-         }},
-        {"password", [](Context& c) -> QWidget* { return &c.forms.get<EnterPassword>(); }},
-        {"change password", [](Context& c) -> QWidget* { return &c.forms.get<ChangePassword>(); }},
-        {"about", [](Context& c) -> QWidget* { return &c.forms.get<AboutForm>(); }},
-        {"add class", [](Context& c) -> QWidget* { return &c.forms.get<NewClassForm>(); }},
-        {"select a class", [](Context& c) -> QWidget* { return &c.forms.get<SelClassForm>(); }},
-        {"plotted classes", [](Context& c) -> QWidget* { return &c.forms.get<SelectClassesForm>(); }},
-        {"roster", [](Context& c) -> QWidget* { return &c.forms.get<SelectStudentForm>(); }},
-        {"new assignment", [](Context& c) -> QWidget* { return &c.forms.get<NewAssignment>(); }},
-        {"select a student", [](Context& c) -> QWidget* { return &c.forms.get<SelectOneStudentForm>(); }},
-        {"report type", [](Context& c) -> QWidget* {
-             auto& d = c.forms.get<ReportTypeForm>();
-             d.Tag = "Student";
-             return &d;
-         }},
-        {"report information", [](Context& c) -> QWidget* {
-             auto& d = c.forms.get<ReportInfo>();
-             d.Tag = "ScoreSummary";
-             return &d;
-         }},
-        {"custom report", [](Context& c) -> QWidget* { return &c.forms.get<CustomRepForm>(); }},
-        {"history", [this](Context& c) -> QWidget* {
-             auto& d = c.forms.get<HistoryForm>();
-             d.showFor(ann, quiz);
-             return &d;
-         }},
-        {"statistics", [this](Context& c) -> QWidget* {
-             auto& d = c.forms.get<StatisticsForm>();
-             d.showClass(bio, quiz);
-             return &d;
-         }},
-        {"backups", [](Context& c) -> QWidget* { return &c.forms.get<BackupsForm>(); }},
-        {"restore from backup", [](Context& c) -> QWidget* {
-             auto& d = c.forms.get<RestoreForm>();
-             d.showFor(c.state.FileName);
-             return &d;
-         }},
-        {"preview", [&pages](Context& c) -> QWidget* { return new PreviewWindow(pages, c.ui); }},
-        {"help", [](Context&) -> QWidget* { return new HelpViewer; }},
-    };
-    for (const Window& w : windows) {
-        QWidget* window = w.show(*ctx);
-        ASSERT_NE(window, nullptr) << w.what;
-        window->show();
-        if (auto* form = qobject_cast<Form*>(window); form && form->isDialog()) form->Activate();
-        user::waitUntilIdle();
-        EXPECT_EQ(namingFaults(window->window()), QStringList()) << w.what;
-        if (auto* form = qobject_cast<Form*>(window); form && form->isDialog()) {
-            form->hide();
-        } else if (!form) {
-            delete window;
-        }
-        // The report criteria closed the file for its snapshot; opening it again as its Close does.
-        if (!ctx->state.isFileOpen()) openDataFile(ctx->state, ui, path("w.TLR"));
-    }
+    ForEveryWindow(*this, pages, [](const CatalogueWindow&, QWidget* window) {
+        EXPECT_EQ(namingFaults(window->window()), QStringList());
+    });
 }
 
 TEST_F(AccessibilityTest, TheGridSpeaksStudentAssignmentAndScore) {

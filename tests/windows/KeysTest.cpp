@@ -11,7 +11,9 @@
 #include "data/Crypt.h"
 #include "data/Schema.h"
 #include "platform/ui/ListBox.h"
+#include "reportengine/Painter.h"
 #include "reports/CustomRepForm.h"
+#include "support/Pages.h"
 #include "reports/ReportInfo.h"
 #include "reports/ReportTypeForm.h"
 #include "shell/AboutForm.h"
@@ -261,6 +263,23 @@ TEST_F(KeysTest, ReportRowsAndCriteriaListsAnswerTheKeyboard) {
     });
     ctx->forms.showModal(catalog);
     EXPECT_TRUE(ui.allAnswersUsed());
+}
+
+// Every dialog of the program closes with Escape, as desktop dialogs do.
+TEST_F(KeysTest, EveryDialogClosesWithEscape) {
+    const report::PrintableReport pages(fixtures::BlankReport("Class summary"));
+    int dialogs = 0;
+    ForEveryWindow(*this, pages, [&](const CatalogueWindow&, QWidget* window) {
+        auto* form = qobject_cast<Form*>(window);
+        if (!form || !form->isDialog()) return;
+        ++dialogs;
+        user::activate(form);
+        user::keys("Escape");
+        user::waitUntilIdle();
+        EXPECT_FALSE(form->isVisible());
+    });
+    EXPECT_GE(dialogs, 20);
+    ui.messages.clear();
 }
 
 }  // namespace

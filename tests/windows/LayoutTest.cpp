@@ -29,6 +29,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTableView>
 #include <functional>
@@ -42,8 +43,11 @@ QStringList cutTexts(QWidget* window) {
     for (QLabel* l : window->findChildren<QLabel*>()) {
         if (!visible(l) || l->text().isEmpty() || l->textFormat() == Qt::RichText) continue;
         const QRect room = l->contentsRect();
+        // A label's mnemonic mark takes no room: "&Show" shows "Show".
+        QString shown = l->text();
+        shown.replace(QRegularExpression("&(.)"), "\\1");
         const bool fits = l->wordWrap() ? l->heightForWidth(room.width()) <= room.height() + 1
-                                        : l->fontMetrics().horizontalAdvance(l->text()) <= room.width();
+                                        : l->fontMetrics().horizontalAdvance(shown) <= room.width();
         if (!fits) cut << "label '" + l->text() + "'";
     }
     for (QAbstractButton* b : window->findChildren<QAbstractButton*>()) {
@@ -79,11 +83,6 @@ QStringList cutTexts(QWidget* window) {
     return cut;
 }
 
-struct Window {
-    const char* what;
-    std::function<QWidget*(Context&)> show;
-};
-
 class LayoutTest : public WindowsTest, public ::testing::WithParamInterface<int> {
 protected:
     void SetUp() override {
@@ -111,63 +110,13 @@ TEST_P(LayoutTest, NoTextIsCutOff) {
     ctx->forms.find<GradeForm>()->Activate();
 
     const report::PrintableReport pages(fixtures::BlankReport("Class summary"));
-    auto reportType = [](const char* tag) {
-        return [tag](Context& c) -> QWidget* {
-            auto& d = c.forms.get<ReportTypeForm>();
-            d.Tag = tag;
-            return &d;
-        };
-    };
-    auto criteria = [](const char* tag) {
-        return [tag](Context& c) -> QWidget* {
-            auto& d = c.forms.get<ReportInfo>();
-            d.Tag = tag;
-            return &d;
-        };
-    };
-    const QList<Window> windows{
-        {"main window with the grade sheet", [](Context& c) -> QWidget* { return &c.forms.get<MDITallyroll>(); }},
-        {"student", [this](Context& c) -> QWidget* {
-             ctx->state.SelectedStudentID = ann;
-             mdi->ShowChild(c.forms.get<StudentInfo>());
-             return c.forms.find<StudentInfo>();
-         }},
-        {"password", [](Context& c) -> QWidget* { return &c.forms.get<EnterPassword>(); }},
-        {"change password", [](Context& c) -> QWidget* { return &c.forms.get<ChangePassword>(); }},
-        {"about", [](Context& c) -> QWidget* { return &c.forms.get<AboutForm>(); }},
-        {"add class", [](Context& c) -> QWidget* { return &c.forms.get<NewClassForm>(); }},
-        {"select a class", [](Context& c) -> QWidget* { return &c.forms.get<SelClassForm>(); }},
-        {"plotted classes", [](Context& c) -> QWidget* { return &c.forms.get<SelectClassesForm>(); }},
-        {"roster", [](Context& c) -> QWidget* { return &c.forms.get<SelectStudentForm>(); }},
-        {"new assignment", [](Context& c) -> QWidget* { return &c.forms.get<NewAssignment>(); }},
-        {"select a student", [](Context& c) -> QWidget* { return &c.forms.get<SelectOneStudentForm>(); }},
-        {"student reports", reportType("Student")},
-        {"assignment reports", reportType("Assignment")},
-        {"class reports", reportType("Class")},
-        {"criteria with scores", criteria("ScoreSummary")},
-        {"criteria with averages", criteria("ClassSummary")},
-        {"criteria on tables", criteria("NoQuery")},
-        {"custom report", [](Context& c) -> QWidget* { return &c.forms.get<CustomRepForm>(); }},
-        {"preview", [&pages](Context& c) -> QWidget* { return new PreviewWindow(pages, c.ui); }},
-    };
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    for (const Window& w : windows) {
-        QWidget* window = w.show(*ctx);
-        ASSERT_NE(window, nullptr) << w.what;
-        window->show();
-        if (auto* form = qobject_cast<Form*>(window); form && form->isDialog()) form->Activate();
-        user::waitUntilIdle();
-        EXPECT_EQ(cutTexts(window), QStringList()) << w.what;
+    ForEveryWindow(*this, pages, [&](const CatalogueWindow&, QWidget* window) {
+        EXPECT_EQ(cutTexts(window), QStringList());
         if (window->isWindow()) {
-            EXPECT_LE(window->height(), screen.height()) << w.what << " fits the screen";
+            EXPECT_LE(window->height(), screen.height()) << "fits the screen";
         }
-        if (auto* form = qobject_cast<Form*>(window); form && form->isDialog()) {
-            form->hide();
-        } else if (!form) {
-            delete window;
-        }
-        if (!ctx->state.isFileOpen()) openDataFile(ctx->state, ui, path("w.TLR"));
-    }
+    });
     EXPECT_TRUE(screen.contains(mdi->geometry())) << "the main window fits the screen's room";
 }
 

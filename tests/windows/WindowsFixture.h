@@ -4,12 +4,17 @@
 #include "shell/MDITallyroll.h"
 #include "support/Fixtures.h"
 #include "support/User.h"
+#include "WindowCatalogue.h"
 
 using namespace fixtures;
 
 // A data file with two classes, three students and two assignments, open in the main window with
 // the grade sheet showing Biology: every window of the program has something to show.
 class WindowsTest : public AppTest {
+    friend QList<CatalogueWindow> EveryWindow(WindowsTest&, const report::PrintableReport&);
+    friend void ForEveryWindow(WindowsTest&, const report::PrintableReport&,
+                               const std::function<void(const CatalogueWindow&, QWidget*)>&);
+
 protected:
     void SetUp() override {
         AppTest::SetUp();

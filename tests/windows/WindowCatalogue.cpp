@@ -1,0 +1,126 @@
+#include "WindowCatalogue.h"
+
+#include "WindowsFixture.h"
+#include "classes/ImportScoresForm.h"
+#include "classes/ImportStudentsForm.h"
+#include "classes/NewAssignment.h"
+#include "classes/NewClassForm.h"
+#include "classes/SelClassForm.h"
+#include "classes/SelectClassesForm.h"
+#include "classes/SelectOneStudentForm.h"
+#include "classes/SelectStudentForm.h"
+#include "data/ClassCsv.h"
+#include "data/ScoreImport.h"
+#include "history/HistoryForm.h"
+#include "platform/help/HelpViewer.h"
+#include "platform/ui/PreviewWindow.h"
+#include "reportengine/Painter.h"
+#include "reports/CustomRepForm.h"
+#include "reports/ReportInfo.h"
+#include "reports/ReportTypeForm.h"
+#include "shell/AboutForm.h"
+#include "shell/BackupsForm.h"
+#include "shell/ChangePassword.h"
+#include "shell/EnterPassword.h"
+#include "shell/RestoreForm.h"
+#include "statistics/StatisticsForm.h"
+#include "student/StudentInfo.h"
+
+namespace {
+
+template <class F>
+std::function<QWidget*(Context&)> registered() {
+    return [](Context& c) -> QWidget* { return &c.forms.get<F>(); };
+}
+
+}  // namespace
+
+QList<CatalogueWindow> EveryWindow(WindowsTest& t, const report::PrintableReport& pages) {
+    auto reportType = [](const char* tag) {
+        return [tag](Context& c) -> QWidget* {
+            auto& d = c.forms.get<ReportTypeForm>();
+            d.Tag = tag;
+            return &d;
+        };
+    };
+    auto criteria = [](const char* tag) {
+        return [tag](Context& c) -> QWidget* {
+            auto& d = c.forms.get<ReportInfo>();
+            d.Tag = tag;
+            return &d;
+        };
+    };
+    return {
+        {"main window with the grade sheet", registered<MDITallyroll>()},
+        {"student", [&t](Context& c) -> QWidget* {
+             c.state.SelectedStudentID = t.ann;
+             t.mdi->ShowChild(c.forms.get<StudentInfo>());
+             return c.forms.find<StudentInfo>();
+         }},
+        {"password", registered<EnterPassword>()},
+        {"change password", registered<ChangePassword>()},
+        {"about", registered<AboutForm>()},
+        {"add class", registered<NewClassForm>()},
+        {"select a class", registered<SelClassForm>()},
+        {"plotted classes", registered<SelectClassesForm>()},
+        {"roster", registered<SelectStudentForm>()},
+        {"new assignment", registered<NewAssignment>()},
+        {"select a student", registered<SelectOneStudentForm>()},
+        {"student reports", reportType("Student")},
+        {"assignment reports", reportType("Assignment")},
+        {"class reports", reportType("Class")},
+        {"criteria with scores", criteria("ScoreSummary")},
+        {"criteria with averages", criteria("ClassSummary")},
+        {"criteria on tables", criteria("NoQuery")},
+        {"custom report", registered<CustomRepForm>()},
+        {"history", [&t](Context& c) -> QWidget* {
+             auto& d = c.forms.get<HistoryForm>();
+             d.showFor(t.ann, t.quiz);
+             return &d;
+         }},
+        {"statistics", [&t](Context& c) -> QWidget* {
+             auto& d = c.forms.get<StatisticsForm>();
+             d.showClass(t.bio, t.quiz);
+             return &d;
+         }},
+        {"backups", registered<BackupsForm>()},
+        {"restore from backup", [](Context& c) -> QWidget* {
+             auto& d = c.forms.get<RestoreForm>();
+             d.showFor(c.state.FileName);
+             return &d;
+         }},
+        {"class list import", [](Context& c) -> QWidget* {
+             auto& d = c.forms.get<ImportStudentsForm>();
+             const auto list = classcsv::ReadList("Last name,First name,ID\nLee,Ann,S1\nOkafor,Chinonso,S9\n", nullptr);
+             d.setList(*list, "Biology");
+             return &d;
+         }},
+        {"score import", [&t](Context& c) -> QWidget* {
+             auto& d = c.forms.get<ImportScoresForm>();
+             const auto table = scoreimport::Read("Name,Points\n\"Lee, Ann\",87\n\"Ray, Bob\",x\n", nullptr);
+             d.setFile(*table, {{t.ann, "Ann", "Lee", ""}, {t.bob, "Bob", "Ray", ""}},
+                       {{t.quiz, "Presentation of the project", 100.0}}, t.quiz);
+             return &d;
+         }},
+        {"preview", [&pages](Context& c) -> QWidget* { return new PreviewWindow(pages, c.ui); }},
+        {"help", [](Context&) -> QWidget* { return new HelpViewer; }},
+    };
+}
+
+void ForEveryWindow(WindowsTest& t, const report::PrintableReport& pages,
+                    const std::function<void(const CatalogueWindow&, QWidget*)>& check) {
+    for (const CatalogueWindow& w : EveryWindow(t, pages)) {
+        SCOPED_TRACE(w.what.toStdString());
+        QWidget* window = w.show(*t.ctx);
+        ASSERT_NE(window, nullptr);
+        window->show();
+        auto* form = qobject_cast<Form*>(window);
+        if (form && form->isDialog()) form->Activate();
+        user::waitUntilIdle();
+        check(w, window);
+        if (form && form->isDialog()) form->hide();
+        else if (!form) delete window;
+        // The report criteria close the file for their snapshot; it is opened again as their Close does.
+        if (!t.ctx->state.isFileOpen()) openDataFile(t.ctx->state, t.ui, t.path("w.TLR"));
+    }
+}
