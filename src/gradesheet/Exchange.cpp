@@ -2,8 +2,8 @@
 // file, a class list read from one into the roster, and one assignment's scores read from one.
 
 #include "GradeForm.h"
-#include "classes/ImportScoresForm.h"
-#include "classes/ImportStudentsForm.h"
+#include "imports/ImportScoresForm.h"
+#include "imports/ImportStudentsForm.h"
 #include "data/ClassCsv.h"
 #include "data/Csv.h"
 #include "data/Schema.h"

@@ -1,7 +1,7 @@
 // The grade sheet and spreadsheets, through the menus: a class exported to CSV, a class list
 // imported from one after its preview, and the round trip between two data files.
 
-#include "classes/ImportStudentsForm.h"
+#include "imports/ImportStudentsForm.h"
 #include "gradesheet/GradeForm.h"
 #include "platform/ui/GridControl.h"
 #include "shell/MDITallyroll.h"

@@ -3,7 +3,7 @@
 // are those typing them would store; Cancel and a bad file leave the file byte for byte as it was.
 
 #include "ByHandFixture.h"
-#include "classes/ImportScoresForm.h"
+#include "imports/ImportScoresForm.h"
 
 #include <QComboBox>
 #include <QCryptographicHash>

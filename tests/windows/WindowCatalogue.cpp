@@ -1,8 +1,8 @@
 #include "WindowCatalogue.h"
 
 #include "WindowsFixture.h"
-#include "classes/ImportScoresForm.h"
-#include "classes/ImportStudentsForm.h"
+#include "imports/ImportScoresForm.h"
+#include "imports/ImportStudentsForm.h"
 #include "classes/NewAssignment.h"
 #include "classes/NewClassForm.h"
 #include "classes/SelClassForm.h"

@@ -1,4 +1,4 @@
-#include "ByHandFixture.h"
+#include "gradesheet/ByHandFixture.h"
 
 #include "shell/BackupsForm.h"
 #include "shell/RestoreForm.h"

@@ -1,4 +1,4 @@
-#include "ByHandFixture.h"
+#include "gradesheet/ByHandFixture.h"
 
 #include "classes/NewAssignment.h"
 #include "classes/SelectStudentForm.h"
