@@ -71,6 +71,7 @@ GradeForm::GradeForm(Context& ctx) : Form(ctx, nullptr, Qt::SubWindow) {
     GradeText->setAutoFillBackground(true);
     GradeText->hide();
     GradeText->installEventFilter(this);
+    GradeGrid->table()->installEventFilter(this);  // the keyboard coming to the grid: see keyboardToCurrentCell
     m_editorPalette = GradeText->palette();
     m_gradeLength = new QRegularExpressionValidator(
         QRegularExpression(QString("^.{0,%1}$").arg(schema::TextSize("StudentClass", "Grade"))), GradeText);

@@ -238,6 +238,9 @@ private:
     void markColumn(int col);
     void showEditorNote();
     void showStoredGrade();
+    // With a screen reader listening, the keyboard coming to the grid goes on to its current cell's
+    // editor, the cell scrolled into view: the reader says the cell, not the grid's row read out.
+    void keyboardToCurrentCell();
     // Moves the cell editor by keyboard; the new cell is edited as if it had been clicked.
     bool moveEditor(int row, int col);
     // Where the teacher is on the sheet, by class, student and assignment (or column, for the

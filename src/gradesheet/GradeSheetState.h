@@ -59,4 +59,5 @@ struct GradeSheetWork {
     bool m_showingCell = false;  // the editor is being filled from its cell: nothing to store
     bool m_editingInside = false;  // F2 or a double click: the arrows move the caret, not the cell
     bool m_panelsHiddenWithoutClass = false;  // the panels went when no class was shown
+    bool m_keyboardToEditor = false;  // the current cell moves and the keyboard goes with it to the editor
 };

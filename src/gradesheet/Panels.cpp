@@ -5,11 +5,13 @@
 
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/GridControl.h"
+#include "platform/ui/LineEditAccessible.h"
 #include "platform/ui/Steps.h"
 #include "platform/ui/Ui.h"
 #include "shell/Context.h"
 #include "shell/MDITallyroll.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -285,6 +287,11 @@ bool GradeForm::eventFilter(QObject* watched, QEvent* event) {
     if (watched == GradeText && event->type() == QEvent::KeyPress) {
         if (editorKey(static_cast<QKeyEvent*>(event))) return true;
     }
+    // With a screen reader listening, the keyboard coming to the grid (as the sheet opens, say)
+    // comes to the current cell: see keyboardToCurrentCell.
+    if (watched == GradeGrid->table() && event->type() == QEvent::FocusIn && QAccessible::isActive() &&
+        static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason)
+        QMetaObject::invokeMethod(this, &GradeForm::keyboardToCurrentCell, Qt::QueuedConnection);
     if (watched == GradeText && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease ||
                                  event->type() == QEvent::MouseButtonDblClick || event->type() == QEvent::MouseMove)) {
         if (editorMouse(static_cast<QMouseEvent*>(event))) return true;

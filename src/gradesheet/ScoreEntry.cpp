@@ -5,6 +5,7 @@
 #include "data/ScoreBlock.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/GridControl.h"
+#include "platform/ui/LineEditAccessible.h"
 #include "platform/ui/Steps.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/Ui.h"
@@ -38,11 +39,15 @@ void GradeForm::GradeGrid_RowColChange() {
         st.AssignmentsRS.Seek("=", AssignmentIDs.value(GradeGrid->Col()));
     });
     FillAssignment();
-    // The editor that has the keyboard moves with it, keeping it: a screen reader hears it say its
-    // new cell (its name, changed first) and then the cell's value (its text). Hidden, it would hand
-    // the keyboard to the next box and back, and the reader would take the cell's value for a
-    // change made where it already was.
-    if (!GradeText->hasFocus()) GradeText->hide();
+    // The editor that has the keyboard moves with it, keeping it. A screen reader hears the move as
+    // the keyboard going to the new cell: the editor comes to it as an object of its own, named for
+    // the cell and holding its value, and takes the focus once both are set (a screen reader does
+    // not speak a change of the focused object's name, and would take the value set anew for a
+    // change typed where it already was). Hidden, it would hand the keyboard to the next box and
+    // back.
+    const bool keepsKeyboard = GradeText->hasFocus() || m_keyboardToEditor;
+    if (keepsKeyboard) LineEditAccessible::renew(GradeText);
+    if (!keepsKeyboard) GradeText->hide();
     EditRow = GradeGrid->Row();
     EditCol = GradeGrid->Col();
     ShowGradeText();
@@ -60,7 +65,22 @@ void GradeForm::GradeGrid_RowColChange() {
     m_editingInside = false;
     showColumnStatistics();
     GradeText->show();
+    if (keepsKeyboard) {
+        GradeText->raise();
+        GradeText->setFocus();
+        GradeText->selectAll();
+        LineEditAccessible::announce(GradeText);
+    }
     GradeTextTimer->start();
+}
+
+void GradeForm::keyboardToCurrentCell() {
+    if (!GradeGrid->isVisible() || !GradeGrid->table()->hasFocus() || Filling || Calculating) return;
+    if (GradeGrid->Row() < GradeGrid->FixedRows() || GradeGrid->Col() < GradeGrid->FixedCols()) return;
+    GradeGrid->scrollToCurrentCell();
+    m_keyboardToEditor = true;
+    GradeGrid_RowColChange();
+    m_keyboardToEditor = false;
 }
 
 void GradeForm::ShowGradeText() {
@@ -334,9 +354,13 @@ void GradeForm::returnToGrid(const Place& left) {
         const int row = int(StudentIDs.indexOf(left.student));
         const int col = left.assignment ? int(AssignmentIDs.indexOf(left.assignment)) : left.col;
         if (row >= GradeGrid->FixedRows() && col >= GradeGrid->FixedCols() && col < GradeGrid->Cols()) {
-            // The fill left another cell current, or this one with the editor hidden.
+            // The fill left another cell current, or this one with the editor hidden. A screen
+            // reader hears the cell the keyboard is back on.
+            m_keyboardToEditor = true;
             if (GradeGrid->Row() == row && GradeGrid->Col() == col) GradeGrid_RowColChange();
-            if (moveEditor(row, col)) return;
+            const bool moved = moveEditor(row, col);
+            m_keyboardToEditor = false;
+            if (moved) return;
         }
     }
     GradeGrid->table()->setFocus();

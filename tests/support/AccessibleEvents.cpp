@@ -1,5 +1,7 @@
 #include "AccessibleEvents.h"
 
+#include "platform/ui/LineEditAccessible.h"
+
 #include <QMetaEnum>
 
 AccessibleEvents* AccessibleEvents::s_current = nullptr;
@@ -7,18 +9,19 @@ AccessibleEvents* AccessibleEvents::s_current = nullptr;
 
 AccessibleEvents::AccessibleEvents() {
     s_current = this;
-    QAccessible::installUpdateHandler(&AccessibleEvents::record);
+    m_previous = QAccessible::installUpdateHandler(&AccessibleEvents::record);
     QAccessible::setActive(true);
 }
 
 AccessibleEvents::~AccessibleEvents() {
     QAccessible::setActive(false);
-    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::installUpdateHandler(m_previous);
     s_current = nullptr;
 }
 
 void AccessibleEvents::record(QAccessibleEvent* event) {
-    if (!s_current) return;
+    // What the program keeps from screen readers never reaches the desktop's bridge.
+    if (!s_current || LineEditAccessible::isQuiet(event->object())) return;
     Event e;
     e.type = event->type();
     e.object = event->object();

@@ -35,4 +35,5 @@ public:
 private:
     static void record(QAccessibleEvent* event);
     static AccessibleEvents* s_current;
+    QAccessible::UpdateHandler m_previous = nullptr;
 };

@@ -1,4 +1,5 @@
 #include "Form.h"
+#include "LineEditAccessible.h"
 
 #include <QAccessibleWidget>
 #include <QCloseEvent>
@@ -19,6 +20,7 @@ QAccessibleInterface* accessibleForm(const QString&, QObject* object) {
 Form::Form(Context& ctx, QWidget* parent, Qt::WindowFlags flags) : QDialog(parent, flags), m_ctx(ctx) {
     static const bool installed = [] {
         QAccessible::installFactory(accessibleForm);
+        LineEditAccessible::install();
         return true;
     }();
     Q_UNUSED(installed);

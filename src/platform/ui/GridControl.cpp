@@ -197,6 +197,8 @@ void GridControl::scrollToTop() {
     m_table->horizontalScrollBar()->setValue(0);
 }
 
+void GridControl::scrollToCurrentCell() { m_table->scrollTo(m_table->currentIndex()); }
+
 void GridControl::setCurrentCell(int row, int col) {
     if (row < 1 || row >= Rows() || col < FixedCols() || col >= Cols()) return;
     const QModelIndex target = m_model->index(row - 1, col);

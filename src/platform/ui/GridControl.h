@@ -58,6 +58,7 @@ public:
     void selectBlock(int row1, int col1, int row2, int col2);
     // Shows the first rows and columns, wherever the current cell is.
     void scrollToTop();
+    void scrollToCurrentCell();
 
     // Widths are the smallest a column is given: a column grows to show its heading whole (on two
     // lines at most) and its cells whole (a fixed column up to half the grid's width).
