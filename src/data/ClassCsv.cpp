@@ -53,6 +53,9 @@ std::optional<Rows> ReadRows(const QByteArray& bytes, QString* error) {
     const char separator = csv::FindSeparator(decoded.text);
     auto rows = csv::ReadText(decoded.text, separator, error);
     if (!rows) return std::nullopt;
+    // A name the grade sheet's export kept from being taken for a formula reads as it was typed.
+    for (QStringList& row : *rows)
+        for (QString& field : row) field = csv::FromText(field);
     return Rows{std::move(*rows), decoded.encoding,
                 separator == ';' ? "semicolons" : separator == '\t' ? "tabs" : "commas"};
 }
@@ -116,14 +119,15 @@ QList<QStringList> GradeSheet(const Sheet& sheet, QLocale locale) {
     QList<QStringList> rows;
     QStringList heading{"Last name", "First name", "ID", "Average (%)", "Grade"};
     for (const Sheet::Assignment& a : sheet.assignments)
-        heading << QString("%1 (%2, out of %3)").arg(a.description, a.date.toString(Qt::ISODate), number(a.maxPoints, locale));
+        heading << csv::AsText(QString("%1 (%2, out of %3)").arg(a.description, a.date.toString(Qt::ISODate), number(a.maxPoints, locale)));
     rows << (heading << "Late");
+    // Names, IDs and grades come from school systems and families: written as text, never formulas.
     for (const Sheet::Student& s : sheet.students) {
         // The average as the sheet shows it: a single-precision fraction as a percent, two decimals.
         const QString average = s.average.isNull() ? QString() : locale.toString(double(float(s.average.toDouble())) * 100, 'f', 2);
-        QStringList row{s.last, s.first, s.id, average, s.grade};
+        QStringList row{csv::AsText(s.last), csv::AsText(s.first), csv::AsText(s.id), average, csv::AsText(s.grade)};
         for (int a = 0; a < s.scores.size(); ++a) row << (s.excused.value(a) ? QString("EX") : number(s.scores[a], locale));
-        rows << (row << s.lateWork(sheet.assignments));
+        rows << (row << csv::AsText(s.lateWork(sheet.assignments)));
     }
     return rows;
 }

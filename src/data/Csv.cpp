@@ -26,6 +26,23 @@ void rowEnd(int, void* data) {
     r->row.clear();
 }
 
+// The line on which the quote left open at the end of the text was opened.
+int lineOfOpenQuote(const QByteArray& text, char separator) {
+    int line = 1, opened = 1;
+    bool quoted = false, fieldStart = true;
+    for (const char c : text) {
+        if (quoted) {
+            if (c == '"') quoted = false;  // a doubled quote closes and opens again: the same field
+        } else if (c == '"' && fieldStart) {
+            quoted = true;
+            opened = line;
+        }
+        fieldStart = !quoted && (c == separator || c == '\n' || c == '\r');
+        if (c == '\n') ++line;
+    }
+    return opened;
+}
+
 // libcsv reads UTF-8 bytes, a line at a time so that a fault can be placed.
 std::optional<QList<QStringList>> parse(const QByteArray& text, char separator, QString* error) {
     csv_parser parser;
@@ -47,14 +64,15 @@ std::optional<QList<QStringList>> parse(const QByteArray& text, char separator, 
         r.lines += text.at(end - 1) == '\n' ? 1 : 0;
         start = end;
     }
-    if (!failed && csv_fini(&parser, field, rowEnd, &r) != 0) failed = true;
+    // What is still open at the end is a quote never closed: said where it opened.
+    const bool leftOpen = !failed && csv_fini(&parser, field, rowEnd, &r) != 0;
     const int code = csv_error(&parser);
     csv_free(&parser);
-    if (failed) {
-        if (error)
-            *error = code == CSV_EPARSE
-                         ? QString("Line %1 has a quote that is not closed, or text right after a closing quote.").arg(r.lines)
-                         : QString("The file could not be read: %1.").arg(QString::fromUtf8(csv_strerror(code)));
+    if (failed || leftOpen) {
+        if (!error) return std::nullopt;
+        if (code != CSV_EPARSE) *error = QString("The file could not be read: %1.").arg(QString::fromUtf8(csv_strerror(code)));
+        else if (leftOpen) *error = QString("Line %1 opens a quote that is never closed.").arg(lineOfOpenQuote(text, separator));
+        else *error = QString("Line %1 has text right after a closing quote.").arg(r.lines);
         return std::nullopt;
     }
     return r.rows;
@@ -130,12 +148,28 @@ std::optional<QList<QStringList>> ReadText(const QString& text, char separator, 
     return parse(body.toUtf8(), separator, error);
 }
 
+namespace {
+// Text a spreadsheet would take for a formula (or, with a leading tab or carriage return, shift
+// into one): its first character after any apostrophes already there.
+bool startsAFormula(const QString& text) {
+    qsizetype i = 0;
+    while (i < text.size() && text[i] == '\'') ++i;
+    return i < text.size() && QStringView(u"=+-@\t\r").contains(text[i]);
+}
+}  // namespace
+
+QString AsText(const QString& text) { return startsAFormula(text) ? '\'' + text : text; }
+
+QString FromText(const QString& field) { return field.startsWith('\'') && startsAFormula(field) ? field.mid(1) : field; }
+
 QByteArray Write(const QList<QStringList>& rows, char separator) {
     QByteArray out;
     for (const QStringList& row : rows) {
         QStringList fields;
         for (const QString& f : row) {
-            const bool quote = f.contains(QChar(separator)) || f.contains('"') || f.contains('\n') || f.contains('\r') ||
+            // Quoted wherever a spreadsheet might divide the field, whatever this file's separator.
+            const bool quote = f.contains(QChar(separator)) || f.contains(',') || f.contains(';') || f.contains('\t') ||
+                               f.contains('"') || f.contains('\n') || f.contains('\r') || f.startsWith('\'') ||
                                (!f.isEmpty() && (f.front().isSpace() || f.back().isSpace() || f.front() == QChar(0xFEFF)));
             fields << (quote ? '"' + QString(f).replace('"', "\"\"") + '"' : f);
         }

@@ -30,8 +30,15 @@ char FindSeparator(const QString& text);
 // character no text file holds or a quote is left open; error then says so, with the line.
 std::optional<QList<QStringList>> ReadText(const QString& text, char separator, QString* error);
 
-// Rows as a file: fields with the separator, quotes, line breaks, edge blanks or a leading
-// byte-order mark in quotes, lines ended by CR LF.
+// Rows as a file: fields with a comma, semicolon or tab (whichever the separator), quotes, line
+// breaks, edge blanks, a leading apostrophe or byte-order mark in quotes; lines ended by CR LF.
 QByteArray Write(const QList<QStringList>& rows, char separator = ',');
+
+// A text field as a spreadsheet shows it, never as a formula: text that begins with =, +, -, @, a
+// tab or a carriage return (after any apostrophes) gets a leading apostrophe, which the
+// spreadsheet shows or hides but never runs. Numbers are not text fields: -5 stays -5.
+QString AsText(const QString& text);
+// The text again, from a field read: that one leading apostrophe removed.
+QString FromText(const QString& field);
 
 }  // namespace csv

@@ -92,10 +92,10 @@ TEST(ClassListCsv, BadListsAreRefusedWithWhatAndWhere) {
          "\"Last, First\"), and if wanted \"ID\" and \"Notes\"."},
         {"ragged row", "First name,Last name,ID\nAnn,Lee,1\nBob,Ray\n", "Row 3 has 2 fields, but the first row names 3 columns."},
         {"one column named, two given", "Name\nLee,Ann\n", "Row 2 has 2 fields, but the first row names 1 column."},
-        {"a quote left open", "First name,Last name\nAnn,\"Lee\nBob,Ray\n",
-         "Line 4 has a quote that is not closed, or text right after a closing quote."},
-        {"text after a closing quote", "First name,Last name\n\"Ann\"x,Lee\n",
-         "Line 2 has a quote that is not closed, or text right after a closing quote."},
+        {"a quote left open", "First name,Last name\nAnn,\"Lee\nBob,Ray\n", "Line 2 opens a quote that is never closed."},
+        {"a quote left open after a quoted line break", "First name,Last name\n\"Ann\nMarie\",Lee\nBob,\"Ray\nCy,Z\n",
+         "Line 4 opens a quote that is never closed."},
+        {"text after a closing quote", "First name,Last name\n\"Ann\"x,Lee\n", "Line 2 has text right after a closing quote."},
         {"a name missing", "First name,Last name\nAnn,\n", "Row 2 has no last name."},
         {"a name too long for the file", "First name,Last name\nBartholomew-Maximilian,Lee\n",
          "Row 2: the first name \"Bartholomew-Maximilian\" is longer than the 20 characters the file holds."},
@@ -127,6 +127,54 @@ TEST(ClassListCsv, WrittenFieldsAreQuotedOnlyWhenTheyMustBeAndReadBackTheSame) {
     // A first field that begins with U+FEFF is not taken for the file's mark.
     const QList<QStringList> marked{{QString(QChar(0xFEFF)) + "x"}};
     EXPECT_EQ(csv::Read(csv::Write(marked), &error).value_or(QList<QStringList>{}), marked);
+}
+
+// Text a spreadsheet would run as a formula is written with a leading apostrophe, in quotes, and
+// read back by the import as it was typed; text that runs nothing is written as it is.
+TEST(ClassListCsv, FormulaLikeNamesAreWrittenAsTextAndReadBackAsTyped) {
+    struct Case {
+        QString typed;
+        bool marked;  // given a leading apostrophe
+        QString written;
+    };
+    const Case cases[] = {
+        {"=1+1", true, "\"'=1+1\""},
+        {"=HYPERLINK(\"http://x\",\"y\")", true, "\"'=HYPERLINK(\"\"http://x\"\",\"\"y\"\")\""},
+        {"+1", true, "\"'+1\""},
+        {"-5", true, "\"'-5\""},
+        {"@SUM(A1)", true, "\"'@SUM(A1)\""},
+        {"\tTab", true, "\"'\tTab\""},
+        {"\rReturn", true, "\"'\rReturn\""},
+        {"=cmd|' /C calc'!A0", true, "\"'=cmd|' /C calc'!A0\""},
+        {"'=already marked", true, "\"''=already marked\""},
+        {"O'Hara", false, "O'Hara"},
+        {"'Ofa", false, "\"'Ofa\""},
+        {"Lee-Ray", false, "Lee-Ray"},
+    };
+    for (const char separator : {',', ';'}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.typed.toStdString() + " with " + separator);
+            EXPECT_EQ(csv::AsText(c.typed), c.marked ? "'" + c.typed : c.typed);
+            const QByteArray file = csv::Write({{"Last name", "First name"}, {csv::AsText(c.typed), "Ann"}}, separator);
+            EXPECT_EQ(file, QString("Last name%1First name\r\n%2%1Ann\r\n").arg(QChar(separator), c.written).toUtf8());
+            QString error;
+            const auto rows = classcsv::ReadRows(file, &error);
+            ASSERT_TRUE(rows) << error.toStdString();
+            EXPECT_EQ(rows->rows.value(1).value(0), c.typed);
+        }
+    }
+}
+
+// A field a spreadsheet might divide (a comma, semicolon or tab in it) is quoted whatever the
+// file's separator: a decimal comma in a file of semicolons, a heading with a comma.
+TEST(ClassListCsv, FieldsASpreadsheetMightDivideAreQuotedWhateverTheSeparator) {
+    const QStringList fields{"76,5", "Essay 1 (2026-09-01, out of 40)", "a;b", "a\tb", "plain", "76.5"};
+    for (const char separator : {',', ';', '\t'}) {
+        SCOPED_TRACE(separator);
+        const QString line = QString::fromUtf8(csv::Write({fields}, separator)).chopped(2);
+        EXPECT_EQ(line, QStringList({"\"76,5\"", "\"Essay 1 (2026-09-01, out of 40)\"", "\"a;b\"", "\"a\tb\"", "plain", "76.5"})
+                            .join(QChar(separator)));
+    }
 }
 
 // Files as teachers' own tools write them: each is recognised, its students read, the rows that are

@@ -141,7 +141,7 @@ TEST(ScoreImport, FilesThatAreNoScoresAreRefusedWithTheirReason) {
         {"no column for scores", "First name,Last name\nAnn,Lee\n",
          "The file has no column besides the students' names and IDs to take scores from."},
         {"headings only", "Name,Score\n", "The file names its columns but holds no students."},
-        {"a quote left open", "Name,Score\n\"Lee, Ann,8\n", "Line 3 has a quote that is not closed, or text right after a closing quote."},
+        {"a quote left open", "Name,Score\n\"Lee, Ann,8\n", "Line 2 opens a quote that is never closed."},
         {"binary", QByteArray("PK\x03\x04\0\0", 6), "Line 1 holds a character that is not text: the file is not a CSV file."},
     };
     for (const Case& c : cases) {

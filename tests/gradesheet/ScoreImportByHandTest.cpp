@@ -102,8 +102,7 @@ TEST_F(ScoreImportByHandTest, CancelAndBadFilesWriteNothing) {
     ASSERT_TRUE(user::chooseMenu(mdi->menuBar(), {"Assignments", "Import Scores from CSV..."}));
     ASSERT_TRUE(user::waitUntilIdle());
     EXPECT_EQ(ui.messages, QStringList{"The scores of " + path("bad.csv") +
-                                       " were not imported. Line 3 has a quote that is not closed, or text right after a "
-                                       "closing quote."});
+                                       " were not imported. Line 2 opens a quote that is never closed."});
     EXPECT_EQ(sha256(), before);
 }
 
