@@ -1,5 +1,7 @@
 #include "CairoPages.h"
 
+#include "platform/files/Files.h"
+
 #include <cairo-pdf.h>
 #include <cairo.h>
 
@@ -29,8 +31,15 @@ void text(cairo_t* cr, const report::Item& item) {
 }  // namespace
 
 bool CairoPdf(const report::Document& doc, const QString& path) {
-    cairo_surface_t* surface =
-        cairo_pdf_surface_create(path.toUtf8().constData(), doc.pageSize.width(), doc.pageSize.height());
+    // Drawn into memory, then written whole and flushed to the disk, as every file written for the
+    // teacher is.
+    QByteArray pdf;
+    cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(
+        [](void* bytes, const unsigned char* data, unsigned int length) {
+            static_cast<QByteArray*>(bytes)->append(reinterpret_cast<const char*>(data), qsizetype(length));
+            return CAIRO_STATUS_SUCCESS;
+        },
+        &pdf, doc.pageSize.width(), doc.pageSize.height());
     cairo_t* cr = cairo_create(surface);
     for (int p = 0; p < doc.pageCount(); ++p) {
         const report::Page page = doc.page(p);
@@ -62,7 +71,7 @@ bool CairoPdf(const report::Document& doc, const QString& path) {
     cairo_surface_finish(surface);
     const bool ok = cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
     cairo_surface_destroy(surface);
-    return ok;
+    return ok && !files::WriteWhole(path, pdf);
 }
 
 }  // namespace anchors

@@ -8,7 +8,8 @@
 
 namespace anchors {
 
-// Draws every page of the document into a PDF at path with cairo; false when it cannot.
+// Draws every page of the document into a PDF with cairo and writes it whole to path; false when
+// it cannot.
 bool CairoPdf(const report::Document& doc, const QString& path);
 
 }  // namespace anchors

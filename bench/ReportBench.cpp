@@ -38,15 +38,15 @@ const QStringList& builtIn() {
     return files;
 }
 
-struct Files {
+struct DataFiles {
     QTemporaryDir dir;
     QString files[3];
 };
 
 // The school year of the demo, filled with archive scores up to exactly the size.
-Files& files() {
-    static Files f = [] {
-        Files made;
+DataFiles& dataFiles() {
+    static DataFiles f = [] {
+        DataFiles made;
         const QString probe = made.dir.filePath("base.TLR");
         const std::int64_t base = demo::Generate(probe, demo::SchoolYear()).scores;
         for (int i = 0; i < 3; ++i) {
@@ -87,8 +87,9 @@ paired::Side wholeReport(const QString& report, const QString& file, benchmark::
         const double start = wallSeconds();
         QString error;
         const auto doc = report::Run(report, file, {}, &error);
-        if (!doc || !printing::WritePdf(report::PrintableReport(*doc), files().dir.filePath("out.pdf"), &error))
-            state.SkipWithError(error.toStdString().c_str());
+        if (!doc) state.SkipWithError(error.toStdString().c_str());
+        else if (const auto failed = printing::WritePdf(report::PrintableReport(*doc), dataFiles().dir.filePath("out.pdf")))
+            state.SkipWithError(failed->why.toStdString().c_str());
         if (doc && pages) *pages = doc->pageCount();
         return wallSeconds() - start;
     };
@@ -109,13 +110,13 @@ void BM_Growth(benchmark::State& state) {
     const QString report = reportPath(state);
     int pages = 0;
     double peak = 0;
-    const paired::Side measured = wholeReport(report, files().files[larger], state, &pages);
+    const paired::Side measured = wholeReport(report, dataFiles().files[larger], state, &pages);
     paired::Round(state, [&] {
         resetPeak();
         const double t = measured();
         peak = std::max(peak, peakMegabytes());
         return t;
-    }, wholeReport(report, files().files[larger - 1], state, nullptr), once());
+    }, wholeReport(report, dataFiles().files[larger - 1], state, nullptr), once());
     state.counters["pages"] = pages;
     state.counters["peak_mb"] = peak;
     state.counters["scores"] = double(kScores[larger]);
@@ -130,15 +131,16 @@ BENCHMARK(BM_Growth)
 void BM_PagesPdf(benchmark::State& state) {
     state.SetLabel(builtIn().value(int(state.range(0))).toStdString());
     QString error;
-    const auto doc = report::Run(reportPath(state), files().files[1], {}, &error);
+    const auto doc = report::Run(reportPath(state), dataFiles().files[1], {}, &error);
     if (!doc) {
         state.SkipWithError(error.toStdString().c_str());
         return;
     }
-    const QString ours = files().dir.filePath("ours.pdf"), anchor = files().dir.filePath("cairo.pdf");
+    const QString ours = dataFiles().dir.filePath("ours.pdf"), anchor = dataFiles().dir.filePath("cairo.pdf");
     paired::Round(state, [&] {
         const double start = wallSeconds();
-        if (!printing::WritePdf(report::PrintableReport(*doc), ours, &error)) state.SkipWithError(error.toStdString().c_str());
+        if (const auto failed = printing::WritePdf(report::PrintableReport(*doc), ours))
+            state.SkipWithError(failed->why.toStdString().c_str());
         return wallSeconds() - start;
     }, [&] {
         const double start = wallSeconds();
@@ -158,7 +160,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    files();
+    dataFiles();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -1,6 +1,7 @@
 #include "Backups.h"
 
 #include "Schema.h"
+#include "platform/files/Files.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,11 +23,6 @@ QString baseName(const QString& dataFile) { return QFileInfo(dataFile).completeB
 // A copy being written: hidden, and not a copy's name.
 QString partName(const QString& finalName) { return "." + finalName + ".part"; }
 
-bool makePrivateFolder(const QString& folder) {
-    const bool made = QDir().mkpath(folder);
-    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    return made;
-}
 
 // A copy broken off by a program that died is no backup.
 void removeParts(const QString& folder) {
@@ -106,7 +102,7 @@ QString SecondFolderFor(const QString& secondFolder, const QString& dataFile) {
 QString SecondFolderProblem(const QString& secondFolder) {
     if (!QFileInfo(secondFolder).isDir()) return QString("%1 cannot be found").arg(secondFolder);
     const QString folder = QFileInfo(SecondFolderFor(secondFolder, "x")).absolutePath();
-    if (!makePrivateFolder(folder)) return QString("%1 cannot be written to").arg(secondFolder);
+    if (!files::MakeOwnFolder(folder)) return QString("%1 cannot be written to").arg(secondFolder);
     QFile trial(QDir(folder).filePath(".trial.part"));
     if (!trial.open(QIODevice::WriteOnly) || trial.write("Tallyroll") != 9 || !trial.flush())
         return QString("%1 cannot be written to: %2").arg(secondFolder, trial.errorString());
@@ -151,7 +147,7 @@ QList<QDateTime> ToRemove(const QList<QDateTime>& made, const QDateTime& now) {
 
 QString KeepAsItIs(const QString& dataFile, const QDateTime& now, const QString& why) {
     const QString folder = FolderFor(dataFile);
-    if (!makePrivateFolder(folder)) return QString("%1 cannot be written to").arg(folder);
+    if (!files::MakeOwnFolder(folder)) return QString("%1 cannot be written to").arg(folder);
     const QString copy = QDir(folder).filePath(freeName(folder, dataFile, now));
     if (const QString problem = copyFile(dataFile, copy); !problem.isEmpty()) {
         QFile::remove(copy);
@@ -245,7 +241,7 @@ bool Keeper::Copy(engine::Database& db, const QString& dataFile, Reason reason, 
         if (last.isValid() && last > now.addSecs(-3600) && last <= now) return true;
     }
     const QString folder = FolderFor(dataFile);
-    makePrivateFolder(folder);
+    files::MakeOwnFolder(folder);
     removeParts(folder);
     m_dataFile = dataFile;
     switch (reason) {
@@ -302,7 +298,7 @@ Keeper::Written Keeper::writeOut(const QString& partPath, const QString& secondF
     written.secondProblem = SecondFolderProblem(secondFolder);
     if (!written.secondProblem.isEmpty()) return written;
     const QString folder = QFileInfo(secondPart).absolutePath();
-    if (!makePrivateFolder(folder)) {
+    if (!files::MakeOwnFolder(folder)) {
         written.secondProblem = QString("%1 cannot be made").arg(folder);
         return written;
     }

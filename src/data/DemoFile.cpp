@@ -4,9 +4,11 @@
 #include "data/DataFile.h"
 #include "data/Averages.h"
 #include "platform/engine/Engine.h"
+#include "platform/files/Files.h"
 #include "platform/runtime/Runtime.h"
 
 #include <QDate>
+#include <QFile>
 #include <QHash>
 #include <QRandomGenerator>
 #include <QStringList>
@@ -144,7 +146,9 @@ Plan SchoolYear() {
     return plan;
 }
 
-Result Generate(const QString& path, const Plan& plan) {
+namespace {
+
+Result fill(const QString& path, const Plan& plan) {
     {
         ProgramState st;
         st.FileName = path;
@@ -186,6 +190,31 @@ Result Generate(const QString& path, const Plan& plan) {
     w.exec("COMMIT");
     db.Close();
     return result;
+}
+
+}  // namespace
+
+Result Generate(const QString& path, const Plan& plan) {
+    if (!secret::IsStorablePassword(plan.password))
+        throw engine::DbError(engine::ErrGeneral, "A password has at most 10 characters, each a letter, digit or sign of Western "
+                                                  "European text. Nothing was written.");
+    // Made beside the file under another name and put in its place once whole: a failure leaves nothing.
+    Result result;
+    std::optional<engine::DbError> refused;
+    const auto failed = files::WriteThrough(path, [&](const QString& part) {
+        try {
+            result = fill(part, plan);
+            return true;
+        } catch (const engine::DbError& e) {
+            refused = e;
+            QFile::remove(part + "-journal");
+            return false;
+        }
+    });
+    if (!failed) return result;
+    // The disk's refusals in the teacher's words; anything else as the engine said it.
+    if (refused && refused->number() != engine::ErrDiskFull && refused->number() != engine::ErrCannotOpen) throw *refused;
+    throw engine::DbError(refused ? refused->number() : engine::ErrGeneral, failed->message({}));
 }
 
 }  // namespace demo

@@ -32,7 +32,8 @@ struct Result {
 // The file a teacher would recognise: four classes of one school year, some students in several.
 Plan SchoolYear();
 
-// Creates the data file at path (which must not exist) and fills it. Throws engine::DbError.
+// Creates the data file at path (which must not exist) and fills it, whole or not at all. Throws
+// engine::DbError, saying why in the teacher's words.
 Result Generate(const QString& path, const Plan& plan);
 
 }  // namespace demo

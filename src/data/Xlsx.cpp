@@ -1,11 +1,6 @@
 #include "Xlsx.h"
 
 #include <QFile>
-#include <QFileInfo>
-#include <QTemporaryFile>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <xlsxwriter.h>
 
 namespace xlsx {
@@ -19,23 +14,10 @@ QString sheetName(const QString& className) {
     return name.isEmpty() ? QStringLiteral("Grades") : name;
 }
 
-}  // namespace
-
-bool WriteGradeSheet(const classcsv::Sheet& sheet, const QString& path, QString* error) {
-    // Written beside the file under another name, then put in its place.
-    QTemporaryFile temporary(QFileInfo(path).absolutePath() + "/.tallyroll-XXXXXX.xlsx");
-    if (!temporary.open()) {
-        if (error) *error = temporary.errorString();
-        return false;
-    }
-    const QByteArray written = QFile::encodeName(temporary.fileName());
-    temporary.close();
-
-    lxw_workbook* book = workbook_new(written.constData());
-    if (!book) {
-        if (error) *error = "the spreadsheet could not be started";
-        return false;
-    }
+// Writes the workbook to the file named; false when the library fails.
+bool writeBook(const classcsv::Sheet& sheet, const QString& file) {
+    lxw_workbook* book = workbook_new(QFile::encodeName(file).constData());
+    if (!book) return false;
     lxw_worksheet* ws = workbook_add_worksheet(book, sheetName(sheet.className).toUtf8().constData());
     lxw_format* heading = workbook_add_format(book);
     format_set_bold(heading);
@@ -96,19 +78,13 @@ bool WriteGradeSheet(const classcsv::Sheet& sheet, const QString& path, QString*
         worksheet_set_column(ws, kFirstAssignment, lxw_col_t(kFirstAssignment + sheet.assignments.size() - 1), 12, nullptr);
     worksheet_freeze_panes(ws, kFirstStudent, 2);
 
-    const lxw_error closed = workbook_close(book);
-    if (closed != LXW_NO_ERROR) {
-        QFile::remove(temporary.fileName());
-        if (error) *error = QString::fromUtf8(lxw_strerror(closed));
-        return false;
-    }
-    if (std::rename(written.constData(), QFile::encodeName(path).constData()) != 0) {
-        if (error) *error = QString::fromLocal8Bit(strerror(errno));
-        QFile::remove(temporary.fileName());
-        return false;
-    }
-    temporary.setAutoRemove(false);
-    return true;
+    return workbook_close(book) == LXW_NO_ERROR;
+}
+
+}  // namespace
+
+std::optional<files::Failure> WriteGradeSheet(const classcsv::Sheet& sheet, const QString& path) {
+    return files::WriteThrough(path, [&](const QString& part) { return writeBook(sheet, part); });
 }
 
 }  // namespace xlsx

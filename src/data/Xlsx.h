@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ClassCsv.h"
+#include "platform/files/Files.h"
 
 #include <QString>
 
@@ -9,8 +10,8 @@
 // names frozen in place.
 namespace xlsx {
 
-// Writes the sheet to path, whole or not at all (an earlier file there stays as it was when
-// writing fails); false with the reason otherwise.
-bool WriteGradeSheet(const classcsv::Sheet& sheet, const QString& path, QString* error);
+// Writes the sheet to path, the teacher's alone, whole or not at all (an earlier file there stays
+// as it was when writing fails): nothing, or why it failed.
+std::optional<files::Failure> WriteGradeSheet(const classcsv::Sheet& sheet, const QString& path);
 
 }  // namespace xlsx

@@ -10,6 +10,7 @@
 #include "data/ScoreBlock.h"
 #include "data/ScoreImport.h"
 #include "data/Xlsx.h"
+#include "platform/files/Files.h"
 #include "platform/ui/GridControl.h"
 #include "platform/ui/Steps.h"
 #include "platform/ui/Ui.h"
@@ -18,7 +19,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QSaveFile>
 
 namespace {
 constexpr const char* kCsvFilter = "CSV Files|*.csv";
@@ -69,19 +69,18 @@ void GradeForm::ExportCsvMenu_Click() {
     const QLocale locale;
     const QByteArray text =
         "\xEF\xBB\xBF" + csv::Write(classcsv::GradeSheet(shownSheet(), locale), classcsv::ListSeparator(locale));
-    // Written whole and then put in place: a failed write leaves any earlier file as it was.
-    QSaveFile file(choice->path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
-        m_ctx.ui.MsgBox(QString("The grade sheet could not be saved to %1: %2.").arg(choice->path, file.errorString()));
+    const bool existed = QFileInfo::exists(choice->path);
+    if (const auto failed = files::WriteWhole(choice->path, text))
+        m_ctx.ui.MsgBox(failed->message(QString("The grade sheet could not be saved to %1.").arg(choice->path), existed));
 }
 
 void GradeForm::ExportXlsxMenu_Click() {
     if (!classChosen()) return;
     const auto choice = m_ctx.ui.SaveFile(kXlsxFilter, "xlsx");
     if (!choice) return;
-    QString error;
-    if (!xlsx::WriteGradeSheet(shownSheet(), choice->path, &error))
-        m_ctx.ui.MsgBox(QString("The grade sheet could not be saved to %1: %2.").arg(choice->path, error));
+    const bool existed = QFileInfo::exists(choice->path);
+    if (const auto failed = xlsx::WriteGradeSheet(shownSheet(), choice->path))
+        m_ctx.ui.MsgBox(failed->message(QString("The grade sheet could not be saved to %1.").arg(choice->path), existed));
 }
 
 void GradeForm::ImportCsvMenu_Click() {

@@ -10,6 +10,7 @@
 #include "data/DataFile.h"
 #include "data/DemoFile.h"
 #include "data/RecentFiles.h"
+#include "platform/files/Files.h"
 #include "platform/ui/Steps.h"
 #include "platform/ui/Ui.h"
 
@@ -535,8 +536,7 @@ void MDITallyroll::OpenSample() {
     if (!QFileInfo::exists(file)) {
         ui.SetBusy(true);
         // The user's own data folder, readable by the user alone.
-        QDir().mkpath(folder);
-        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        files::MakeOwnFolder(folder);
         try {
             demo::Generate(file, demo::SchoolYear());
         } catch (const engine::DbError& e) {

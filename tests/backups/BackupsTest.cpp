@@ -77,6 +77,7 @@ TEST_F(BackupsTest, CopiesAreMadeWhenDueAndAreWholePrivateFiles) {
     EXPECT_EQ(QFileInfo(copies()[0]).fileName(), "b 2026-12-13 12.00.00.TLR");
     EXPECT_EQ(fileMode(copies()[0]), 0600);
     EXPECT_EQ(fileMode(backups::FolderFor(path("b.TLR"))), 0700);
+    EXPECT_EQ(fileMode(QFileInfo(backups::FolderFor(path("b.TLR"))).path()), 0700) << "the program's data folder";
     EXPECT_EQ(scalarFile(copies()[0], "SELECT Score FROM Scores").toDouble(), 7.0);
     EXPECT_EQ(scalarFile(copies()[0], "PRAGMA integrity_check").toString(), "ok");
 

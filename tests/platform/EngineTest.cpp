@@ -355,6 +355,8 @@ TEST_F(EngineTest, ClosedDatabaseInvalidatesItsRecordsets) {
 TEST_F(EngineTest, LockFileLivesWhileTheFileIsOpen) {
     const QString lock = path("e.LDB");
     EXPECT_TRUE(QFile::exists(lock));
+    // It names the teacher, the machine and the program: the teacher's alone, whatever the umask.
+    EXPECT_EQ(fixtures::fileMode(lock), 0600);
     engine::Database second = engine::Workspace::Default().OpenDatabase(path("e.TLR"));
     second.Close();
     EXPECT_TRUE(QFile::exists(lock)) << "the other connection still holds the file";

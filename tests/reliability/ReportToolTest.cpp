@@ -1,10 +1,13 @@
-// The report tool and a file with a password: nothing of it is printed before the password is
-// given, on the command line or on standard input, and a wrong one is refused in the program's words.
+// The command-line tools. The report tool and a file with a password: nothing of it is printed
+// before the password is given, on the command line or on standard input, and a wrong one is
+// refused in the program's words; the PDF is the teacher's alone. The demo tool writes a whole file
+// or none.
 
 #include "data/Crypt.h"
 #include "support/Fixtures.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 
@@ -49,7 +52,9 @@ TEST_F(ReportToolTest, AFileWithAPasswordIsReportedOnlyWithIt) {
         const QString said = QString::fromUtf8(run.readAllStandardError()).trimmed().split(u'\n').last();
         EXPECT_EQ(run.exitCode(), c.printed ? 0 : 1) << said.toStdString();
         EXPECT_EQ(QFile::exists(path("out.pdf")), c.printed);
-        if (!c.printed) {
+        if (c.printed) {
+            EXPECT_EQ(fileMode(path("out.pdf")), 0600) << "grades are the teacher's alone";
+        } else {
             EXPECT_EQ(said, "Password is incorrect.");
         }
     }
@@ -69,6 +74,26 @@ TEST_F(ReportToolTest, AFileWithoutAPasswordNeedsNone) {
         ASSERT_TRUE(run.waitForFinished(30000));
         EXPECT_EQ(run.exitCode(), 0) << run.readAllStandardError().toStdString();
     }
+}
+
+class DemoToolTest : public TempFolderTest {};
+
+TEST_F(DemoToolTest, ARefusedPasswordLeavesNoFileBehind) {
+    const QString tool = QCoreApplication::applicationDirPath() + "/tallyroll-demo";
+    QProcess run;
+    run.start(tool, {path("sample.TLR"), "--password", "fourteen chars"});
+    ASSERT_TRUE(run.waitForFinished(60000));
+    EXPECT_EQ(run.exitCode(), 1);
+    EXPECT_EQ(QString::fromUtf8(run.readAllStandardError()).trimmed(),
+              "could not write " + path("sample.TLR") +
+                  ": A password has at most 10 characters, each a letter, digit or sign of Western European text. Nothing was written.");
+    EXPECT_EQ(QDir(path("")).entryList(QDir::Files | QDir::Hidden), QStringList()) << "nothing written, nothing left";
+
+    run.start(tool, {path("sample.TLR"), "--password", "ten chars!"});
+    ASSERT_TRUE(run.waitForFinished(60000));
+    EXPECT_EQ(run.exitCode(), 0) << run.readAllStandardError().toStdString();
+    EXPECT_EQ(QDir(path("")).entryList(QDir::Files | QDir::Hidden), QStringList{"sample.TLR"});
+    EXPECT_EQ(fileMode(path("sample.TLR")), 0600);
 }
 
 }  // namespace

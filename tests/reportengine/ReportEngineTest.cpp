@@ -312,7 +312,7 @@ TEST_F(ReportTest, PdfCarriesTheReportsText) {
     QString error;
     const auto doc = report::Run(builtIn("RPT_S.RPT"), file, {}, &error);
     ASSERT_TRUE(doc) << error.toStdString();
-    ASSERT_TRUE(printing::WritePdf(report::PrintableReport(*doc), path("out.pdf"), &error)) << error.toStdString();
+    ASSERT_EQ(printing::WritePdf(report::PrintableReport(*doc), path("out.pdf")), std::nullopt);
     QProcess p;
     p.start(pdftotext, {"-layout", path("out.pdf"), "-"});
     ASSERT_TRUE(p.waitForFinished(20000));
@@ -377,7 +377,7 @@ TEST_F(ReportTest, ExcusedAndLateScoresAsTheReportsShowThem) {
     // On paper, as the printer gets it.
     const auto doc = report::Run(builtIn("ASNSTATS.RPT"), file, biology, &error);
     ASSERT_TRUE(doc) << error.toStdString();
-    ASSERT_TRUE(printing::WritePdf(report::PrintableReport(*doc), path("stats.pdf"), &error)) << error.toStdString();
+    ASSERT_EQ(printing::WritePdf(report::PrintableReport(*doc), path("stats.pdf")), std::nullopt);
     QProcess p;
     p.start(QStandardPaths::findExecutable("pdftotext"), {"-layout", path("stats.pdf"), "-"});
     ASSERT_TRUE(p.waitForFinished(20000));
@@ -387,7 +387,7 @@ TEST_F(ReportTest, ExcusedAndLateScoresAsTheReportsShowThem) {
 
     const auto scores = report::Run(builtIn("GSSCORE.RPT"), file, biology, &error);
     ASSERT_TRUE(scores) << error.toStdString();
-    ASSERT_TRUE(printing::WritePdf(report::PrintableReport(*scores), path("scores.pdf"), &error)) << error.toStdString();
+    ASSERT_EQ(printing::WritePdf(report::PrintableReport(*scores), path("scores.pdf")), std::nullopt);
     QProcess sheetText;
     sheetText.start(QStandardPaths::findExecutable("pdftotext"), {"-layout", path("scores.pdf"), "-"});
     ASSERT_TRUE(sheetText.waitForFinished(20000));

@@ -3,6 +3,7 @@
 #include "reportengine/Painter.h"
 #include "reportengine/ReportEngine.h"
 
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QTextStream>
 #include <cstring>
@@ -71,8 +72,8 @@ int main(int argc, char* argv[]) {
         err << error << "\n";
         return 1;
     }
-    if (!printing::WritePdf(report::PrintableReport(*doc), args[2], &error)) {
-        err << "cannot write " << args[2] << ": " << error << "\n";
+    if (const auto failed = printing::WritePdf(report::PrintableReport(*doc), args[2])) {
+        err << failed->message(QString("%1 could not be written.").arg(args[2]), QFileInfo::exists(args[2])) << "\n";
         return 1;
     }
     QTextStream(stdout) << "wrote " << args[2] << ": " << doc->pageCount() << " pages\n";

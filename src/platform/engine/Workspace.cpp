@@ -1,5 +1,6 @@
 #include "DatabaseImpl.h"
 #include "Engine.h"
+#include "platform/files/Files.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -63,6 +64,7 @@ bool takeLock(DatabaseImpl& impl) {
     auto lock = std::make_shared<QLockFile>(lockPath);
     lock->setStaleLockTime(0);  // a lock goes stale when its program is gone, however old it is
     if (!lock->tryLock(0)) return false;
+    files::MakePrivate(lockPath);  // it names the teacher, the machine and the program
     heldLocks().insert(lockPath, lock);
     impl.lock = std::move(lock);
     return true;

@@ -1,8 +1,9 @@
 #include "Profile.h"
 
+#include "platform/files/Files.h"
+
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QStringList>
 
@@ -92,18 +93,15 @@ bool WritePrivateProfileString(const QString& section, const QString& key, const
             lines.insert(lastEntry + 1, entry);
         }
     }
-    // Written whole to a temporary file and renamed, so a failed write leaves the old file intact.
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly)) return false;
-    out.write((lines.join("\n") + "\n").toUtf8());
-    return out.commit();
+    // Written whole and renamed into place, the teacher's alone (it names the files opened last).
+    return !files::WriteWhole(file, (lines.join("\n") + "\n").toUtf8());
 }
 
 QString WindowsDirectory() {
     QString dir = qEnvironmentVariable("TALLYROLL_WINDIR");
     if (dir.isEmpty()) dir = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
     if (dir.isEmpty()) dir = QDir::homePath() + "/.config/Tallyroll";
-    QDir().mkpath(dir);
+    files::MakeOwnFolder(dir);
     while (dir.size() > 1 && dir.endsWith('/')) dir.chop(1);
     return dir;
 }

@@ -4,6 +4,7 @@
 #include "Ui.h"
 
 #include <QComboBox>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QHBoxLayout>
@@ -102,6 +103,7 @@ void PreviewWindow::printReport() {
 void PreviewWindow::exportPdf() {
     const auto choice = m_ui.SaveFile("PDF Files|*.pdf", "pdf");
     if (!choice) return;
-    QString error;
-    if (!printing::WritePdf(m_pages, choice->path, &error)) m_ui.MsgBox("The report could not be saved: " + error + ".");
+    const bool existed = QFileInfo::exists(choice->path);
+    if (const auto failed = printing::WritePdf(m_pages, choice->path))
+        m_ui.MsgBox(failed->message(QString("The report could not be saved to %1.").arg(choice->path), existed));
 }

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include <QFile>
+#include <QBuffer>
 #include <QPageRanges>
 #include <QPageSize>
 #include <QPainter>
@@ -33,32 +33,25 @@ QImage RenderPage(const Printable& pages, int page, double dotsPerPoint) {
     return image;
 }
 
-bool WritePdf(const Printable& pages, const QString& path, QString* error) {
-    QPdfWriter writer(path);
-    if (!writer.setPageSize(QPageSize(pages.pageSize(), QPageSize::Point))) {
-        if (error) *error = "the page size cannot be used";
-        return false;
+std::optional<files::Failure> WritePdf(const Printable& pages, const QString& path) {
+    // Made in memory, then written whole.
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&pdf);
+        writer.setPageSize(QPageSize(pages.pageSize(), QPageSize::Point));
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+        writer.setResolution(288);
+        writer.setTitle(pages.title());
+        writer.setCreator("Tallyroll");
+        QPainter painter(&writer);
+        const double unitsPerPoint = writer.resolution() / 72.0;
+        for (int i = 0; i < pages.pageCount(); ++i) {
+            if (i > 0) writer.newPage();
+            paintScaled(pages, painter, i, unitsPerPoint);
+        }
     }
-    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    writer.setResolution(288);
-    writer.setTitle(pages.title());
-    writer.setCreator("Tallyroll");
-    QPainter painter;
-    if (!painter.begin(&writer)) {
-        if (error) *error = QString("%1 cannot be written").arg(path);
-        return false;
-    }
-    const double unitsPerPoint = writer.resolution() / 72.0;
-    for (int i = 0; i < pages.pageCount(); ++i) {
-        if (i > 0) writer.newPage();
-        paintScaled(pages, painter, i, unitsPerPoint);
-    }
-    painter.end();
-    if (!QFile::exists(path)) {
-        if (error) *error = QString("%1 cannot be written").arg(path);
-        return false;
-    }
-    return true;
+    return files::WriteWhole(path, pdf.data());
 }
 
 double FitOnPaper(const QSizeF& page, const QSizeF& paper) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/files/Files.h"
+
 #include "Printable.h"
 
 #include <QImage>
@@ -16,8 +18,9 @@ namespace printing {
 // such page.
 QImage RenderPage(const Printable& pages, int page, double dotsPerPoint);
 
-// Writes every page into a PDF file; false with the reason when it cannot be written.
-bool WritePdf(const Printable& pages, const QString& path, QString* error);
+// Writes every page into a PDF file, the teacher's alone, whole or not at all: nothing, or why it
+// could not be written (an earlier file there then as it was).
+std::optional<files::Failure> WritePdf(const Printable& pages, const QString& path);
 
 // Sends the pages the printer's range names (all of them, a range of page numbers, or the page
 // `current`, counted from 0) to a printer set up by the caller, as a job named after the pages'
