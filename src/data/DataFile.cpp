@@ -189,6 +189,12 @@ void attachAverages(ProgramState& st, Ui& ui, engine::Database& db, const QStrin
 }
 }  // namespace
 
+QString WrongPassword(const QString& typed) {
+    const int limit = schema::TextSize("Security", "Password");
+    if (typed.size() <= limit) return "Password is incorrect.";
+    return QString("Password is incorrect. A password has at most %1 characters, and %2 were typed.").arg(limit).arg(typed.size());
+}
+
 OpenResult OpenDB(ProgramState& st, Ui& ui) {
     st.MainWorkspace = &engine::Workspace::Default();
     const QString path = st.FileName;
@@ -221,7 +227,7 @@ OpenResult OpenDB(ProgramState& st, Ui& ui) {
             security.setBookmark(security.LastModified());
         }
         if (secret::Crypt(security.field("Password").toString()) != st.FilePassword) {
-            ui.MsgBox("Password is incorrect.");
+            ui.MsgBox(WrongPassword(st.FilePassword));
             db.Close();
             ForgetDataFile(st);
             return OpenResult::WrongPassword;

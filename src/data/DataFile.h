@@ -33,10 +33,14 @@ enum class OpenResult { Opened, WrongPassword, Failed };
 
 // Opens FileName: upgrades older formats in one transaction, adds the Security row on the first
 // opening, checks FilePassword and opens the table record sets. On success the previous file (if
-// any) is released. A wrong password shows "Password is incorrect." and leaves no file open. Any
+// any) is released. A wrong password is told so (WrongPassword) and leaves no file open. Any
 // other failure shows "OpenDB " and the reason and leaves the previous file fully in place (or no
 // file, when none was open); FileName then names whatever is open.
 OpenResult OpenDB(ProgramState& st, Ui& ui);
+
+// What a wrong password is told: "Password is incorrect.", and when more was typed than a password
+// can hold, that passwords have at most 10 characters.
+QString WrongPassword(const QString& typed);
 
 // The password a file was given, read without changing anything; none when the file has never
 // been opened (its first opening sets it). DbError when the file cannot be read.

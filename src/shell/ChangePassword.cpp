@@ -7,10 +7,13 @@
 #include "platform/ui/Ui.h"
 #include "platform/ui/Labels.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 #include <functional>
 
 ChangePassword::ChangePassword(Context& ctx) : Form(ctx, nullptr, Qt::Dialog | Qt::WindowCloseButtonHint) {
@@ -19,14 +22,20 @@ ChangePassword::ChangePassword(Context& ctx) : Form(ctx, nullptr, Qt::Dialog | Q
     Text1 = new QLineEdit;
     Text1->setObjectName("Text1");
     Text1->setEchoMode(QLineEdit::Password);
-    Text1->setMaxLength(schema::TextSize("Security", "Password"));
     Label2 = new QLabel("Enter the password again to verify it");
     Text2 = new QLineEdit;
     Text2->setObjectName("Text2");
     Text2->setEchoMode(QLineEdit::Password);
-    Text2->setMaxLength(schema::TextSize("Security", "Password"));
     NameByLabel(PWLabel, Text1);
     NameByLabel(Label2, Text2);
+    // The limit is said beside the boxes, and a character past it is refused out loud.
+    LimitNote = new QLabel(QString("Up to %1 characters.").arg(passwordLimit()));
+    LimitNote->setObjectName("LimitNote");
+    m_notePalette = LimitNote->palette();
+    for (QLineEdit* box : {Text1, Text2}) {
+        box->setAccessibleDescription(LimitNote->text());
+        connect(box, &QLineEdit::textEdited, this, [this, box] { keepWithinLimit(box); });
+    }
     OKCommand = new QPushButton("OK");
     OKCommand->setDefault(true);
     CancelCommand = new QPushButton("Cancel");
@@ -35,8 +44,9 @@ ChangePassword::ChangePassword(Context& ctx) : Form(ctx, nullptr, Qt::Dialog | Q
     layout->addWidget(Text1, 1, 0, 1, 2);
     layout->addWidget(Label2, 2, 0, 1, 2);
     layout->addWidget(Text2, 3, 0, 1, 2);
-    layout->addWidget(OKCommand, 4, 0);
-    layout->addWidget(CancelCommand, 4, 1);
+    layout->addWidget(LimitNote, 4, 0, 1, 2);
+    layout->addWidget(OKCommand, 5, 0);
+    layout->addWidget(CancelCommand, 5, 1);
     setMinimumWidth(340);
     connect(OKCommand, &QPushButton::clicked, this, &ChangePassword::OKCommand_Click);
     connect(CancelCommand, &QPushButton::clicked, this, &ChangePassword::CancelCommand_Click);
@@ -50,7 +60,45 @@ void ChangePassword::setNewFileMode(bool newFile) {
 void ChangePassword::Form_Activate() {
     Text1->clear();
     Text2->clear();
+    m_kept.clear();
+    showLimitRefused(false);
     Text1->setFocus();
+}
+
+int ChangePassword::passwordLimit() { return schema::TextSize("Security", "Password"); }
+
+void ChangePassword::keepWithinLimit(QLineEdit* box) {
+    const QString typed = box->text();
+    if (typed.size() <= passwordLimit()) {
+        m_kept.insert(box, typed);
+        showLimitRefused(false);
+        return;
+    }
+    // What was there before the key or the paste stays, the caret where it was.
+    const QString kept = m_kept.value(box);
+    const int caret = box->cursorPosition() - int(typed.size() - kept.size());
+    box->setText(kept);
+    box->setCursorPosition(std::clamp(caret, 0, int(kept.size())));
+    QApplication::beep();
+    showLimitRefused(true);
+}
+
+void ChangePassword::showLimitRefused(bool refused) {
+    QFont font = LimitNote->font();
+    if (font.bold() == refused) return;
+    font.setBold(refused);
+    LimitNote->setFont(font);
+    QPalette palette = m_notePalette;
+    if (refused) {
+        palette.setColor(QPalette::Window, m_notePalette.color(QPalette::Highlight));
+        palette.setColor(QPalette::WindowText, m_notePalette.color(QPalette::HighlightedText));
+    }
+    LimitNote->setAutoFillBackground(refused);
+    LimitNote->setPalette(palette);
+    if (refused && QAccessible::isActive()) {
+        QAccessibleEvent alert(LimitNote, QAccessible::Alert);
+        QAccessible::updateAccessibility(&alert);
+    }
 }
 
 void ChangePassword::CloseBox() {

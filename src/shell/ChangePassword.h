@@ -3,6 +3,9 @@
 #include "platform/ui/Form.h"
 #include "shell/HelpTopics.h"
 
+#include <QHash>
+#include <QPalette>
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -27,6 +30,7 @@ public:
     QLineEdit* Text1;
     QLabel* Label2;
     QLineEdit* Text2;
+    QLabel* LimitNote;  // "Up to 10 characters.", highlighted when a character past them is refused
     QPushButton* OKCommand;
     QPushButton* CancelCommand;
 
@@ -35,5 +39,11 @@ protected:
     void CloseBox() override;
 
 private:
+    static int passwordLimit();
+    void keepWithinLimit(QLineEdit* box);
+    void showLimitRefused(bool refused);
+
     bool m_newFile = false;
+    QHash<QLineEdit*, QString> m_kept;  // each box's text within the limit
+    QPalette m_notePalette;
 };

@@ -3,10 +3,12 @@
 #include "shell/ChangePassword.h"
 #include "shell/EnterPassword.h"
 #include "support/Fixtures.h"
+#include "support/User.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QPushButton>
 #include <QTest>
 
@@ -55,9 +57,54 @@ TEST_F(PasswordTest, ChangeDialogRules) {
         EXPECT_EQ(ui.messages, c.messages) << c.first;
         EXPECT_EQ(ctx->state.FilePassword, c.password) << c.first;
     }
+    EXPECT_EQ(ctx->forms.get<ChangePassword>().windowTitle(), "Enter New Password");
+}
+
+// The boxes say their limit; a key or a paste past it is refused out loud, the note highlighted,
+// never cut in silence; the next key that fits takes the highlight away.
+TEST_F(PasswordTest, TheBoxesSayTheirLimitAndRefuseWhatGoesPastIt) {
     auto& d = ctx->forms.get<ChangePassword>();
-    EXPECT_EQ(d.Text1->maxLength(), 10);
-    EXPECT_EQ(d.windowTitle(), "Enter New Password");
+    d.setNewFileMode(true);
+    EXPECT_EQ(d.LimitNote->text(), "Up to 10 characters.");
+    EXPECT_EQ(d.Text1->accessibleDescription(), "Up to 10 characters.");
+    ui.onModal([](Form& f) {
+        auto& dlg = dynamic_cast<ChangePassword&>(f);
+        ASSERT_EQ(QApplication::focusWidget(), dlg.Text1);
+        user::type("abcdefghij");
+        EXPECT_FALSE(dlg.LimitNote->font().bold());
+        user::type("k");
+        EXPECT_EQ(dlg.Text1->text(), "abcdefghij") << "the eleventh key refused";
+        EXPECT_TRUE(dlg.LimitNote->font().bold()) << "the note highlighted";
+        user::keys("BackSpace");
+        EXPECT_FALSE(dlg.LimitNote->font().bold());
+        user::type("j");
+        user::keys("Tab");
+        QApplication::clipboard()->setText("fourteen chars");
+        user::keys("ctrl+v");
+        EXPECT_EQ(dlg.Text2->text(), "") << "a paste past the limit refused whole";
+        EXPECT_TRUE(dlg.LimitNote->font().bold());
+        user::type("abcdefghij");
+        user::keys("Return");
+    });
+    ctx->forms.showModal(d);
+    EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(" | ").toStdString();
+    EXPECT_EQ(ctx->state.FilePassword, "abcdefghij");
+}
+
+// A password typed longer than a password can be is told so at the prompt, not only "incorrect".
+TEST_F(PasswordTest, APasswordTypedTooLongIsToldTheLimit) {
+    createDataFile(path("f.TLR"));
+    openDataFile(ctx->state, ui, path("f.TLR"), "abcdefghij");
+    datafile::CloseDataFile(ctx->state);
+    for (const auto& [typed, message] : {std::pair<QString, QString>{"abcdefghik", "Password is incorrect."},
+                                         {"abcdefghijklmn", "Password is incorrect. A password has at most 10 characters, "
+                                                            "and 14 were typed."}}) {
+        ui.messages.clear();
+        ctx->state.FileName = path("f.TLR");
+        ctx->state.FilePassword = typed;
+        EXPECT_EQ(datafile::OpenDB(ctx->state, ui), datafile::OpenResult::WrongPassword);
+        EXPECT_EQ(ui.messages, QStringList{message});
+    }
 }
 
 TEST_F(PasswordTest, PasswordsThatCannotBeStoredAreRefused) {

@@ -58,8 +58,9 @@ int main(int argc, char* argv[]) {
     // Nothing of a file with a password is shown or printed before the password is given.
     try {
         const QString password = datafile::StoredPassword(args[1]).value_or(QString());
-        if (!password.isEmpty() && (given ? *given : readPassword()) != password) {
-            err << "Password is incorrect.\n";
+        const QString typed = password.isEmpty() ? QString() : given ? *given : readPassword();
+        if (typed != password) {
+            err << datafile::WrongPassword(typed) << "\n";
             return 1;
         }
     } catch (const engine::DbError& e) {
