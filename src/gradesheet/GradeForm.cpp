@@ -80,6 +80,7 @@ GradeForm::GradeForm(Context& ctx) : Form(ctx, nullptr, Qt::SubWindow) {
     buildPanels();
     buildMenus();
     buildNoClassPanel();
+    buildNotStoredBars();
 
     CalculateTimer = new QTimer(this);
     CalculateTimer->setInterval(10);
@@ -365,6 +366,9 @@ void GradeForm::Form_Load() {
     m_ctx.state.Loading = false;
     m_ctx.state.NeedRefresh = true;
     m_sheetFile = m_ctx.state.CurrentDB.isOpen() ? m_ctx.state.CurrentDB.Name() : QString();
+    m_notStored.clear();
+    m_storeFailure = m_refusal = 0;
+    showNotStoredBars();
 }
 
 bool GradeForm::onSheetFile() const {

@@ -22,6 +22,7 @@ class GridControl;
 class HelpItems;
 class QAction;
 class QCheckBox;
+class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -150,6 +151,15 @@ public:
     QMenu* FileMenu;
     QAction* ChangePWMenu;
     QAction* CloseTRMenu;
+    // Above the grid while the file refuses changes, and after, while values typed meanwhile wait.
+    QFrame* NotStoredBar;
+    QLabel* NotStoredLabel;
+    QFrame* StoreLaterBar;
+    QLabel* StoreLaterLabel;
+    QPushButton* StoreThemCommand;
+    QPushButton* ForgetThemCommand;
+    void StoreThemCommand_Click();
+    void ForgetThemCommand_Click();
     // In the blank area while no class is shown: what to do, as buttons.
     QWidget* NoClassPanel;
     QLabel* NoClassLabel;
@@ -275,7 +285,14 @@ private:
     // told again. `undone` puts what the file holds back on screen (a cell, marked) when it failed.
     bool storeChange(const QString& what, const std::function<void()>& change, const std::function<void()>& undone = {});
     void reportStoreFailure(const QString& what, const engine::DbError& e);
-    QString storeFailureNote() const;
+    static QString storeFailureNote(int failure);
+    // A failure that lasts until the disk, the other program or the folder lets the file change.
+    static bool refusalLasts(int failure);
+    QString storeFailureCause(int failure) const;  // "the disk that holds Biology.TLR is full"
+    void buildNotStoredBars();
+    void keepNotStored(std::int32_t student, std::int32_t assignment, const QString& typed, bool stored);
+    void showNotStoredBars();
+    void markNotStoredCells();
     void showStoredScore();
     void showNotStored(const QString& stored);
     void markTypedBox();

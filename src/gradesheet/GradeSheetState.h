@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QMap>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPointer>
@@ -10,6 +11,7 @@
 #include <QWidget>
 #include <cstdint>
 #include <optional>
+#include <tuple>
 #include <utility>
 
 class QValidator;
@@ -50,6 +52,10 @@ struct GradeSheetWork {
     QString m_entryText;             // what the edit cell held when the teacher entered it
     QString m_storedText;            // what the edit cell's last successful change stored
     int m_storeFailure = 0;          // the error number of the failure that lasts; 0 when storing works
+    int m_refusal = 0;               // the last failure that lasted: what the values not stored met
+    // Values typed while the file refused them, by class, student and assignment (0: the grade).
+    using NotStoredKey = std::tuple<int, std::int32_t, std::int32_t>;
+    QMap<NotStoredKey, QString> m_notStored;
     QList<QPointer<QLineEdit>> m_markedBoxes;  // panel boxes holding what was not stored
     QPalette m_editorPalette;
     // Holds a grade typed in the editor to the size the file keeps.

@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QFrame>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QHash>
@@ -165,6 +166,7 @@ void GradeForm::FillGradeGrid() {
                 });
         });
         for (auto it = m_cellMarks.cbegin(); it != m_cellMarks.cend(); ++it) showCellMarks(it.key().first, it.key().second);
+        markNotStoredCells();
     }
     GradeGrid->endFill();
 
@@ -217,6 +219,14 @@ void GradeForm::PositionGradeGrid() {
     } else {
         ClassInfoFrame->hide();
         AsnInfoFrame->hide();
+    }
+    // What the file did not take is said across the sheet, above the grid.
+    for (QFrame* bar : {NotStoredBar, StoreLaterBar}) {
+        if (bar->isHidden()) continue;
+        const int height = bar->heightForWidth(twips::toPixels(windowWidth - 200));
+        bar->setGeometry(twips::toPixels(100), twips::toPixels(gridTop), twips::toPixels(windowWidth - 200),
+                         height > 0 ? height : bar->sizeHint().height());
+        gridTop += twips::fromPixels(bar->height()) + 60;
     }
     const int gridWidth = windowWidth - 200;
     const int gridHeight = windowHeight - gridTop - 500;

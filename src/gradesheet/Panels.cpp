@@ -70,7 +70,7 @@ void GradeForm::markTypedBox() {
     QPalette palette = box->palette();
     palette.setColor(QPalette::Base, GridControl::NoteTint());
     box->setPalette(palette);
-    box->setToolTip(storeFailureNote());
+    box->setToolTip(storeFailureNote(m_storeFailure));
     if (!m_markedBoxes.contains(box)) m_markedBoxes << box;
 }
 

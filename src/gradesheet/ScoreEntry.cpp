@@ -126,6 +126,7 @@ void GradeForm::GradeText_Change() {
             st.StudentClassRS.Update();
         }, [&] { showStoredGrade(); });
         if (stored) m_storedText = text;
+        keepNotStored(StudentIDs[EditRow], 0, text, stored);
         return;
     }
     if (runtime::Trim(text).isEmpty() || runtime::IsNumeric(text)) {
@@ -153,6 +154,7 @@ bool GradeForm::UpdateScore() {
         scoreblock::Store(st.CurrentDB, {{student, assignment, scoreblock::Read(text)}});
     }, [&] { showStoredScore(); });
     if (stored) m_storedText = text;
+    keepNotStored(student, assignment, text, stored);
     if (cellMarks(EditRow, EditCol)) showCellMarks(EditRow, EditCol);
     showColumnStatistics();
     return stored;
@@ -168,6 +170,7 @@ bool GradeForm::storeChange(const QString& what, const std::function<void()>& ch
         change();
         m_storeFailure = 0;
         clearBoxMarks();
+        showNotStoredBars();
         refreshEditMenu();
         return true;
     } catch (const DbError& e) {
@@ -176,15 +179,18 @@ bool GradeForm::storeChange(const QString& what, const std::function<void()>& ch
         // What the file holds is back on screen before the teacher reads why.
         if (undone) undone();
         if (!sameFailure) reportStoreFailure(what, e);
+        showNotStoredBars();
         return false;
     }
 }
 
-QString GradeForm::storeFailureNote() const {
-    switch (m_storeFailure) {
+QString GradeForm::storeFailureNote(int failure) {
+    switch (failure) {
         case engine::ErrLocked: return "Not stored: another program is using the file";
         case engine::ErrDiskFull: return "Not stored: the disk is full";
         case engine::ErrFileMoved: return "Not stored: the file was moved or deleted while it was open";
+        case engine::ErrCannotWrite:
+        case engine::ErrReadOnly: return "Not stored: the file's folder cannot be written in";
         case engine::ErrRelatedRecordRequired: return "Not stored: the student or the assignment is no longer in the file";
         default: return "Not stored";
     }
@@ -202,6 +208,13 @@ void GradeForm::reportStoreFailure(const QString& what, const DbError& e) {
             return;
         case engine::ErrDiskFull:
             ui.MsgBox(notStored + QString("the disk that holds %1 is full. Make room on it and type it again.").arg(file));
+            return;
+        case engine::ErrCannotWrite:
+        case engine::ErrReadOnly:
+            ui.MsgBox(notStored + QString("the folder that holds %1 cannot be written in: its disk may only be read, or "
+                                          "the folder is not yours. What you type is marked until the file takes "
+                                          "changes again.")
+                                      .arg(file));
             return;
         case engine::ErrRelatedRecordRequired:
             ui.MsgBox(notStored + "the student or the assignment is no longer in the file (another window may have "
@@ -254,7 +267,7 @@ void GradeForm::showStoredGrade() {
 void GradeForm::showNotStored(const QString& stored) {
     // The cell is marked until something is stored again; the editor gets the stored text,
     // selected, so that the next keystroke types afresh.
-    GradeGrid->setCellNote(EditRow, EditCol, storeFailureNote());
+    GradeGrid->setCellNote(EditRow, EditCol, storeFailureNote(m_storeFailure));
     m_showingCell = true;
     GradeText->setText(stored);
     m_showingCell = false;

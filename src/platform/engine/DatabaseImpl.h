@@ -59,6 +59,8 @@ public:
             throw DbError(ErrLocked, QString("Another program is using the file '%1' at the moment.").arg(path));
         if (primary == SQLITE_FULL)
             throw DbError(ErrDiskFull, QString("The disk that holds the file '%1' is full.").arg(path));
+        if (primary == SQLITE_CANTOPEN || primary == SQLITE_IOERR)
+            throw DbError(ErrCannotWrite, QString("The folder that holds the file '%1' cannot be written in.").arg(path));
         if (rc == SQLITE_READONLY_DBMOVED)
             throw DbError(ErrFileMoved, QString("The file '%1' was moved or deleted while it was open.").arg(path));
         if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT)

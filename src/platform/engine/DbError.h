@@ -31,6 +31,7 @@ enum ErrorNumber : int {
     ErrDiskFull = 3026,
     ErrLocked = 3260,     // another program holds the file for longer than a moment
     ErrFileMoved = 3045,  // the file was moved, deleted or replaced while it was open
+    ErrCannotWrite = 3046,  // the file's folder takes no new file (its journal) while it is open
 };
 
 class DbError : public std::runtime_error {
