@@ -116,12 +116,7 @@ QString NameFor(const QString& dataFile, const QDateTime& at) {
 }
 
 QDateTime TimeOf(const QString& dataFile, const QString& copyName) {
-    const QString prefix = baseName(dataFile) + " ";
-    if (!copyName.startsWith(prefix) || !copyName.endsWith(".TLR")) return {};
-    QString stamp = copyName.mid(prefix.size(), copyName.size() - prefix.size() - 4);
-    // A second copy within the same second is numbered: "... 12.00.00 (2).TLR".
-    stamp.remove(QRegularExpression(" \\(\\d+\\)$"));
-    return QDateTime::fromString(stamp, kStamp);
+    return DataFileNameOf(copyName) == baseName(dataFile) + ".TLR" ? MadeAt(copyName) : QDateTime();
 }
 
 QList<QDateTime> ToRemove(const QList<QDateTime>& made, const QDateTime& now) {
@@ -165,21 +160,63 @@ QString WhyMade(const QString& copyPath) {
 
 QStringList CopiesOf(const QString& dataFile) { return CopiesIn(FolderFor(dataFile), dataFile); }
 
-QStringList CopiesIn(const QString& folderPath, const QString& dataFile) {
-    QList<std::pair<QDateTime, QString>> found;
-    const QDir folder(folderPath);
-    for (const QString& name : folder.entryList({"*.TLR"}, QDir::Files)) {
-        const QDateTime at = TimeOf(dataFile, name);
-        if (at.isValid()) found.append({at, folder.filePath(name)});
-    }
-    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
-        if (a.first != b.first) return a.first > b.first;
-        // Within one second, the numbered copy is the later one.
-        return a.second.size() != b.second.size() ? a.second.size() > b.second.size() : a.second > b.second;
+namespace {
+
+// A copy's name: the data file's base name, the time it was made, a number for a second copy of
+// the same second.
+const QRegularExpression& copyName() {
+    static const QRegularExpression name("^(.+) (\\d{4}-\\d{2}-\\d{2} \\d{2}\\.\\d{2}\\.\\d{2})(?: \\(\\d+\\))?\\.TLR$");
+    return name;
+}
+
+// Newest first; within one second, the numbered copy is the later one.
+void newestFirst(QStringList& copies) {
+    std::stable_sort(copies.begin(), copies.end(), [](const QString& a, const QString& b) {
+        const QDateTime ta = MadeAt(a), tb = MadeAt(b);
+        if (ta != tb) return ta > tb;
+        const QString na = QFileInfo(a).fileName(), nb = QFileInfo(b).fileName();
+        return na.size() != nb.size() ? na.size() > nb.size() : na > nb;
     });
-    QStringList paths;
-    for (const auto& f : found) paths << f.second;
-    return paths;
+}
+
+}  // namespace
+
+QString DataFileNameOf(const QString& copyPath) {
+    const auto match = copyName().match(QFileInfo(copyPath).fileName());
+    return match.hasMatch() ? match.captured(1) + ".TLR" : QString();
+}
+
+QDateTime MadeAt(const QString& copyPath) {
+    const auto match = copyName().match(QFileInfo(copyPath).fileName());
+    return match.hasMatch() ? QDateTime::fromString(match.captured(2), kStamp) : QDateTime();
+}
+
+QStringList CopiesEverywhere(const QString& dataFile, const QString& secondFolder) {
+    QStringList copies = CopiesOf(dataFile);
+    if (!secondFolder.isEmpty()) copies += CopiesIn(SecondFolderFor(secondFolder, dataFile), dataFile);
+    newestFirst(copies);
+    return copies;
+}
+
+QStringList CopiesUnder(const QString& folder) {
+    QStringList copies;
+    QStringList folders{folder};
+    const QDir second(QDir(folder).filePath("Tallyroll backups"));
+    for (const QString& sub : second.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) folders << second.filePath(sub);
+    for (const QString& f : std::as_const(folders))
+        for (const QString& name : QDir(f).entryList({"*.TLR"}, QDir::Files))
+            if (MadeAt(name).isValid()) copies << QDir(f).filePath(name);
+    newestFirst(copies);
+    return copies;
+}
+
+QStringList CopiesIn(const QString& folderPath, const QString& dataFile) {
+    QStringList copies;
+    const QDir folder(folderPath);
+    for (const QString& name : folder.entryList({"*.TLR"}, QDir::Files))
+        if (TimeOf(dataFile, name).isValid()) copies << folder.filePath(name);
+    newestFirst(copies);
+    return copies;
 }
 
 Contents Describe(const QString& copyPath) {

@@ -40,6 +40,16 @@ QList<QDateTime> ToRemove(const QList<QDateTime>& made, const QDateTime& now);
 QStringList CopiesIn(const QString& folder, const QString& dataFile);
 // The copies of a data file in its backups folder, newest first, as paths.
 QStringList CopiesOf(const QString& dataFile);
+// The copies of a data file on this computer and in the second folder (when there is one), newest
+// first, as paths.
+QStringList CopiesEverywhere(const QString& dataFile, const QString& secondFolder);
+// The copies of any data file in a folder the teacher points at (a stick from another computer): in
+// it, and in the folders of copies a second folder holds beneath it; newest first, as paths.
+QStringList CopiesUnder(const QString& folder);
+// The name of the data file a copy is of ("Biology.TLR"), and when it was made, from its name;
+// empty and invalid for a file that is no copy.
+QString DataFileNameOf(const QString& copyPath);
+QDateTime MadeAt(const QString& copyPath);
 
 // What a copy holds, read without changing it; `problem` says why it is no data file this
 // program can open (and then nothing else is read).

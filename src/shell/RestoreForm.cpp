@@ -7,6 +7,7 @@
 #include "platform/ui/Ui.h"
 #include "Context.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -22,8 +23,8 @@ RestoreForm::RestoreForm(Context& ctx) : Form(ctx, nullptr, Qt::Dialog) {
     Caption->setObjectName("Caption");
     Caption->setWordWrap(true);
     ListLabel = new QLabel("&Backups, newest first:");
-    Table = RowList({"Made", "Why", "Classes", "Students", "Scores", "Last score / note"}, "Backups, newest first:");
-    Table->horizontalHeader()->setSectionResizeMode(4, QHeaderView::Stretch);
+    Table = RowList({"Made", "Where", "Why", "Classes", "Students", "Scores", "Last score / note"}, "Backups, newest first:");
+    Table->horizontalHeader()->setSectionResizeMode(6, QHeaderView::Stretch);
     ListLabel->setBuddy(Table);
     Note = new QLabel("A backup opens with the password the file had when the copy was made.");
     Note->setObjectName("Note");
@@ -34,6 +35,8 @@ RestoreForm::RestoreForm(Context& ctx) : Form(ctx, nullptr, Qt::Dialog) {
     OpenCopyCommand->setObjectName("OpenCopyCommand");
     OtherFileCommand = new QPushButton("&Other File...");
     OtherFileCommand->setObjectName("OtherFileCommand");
+    FolderCommand = new QPushButton("Open a Copy from a &Folder...");
+    FolderCommand->setObjectName("FolderCommand");
     CloseCommand = new QPushButton("Close");
     CloseCommand->setObjectName("CloseCommand");
     CloseCommand->setDefault(true);
@@ -42,6 +45,7 @@ RestoreForm::RestoreForm(Context& ctx) : Form(ctx, nullptr, Qt::Dialog) {
     buttons->addWidget(RestoreCommand);
     buttons->addWidget(OpenCopyCommand);
     buttons->addWidget(OtherFileCommand);
+    buttons->addWidget(FolderCommand);
     buttons->addStretch();
     buttons->addWidget(CloseCommand);
     auto* layout = new QVBoxLayout(this);
@@ -50,31 +54,60 @@ RestoreForm::RestoreForm(Context& ctx) : Form(ctx, nullptr, Qt::Dialog) {
     layout->addWidget(Table, 1);
     layout->addWidget(Note);
     layout->addLayout(buttons);
-    setMinimumSize(720, 420);
+    setMinimumSize(860, 420);
 
     connect(RestoreCommand, &QPushButton::clicked, this, &RestoreForm::RestoreCommand_Click);
     connect(OpenCopyCommand, &QPushButton::clicked, this, &RestoreForm::OpenCopyCommand_Click);
     connect(OtherFileCommand, &QPushButton::clicked, this, &RestoreForm::OtherFileCommand_Click);
+    connect(FolderCommand, &QPushButton::clicked, this, &RestoreForm::FolderCommand_Click);
     connect(CloseCommand, &QPushButton::clicked, this, &RestoreForm::CloseBox);
     connect(Table, &QTableWidget::currentCellChanged, this, &RestoreForm::rowChosen);
 }
 
 void RestoreForm::showFor(const QString& dataFile) {
     m_dataFile = dataFile;
+    const QString second = m_ctx.state.Backups.secondFolder();
+    const QString folder = backups::FolderFor(dataFile);
+    const QString name = QFileInfo(dataFile).fileName();
+    const QStringList copies = backups::CopiesEverywhere(dataFile, second);
+    QString where = folder;
+    if (!second.isEmpty()) where += QString(" and in %1").arg(QFileInfo(backups::SecondFolderFor(second, dataFile)).absolutePath());
+    list(copies, copies.isEmpty()
+                     ? QString("There is no backup of %1 yet. Tallyroll makes one when the file is opened or closed (at "
+                               "most once an hour) and before a step that changes much; they are kept in %2. Copies "
+                               "from elsewhere (a memory stick) are opened with Open a Copy from a Folder.")
+                           .arg(name, where)
+                     : QString("The backups of %1, kept in %2. Restore puts the chosen one in the file's place (the "
+                               "file as it is now is kept as a backup first); Open as a Copy opens it under a new name.")
+                           .arg(name, where));
+}
+
+void RestoreForm::FolderCommand_Click() {
+    const QString start = m_ctx.state.Backups.secondFolder().isEmpty() ? QDir::homePath() : m_ctx.state.Backups.secondFolder();
+    const auto folder = m_ctx.ui.ChooseFolder(start);
+    if (!folder) return;
+    const QStringList copies = backups::CopiesUnder(*folder);
+    list(copies, copies.isEmpty() ? QString("There are no backups in %1.").arg(QDir::toNativeSeparators(*folder))
+                                  : QString("The backups in %1. Open as a Copy opens one under a new name; a backup of "
+                                            "%2 can also be restored in its place.")
+                                        .arg(QDir::toNativeSeparators(*folder), QFileInfo(m_dataFile).fileName()));
+}
+
+QString RestoreForm::whereIs(const QString& copy) const {
+    const QString folder = QFileInfo(copy).absolutePath();
+    if (folder == QFileInfo(backups::FolderFor(backups::DataFileNameOf(copy))).absoluteFilePath()) return "this computer";
+    const QString second = m_ctx.state.Backups.secondFolder();
+    if (!second.isEmpty() && folder == QFileInfo(backups::SecondFolderFor(second, backups::DataFileNameOf(copy))).absoluteFilePath())
+        return "second folder: " + QDir::toNativeSeparators(second);
+    return QDir::toNativeSeparators(folder);
+}
+
+void RestoreForm::list(const QStringList& copies, const QString& caption) {
     m_action = Action::None;
     m_copy.clear();
-    m_copies = backups::CopiesOf(dataFile);
+    m_copies = copies;
     m_problems.clear();
-    const QString folder = backups::FolderFor(dataFile);
-    Caption->setText(m_copies.isEmpty()
-                         ? QString("There is no backup of %1 yet. Tallyroll makes one when the file is opened or "
-                                   "closed (at most once an hour) and before a step that changes much; they are kept "
-                                   "in %2.")
-                               .arg(QFileInfo(dataFile).fileName(), folder)
-                         : QString("The backups of %1, kept in %2. Restore puts the chosen one in the file's place "
-                                   "(the file as it is now is kept as a backup first); Open as a Copy opens it under "
-                                   "a new name.")
-                               .arg(QFileInfo(dataFile).fileName(), folder));
+    Caption->setText(caption);
     Table->setRowCount(int(m_copies.size()));
     const QLocale locale;
     // Copies made a minute apart are told apart by their seconds.
@@ -84,13 +117,16 @@ void RestoreForm::showFor(const QString& dataFile) {
     for (int r = 0; r < m_copies.size(); ++r) {
         const backups::Contents c = backups::Describe(m_copies[r]);
         m_problems << c.problem;
-        const QString made = locale.toString(backups::TimeOf(dataFile, QFileInfo(m_copies[r]).fileName()), format);
+        QString made = locale.toString(backups::MadeAt(m_copies[r]), format);
+        // A copy of another data file than the one the window is for says whose it is.
+        if (QFileInfo(m_dataFile).fileName() != backups::DataFileNameOf(m_copies[r]))
+            made += " (" + backups::DataFileNameOf(m_copies[r]) + ")";
         const QString why = backups::WhyMade(m_copies[r]);
         const QStringList cells =
             c.problem.isEmpty()
-                ? QStringList{made, why, QString::number(c.classes), QString::number(c.students), QString::number(c.scores),
-                              c.lastScore.isValid() ? runtime::FormatShortDate(c.lastScore) : QString()}
-                : QStringList{made, why, "", "", "", "Cannot be restored: " + c.problem};
+                ? QStringList{made, whereIs(m_copies[r]), why, QString::number(c.classes), QString::number(c.students),
+                              QString::number(c.scores), c.lastScore.isValid() ? runtime::FormatShortDate(c.lastScore) : QString()}
+                : QStringList{made, whereIs(m_copies[r]), why, "", "", "", "Cannot be restored: " + c.problem};
         for (int col = 0; col < cells.size(); ++col) Table->setItem(r, col, new QTableWidgetItem(cells[col]));
     }
     Table->resizeColumnsToContents();
@@ -102,13 +138,16 @@ void RestoreForm::showFor(const QString& dataFile) {
 void RestoreForm::rowChosen() {
     const int row = Table->currentRow();
     const bool usable = row >= 0 && row < m_copies.size() && m_problems.value(row).isEmpty();
-    RestoreCommand->setEnabled(usable);
+    // Only a copy of the file the window is for can take its place.
+    RestoreCommand->setEnabled(usable && !m_dataFile.isEmpty() &&
+                               backups::DataFileNameOf(m_copies[row]) == QFileInfo(m_dataFile).fileName());
     OpenCopyCommand->setEnabled(usable);
 }
 
 bool RestoreForm::choose(Action action) {
     const int row = Table->currentRow();
     if (row < 0 || row >= m_copies.size() || !m_problems.value(row).isEmpty()) return false;
+    if (action == Action::Restore && !RestoreCommand->isEnabled()) return false;
     m_copy = m_copies[row];
     m_action = action;
     CloseBox();

@@ -7,8 +7,9 @@ class QLabel;
 class QPushButton;
 class QTableWidget;
 
-// "Restore from Backup": the automatic copies of a data file, newest first, each with when it was
-// made and what it holds. The teacher restores one in the file's place (the file as it is is kept
+// "Restore from Backup": the automatic copies of a data file on this computer and in the second
+// folder, newest first, each with when it was made, where it is and what it holds; or the copies
+// in a folder the teacher points at. The teacher restores one in the file's place (the file as it is is kept
 // first) or opens one as a copy under a new name.
 class RestoreForm : public Form {
     Q_OBJECT
@@ -29,6 +30,8 @@ public:
     void RestoreCommand_Click();
     void OpenCopyCommand_Click();
     void OtherFileCommand_Click();
+    // Lists the copies in a folder the teacher points at (a stick from another computer).
+    void FolderCommand_Click();
 
     QLabel* Caption;
     QLabel* ListLabel;
@@ -37,9 +40,13 @@ public:
     QPushButton* RestoreCommand;
     QPushButton* OpenCopyCommand;
     QPushButton* OtherFileCommand;
+    QPushButton* FolderCommand;
     QPushButton* CloseCommand;
 
 private:
+    void list(const QStringList& copies, const QString& caption);
+    // Where a copy is, in the teacher's words: "this computer", "second folder: …", or its folder.
+    QString whereIs(const QString& copy) const;
     void rowChosen();
     bool choose(Action action);
 

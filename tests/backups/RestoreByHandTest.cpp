@@ -38,8 +38,8 @@ TEST_F(RestoreByHandTest, ABackupIsRestoredOrOpenedAsACopyFromTheMenu) {
         auto& w = dynamic_cast<RestoreForm&>(form);
         user::activate(&w);
         for (int r = 0; r < w.Table->rowCount(); ++r)
-            listed << w.Table->item(r, 1)->text() + ": " + w.Table->item(r, 2)->text() + " classes, " +
-                          w.Table->item(r, 4)->text() + " scores";
+            listed << w.Table->item(r, 1)->text() + ", " + w.Table->item(r, 2)->text() + ": " + w.Table->item(r, 3)->text() +
+                          " classes, " + w.Table->item(r, 5)->text() + " scores";
         // Made to the second.
         EXPECT_TRUE(QRegularExpression(":\\d\\d:\\d\\d").match(w.Table->item(0, 0)->text()).hasMatch())
             << w.Table->item(0, 0)->text().toStdString();
@@ -63,7 +63,7 @@ TEST_F(RestoreByHandTest, ABackupIsRestoredOrOpenedAsACopyFromTheMenu) {
         prompt.Command1->click();
     });
     choose({"File", "Restore from Backup..."});
-    EXPECT_EQ(listed, QStringList{"on opening: 1 classes, 20 scores"});
+    EXPECT_EQ(listed, QStringList{"this computer, on opening: 1 classes, 20 scores"});
     EXPECT_EQ(prompts, QStringList(2, "Enter the password of class.TLR."));
     EXPECT_EQ(ui.messages.mid(1), (QStringList{"Password is incorrect.",
                                                "class.TLR was restored, but the password was not its password. Try again?"}));
@@ -113,7 +113,7 @@ TEST_F(RestoreByHandTest, ABackupThatIsNoDataFileIsRefusedWithItsReason) {
         user::activate(&w);
         ASSERT_EQ(w.Table->rowCount(), 2);
         user::keys("Down");
-        EXPECT_TRUE(w.Table->item(1, 5)->text().startsWith("Cannot be restored")) << w.Table->item(1, 5)->text().toStdString();
+        EXPECT_TRUE(w.Table->item(1, 6)->text().startsWith("Cannot be restored")) << w.Table->item(1, 6)->text().toStdString();
         EXPECT_FALSE(w.RestoreCommand->isEnabled());
         user::keys("Up");
         EXPECT_TRUE(w.RestoreCommand->isEnabled());
@@ -172,6 +172,64 @@ TEST_F(RestoreByHandTest, ASecondFolderIsChosenFromTheMenu) {
     settings::LoadSettings(next);
     EXPECT_EQ(next.Backups.secondFolder(), "");
     EXPECT_TRUE(ui.allAnswersUsed());
+}
+
+// The copies in the second folder are listed beside this computer's, each saying where it is; and a
+// folder of copies from another computer (a stick) is listed when the teacher points at it: its copy
+// of this file can be restored, a copy of another file only opened as a copy.
+TEST_F(RestoreByHandTest, CopiesInTheSecondFolderAndOnAStickAreListed) {
+    ASSERT_TRUE(openFromTheMenu());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !ctx->state.Backups.isCopying(); }, 5000));
+    ASSERT_EQ(copies().size(), 1);
+    const QString made = copies()[0];
+    const auto placeCopy = [&](const QString& folder, const QString& name) {
+        ASSERT_TRUE(QDir().mkpath(folder));
+        ASSERT_TRUE(QFile::copy(made, QDir(folder).filePath(name)));
+    };
+    const QString second = path("second");
+    ctx->state.Backups.setSecondFolder(second);
+    placeCopy(backups::SecondFolderFor(second, path("class.TLR")), "class 2020-05-01 08.00.00.TLR");
+    const QString stick = path("stick from school");
+    placeCopy(backups::SecondFolderFor(stick, "class.TLR"), "class 2021-03-04 09.30.00.TLR");
+    placeCopy(backups::SecondFolderFor(stick, "other.TLR"), "other 2021-03-05 09.30.00.TLR");
+    writeFile("stick from school/Tallyroll backups/notes.TLR", "no copy");
+
+    const auto rows = [](RestoreForm& w) {
+        QStringList listed;
+        for (int r = 0; r < w.Table->rowCount(); ++r)
+            listed << w.Table->item(r, 1)->text() + " | " + w.Table->item(r, 5)->text();
+        return listed;
+    };
+    QStringList everywhere, onTheStick;
+    QList<bool> restorable;
+    ui.onModal([&](Form& form) {
+        auto& w = dynamic_cast<RestoreForm&>(form);
+        user::activate(&w);
+        everywhere = rows(w);
+        EXPECT_TRUE(w.Caption->text().contains(QFileInfo(backups::SecondFolderFor(second, "class.TLR")).absolutePath()))
+            << w.Caption->text().toStdString();
+        user::click(w.FolderCommand);
+        onTheStick = rows(w);
+        EXPECT_TRUE(w.Table->item(0, 0)->text().endsWith(" (other.TLR)")) << w.Table->item(0, 0)->text().toStdString();
+        EXPECT_EQ(QApplication::focusWidget(), w.Table);
+        restorable << w.RestoreCommand->isEnabled() << w.OpenCopyCommand->isEnabled();
+        user::keys("Down");
+        restorable << w.RestoreCommand->isEnabled() << w.OpenCopyCommand->isEnabled();
+        user::keys("Up");
+        user::click(w.OpenCopyCommand);
+    });
+    ui.answerFolder(stick);
+    ui.answerSaveFile(path("from the stick.TLR"));
+    answerThePassword();
+    choose({"File", "Restore from Backup..."});
+    const QString stickFolder = QDir::toNativeSeparators(QFileInfo(backups::SecondFolderFor(stick, "x")).absolutePath());
+    EXPECT_EQ(everywhere, (QStringList{"this computer | 20", "second folder: " + QDir::toNativeSeparators(second) + " | 20"}));
+    EXPECT_EQ(onTheStick, (QStringList{stickFolder + "/other.TLR | 20", stickFolder + "/class.TLR | 20"}));
+    EXPECT_EQ(restorable, (QList<bool>{false, true, true, true}));
+    EXPECT_EQ(ctx->state.FileName, path("from the stick.TLR"));
+    EXPECT_EQ(storedScore(students[1], q1).toDouble(), 2.0);
+    EXPECT_TRUE(ui.allAnswersUsed());
+    EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(" | ").toStdString();
 }
 
 // The backups are within reach when they are needed most: with no grade book open (from the main
