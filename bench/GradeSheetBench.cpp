@@ -6,9 +6,13 @@
 // to those statements, and against the same program keeping no history), and the recompute of a
 // class (against the raw statements). Two files hold the same two classes (35 x 60 and 200 x 98):
 // one of about 10 thousand scores, and one of about a million in which every student of those
-// classes has years of past classes and thousands of scores.
+// classes has years of past classes and thousands of scores. Apart from those, the sample's grade
+// sheet with a 10 MB name in it, against the sample's.
 
 #include "Harness.h"
+
+#include "data/DemoFile.h"
+#include "data/Schema.h"
 
 #include <QApplication>
 #include <QDir>
@@ -17,6 +21,7 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
+#include <sqlite3.h>
 
 using namespace bench;
 
@@ -224,6 +229,54 @@ void BM_RecalculateAll(benchmark::State& state) {
     paired::Round(state, timed([&] { sheet.form->RecalculateAll(); }), timed([&] { raw.recomputeClass(c.classId); }));
 }
 BENCHMARK(BM_RecalculateAll)->Apply(Cases);
+
+// ---------------------------------------------------------------------------------------------
+// A text far past its field's size, written by another tool: the sample's grade sheet opened on
+// the class of a student whose last name is 10 MB, shown and painted, against the same sheet of
+// the sample as it is (anchor 0) and of the sample with that name as the sheet shows it, cut to
+// its field's size (anchor 1).
+
+// A copy of the sample whose student has the last name given, written as another tool can, past
+// the field's rules.
+QString sampleWithName(const QString& name, const QString& lastName, int classId) {
+    const QString path = folder(name);
+    if (QFile::exists(path)) return path;
+    QFile::copy(folder("sample.TLR"), path);
+    anchors::Raw raw(path);
+    sqlite3_step(anchors::Query(raw.st("PRAGMA ignore_check_constraints = ON")));
+    const anchors::Query update(raw.st("UPDATE Students SET LastName = ? WHERE StudentID = ?"));
+    const QByteArray text = lastName.toUtf8();
+    sqlite3_bind_text(update, 1, text.constData(), int(text.size()), SQLITE_STATIC);
+    sqlite3_bind_int(update, 2, raw.roster(classId).at(0));
+    if (sqlite3_step(update) != SQLITE_DONE) qFatal("the name was not written");
+    return path;
+}
+
+void BM_LongName(benchmark::State& state) {
+    const QString sample = folder("sample.TLR");
+    if (!QFile::exists(sample)) demo::Generate(sample, demo::SchoolYear());
+    const int classId = anchors::Raw(sample).ids("SELECT min(ClassID) FROM Classes WHERE ClassID >= ?", 0).at(0);
+    const QString longName(10 << 20, 'L');
+    const QString anchor = state.range(0) == 0 ? sample
+                                               : sampleWithName("shown name.TLR", schema::Shown(longName, "Students", "LastName"), classId);
+    Sheet ours(sampleWithName("long name.TLR", longName, classId), classId, true), theirs(anchor, classId, true);
+    PaintCounter ourPaints(ours.cells()), theirPaints(theirs.cells());
+    const auto opened = [](Sheet& sheet, PaintCounter& paints) {
+        return timed([&] {
+            const int before = paints.paints;
+            sheet.form->UpdateForm();
+            waitForPaint(paints, before);
+        });
+    };
+    paired::Turns turns;
+    turns.beforeOurs = [&] { activate(ours.form, ours.table()); };
+    turns.beforeAnchor = [&] { activate(theirs.form, theirs.table()); };
+    paired::Round(state, opened(ours, ourPaints), opened(theirs, theirPaints), turns);
+}
+BENCHMARK(BM_LongName)->Apply([](benchmark::internal::Benchmark* b) {
+    b->ArgName("anchor")->Arg(0)->Arg(1);
+    paired::Rounds(b);
+});
 
 }  // namespace
 

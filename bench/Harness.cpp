@@ -60,8 +60,10 @@ bool PaintCounter::eventFilter(QObject*, QEvent* e) {
 void waitForPaint(const PaintCounter& counter, int count) {
     QElapsedTimer clock;
     clock.start();
-    while (counter.paints == count)
-        if (QCoreApplication::processEvents(QEventLoop::AllEvents), clock.elapsed() > 5000) qFatal("no paint came");
+    while (counter.paints == count) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        if (counter.paints == count && clock.elapsed() > 5000) qFatal("no paint came");
+    }
 }
 
 void activate(QWidget* window, QWidget* focus) {

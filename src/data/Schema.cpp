@@ -1,5 +1,7 @@
 #include "Schema.h"
 
+#include "platform/runtime/Runtime.h"
+
 #include <QHash>
 #include <QSet>
 
@@ -145,6 +147,13 @@ int TextSize(const QString& table, const QString& field) {
     for (const Field& f : TableNamed(table).fields)
         if (f.name == field) return f.size;
     return 0;
+}
+
+QString Shown(const QString& text, const QString& table, const QString& field) {
+    const int size = TextSize(table, field);
+    if (size <= 0 || text.size() <= size) return text;  // never more characters than halves
+    const QString kept = runtime::LeftCharacters(text, size);
+    return kept.size() == text.size() ? text : runtime::LeftCharacters(kept, size - 1) + QChar(0x2026);
 }
 
 QString QueryText(const QString& name) {

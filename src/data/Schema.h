@@ -56,6 +56,10 @@ QString QueryText(const QString& name);
 // How many characters a Text field holds (0 for fields of other types), so that a box bound to
 // the field takes no more than it can store.
 int TextSize(const QString& table, const QString& field);
+// A text as a window shows it: one longer than its field holds (written by another tool) is cut to
+// fit the field, ending in "…", so that laying it out never holds the window up. Reports and
+// exports print the text whole.
+QString Shown(const QString& text, const QString& table, const QString& field);
 
 // The CREATE TABLE statement of a table, with its field rules and relations.
 QString CreateTableSql(const Table& table);

@@ -2,6 +2,7 @@
 #include "GradeFormShared.h"
 
 #include "data/DataFile.h"
+#include "data/Schema.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/GridControl.h"
 #include "platform/ui/Steps.h"
@@ -32,8 +33,8 @@ void GradeForm::QueryRS() {
     try {
         const QString id = QString::number(st.CurrentClassID);
         st.RosterRS = st.CurrentDB.OpenDynaset(
-            "SELECT FirstName, LastName, Students.StudentID, StudentClass.ClassID FROM Students INNER JOIN "
-            "StudentClass ON Students.StudentID = StudentClass.StudentID ORDER BY LastName, FirstName",
+            "SELECT Students.StudentID, StudentClass.ClassID FROM Students INNER JOIN StudentClass ON Students.StudentID = "
+            "StudentClass.StudentID",
             "ClassID = " + id);
         st.ClassAssignmentsRS = st.CurrentDB.OpenDynaset("SELECT * FROM Assignments WHERE ClassID = " + id + " ORDER BY Date");
         QueryOK = true;
@@ -100,13 +101,16 @@ void GradeForm::FillGradeGrid() {
         QList<Entry> roster;
         // Names in the order a person looks for them ("Çelik" with the Cs), not in byte order.
         const QCollator collator = runtime::NameCollator();
+        // A name past its field's size (from another tool) is read no further than is shown.
+        const auto shownName = [&](int id, const QString& field) {
+            return schema::Shown(st.CurrentDB.TextStart("Students", field, id, schema::TextSize("Students", field) + 1), "Students", field);
+        };
         step([&] {
             st.RosterRS.MoveFirst();
             while (!st.RosterRS.AtEOF()) {
-                const QString last = st.RosterRS.field("LastName").toString();
-                const QString first = st.RosterRS.field("FirstName").toString();
-                roster.append({last, first, st.RosterRS.field("StudentID").toInt(), collator.sortKey(last),
-                               collator.sortKey(first)});
+                const int id = st.RosterRS.field("StudentID").toInt();
+                const QString last = shownName(id, "LastName"), first = shownName(id, "FirstName");
+                roster.append({last, first, id, collator.sortKey(last), collator.sortKey(first)});
                 st.RosterRS.MoveNext();
             }
         });
@@ -124,7 +128,7 @@ void GradeForm::FillGradeGrid() {
         step([&] {
             st.ClassAssignmentsRS.MoveFirst();
             for (int c = fixedCols + 1; c < cols && !st.ClassAssignmentsRS.AtEOF(); ++c) {
-                GradeGrid->setTextMatrix(0, c, st.ClassAssignmentsRS.field("Description").toString());
+                GradeGrid->setTextMatrix(0, c, schema::Shown(st.ClassAssignmentsRS.field("Description").toString(), "Assignments", "Description"));
                 AssignmentIDs[c] = st.ClassAssignmentsRS.field("AssignmentID").toInt();
                 m_maxPoints[c] = st.ClassAssignmentsRS.field("MaximumPoints");
                 colOf.insert(AssignmentIDs[c], c);
@@ -142,7 +146,7 @@ void GradeForm::FillGradeGrid() {
                                      if (r < 0) return;
                                      GradeGrid->setTextMatrix(
                                          r, fixedCols - 1, e.isNull(1) ? QString() : runtime::FormatPercent(e.toDouble(1)));
-                                     GradeGrid->setTextMatrix(r, fixedCols, e.toString(2));
+                                     GradeGrid->setTextMatrix(r, fixedCols, schema::Shown(e.toString(2), "StudentClass", "Grade"));
                                  });
         });
         // Scores repeat (a class has many 8s and 9.5s): each is formatted once.

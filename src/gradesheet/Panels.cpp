@@ -2,6 +2,7 @@
 #include "GradeFormShared.h"
 
 #include "classes/NewAssignment.h"
+#include "data/Schema.h"
 
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/GridControl.h"
@@ -34,9 +35,9 @@ using engine::DbError;
 
 void GradeForm::FillClassInfo() {
     auto& rs = m_ctx.state.ClassesRS;
-    steps::Ignore([&] { ClassNameBox->setText(rs.field("ClassName").toString()); });
-    steps::Ignore([&] { TermBox->setText(rs.field("Term").toString()); });
-    steps::Ignore([&] { NotesBox->setText(rs.field("Notes").toString()); });
+    steps::Ignore([&] { ClassNameBox->setText(schema::Shown(rs.field("ClassName").toString(), "Classes", "ClassName")); });
+    steps::Ignore([&] { TermBox->setText(schema::Shown(rs.field("Term").toString(), "Classes", "Term")); });
+    steps::Ignore([&] { NotesBox->setText(schema::Shown(rs.field("Notes").toString(), "Classes", "Notes")); });
     steps::Ignore([&] {
         if (rs.field("UseWeight").isNull()) {
             rs.Edit();
@@ -115,7 +116,7 @@ void GradeForm::ClassNameBox_LostFocus() {
         rs.Seek("=", m_ctx.state.CurrentClassID);
         const bool updating = Updating;
         Updating = true;
-        ClassNameBox->setText(rs.field("ClassName").toString());
+        ClassNameBox->setText(schema::Shown(rs.field("ClassName").toString(), "Classes", "ClassName"));
         Updating = updating;
     });
 }
@@ -162,7 +163,7 @@ void GradeForm::FillAssignment() {
     auto step = [&](auto&& action) {
         steps::Report(m_ctx.ui, "FillAssignment ", action, {engine::ErrRecordDeleted});
     };
-    step([&] { DescriptionBox->setText(rs.field("Description").toString()); });
+    step([&] { DescriptionBox->setText(schema::Shown(rs.field("Description").toString(), "Assignments", "Description")); });
     step([&] { MaxPointsBox->setText(scoreText(rs.field("MaximumPoints"))); });
     step([&] {
         const QDate date = rs.field("Date").toDate();
@@ -238,7 +239,7 @@ void GradeForm::DescriptionBox_LostFocus() {
         if (st.ClassAssignmentsRS.RecordCount() == 0) return;
         st.ClassAssignmentsRS.MoveFirst();
         for (int c = GradeGrid->FixedCols() + 1; c < GradeGrid->Cols() && !st.ClassAssignmentsRS.AtEOF(); ++c) {
-            GradeGrid->setTextMatrix(0, c, st.ClassAssignmentsRS.field("Description").toString());
+            GradeGrid->setTextMatrix(0, c, schema::Shown(st.ClassAssignmentsRS.field("Description").toString(), "Assignments", "Description"));
             AssignmentIDs[c] = st.ClassAssignmentsRS.field("AssignmentID").toInt();
             st.ClassAssignmentsRS.MoveNext();
         }

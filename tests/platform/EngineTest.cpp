@@ -385,3 +385,39 @@ TEST(LockFilePath, ReplacesOnlyTheExtension) {
 }
 
 }  // namespace
+
+// The start of a text, read without the rest of it, is the text's start whatever its length and
+// its characters; a null or a row that is not there gives nothing; a file that keeps its texts in
+// UTF-16 is read as well.
+TEST_F(EngineTest, TheStartOfATextIsReadWholeCharacters) {
+    const QString accents = QString(40, QChar(0xe9));                    // two bytes each
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80").repeated(40);  // four bytes, two halves
+    const QString mixed = "ab" + emoji.left(2) + QString(5000, 'x');
+    struct Case {
+        const char* what;
+        QVariant notes;
+        int characters;
+    };
+    const QList<Case> cases{{"empty", "", 5},
+                            {"short", "Ann", 5},
+                            {"exactly as many", "Annie", 5},
+                            {"long", QString(1 << 20, 'n'), 31},
+                            {"accents", accents, 21},
+                            {"emoji", emoji, 21},
+                            {"mixed", mixed, 3},
+                            {"null", QVariant(), 5}};
+    for (const char* encoding : {"UTF-8", "UTF-16le"}) {
+        SCOPED_TRACE(encoding);
+        const QString file = path(QString("texts-%1.db").arg(encoding));
+        engine::Database texts = engine::Workspace::Default().CreateDatabase(file, "");
+        texts.Execute(QString("PRAGMA encoding = '%1'; CREATE TABLE Notes (Text VARCHAR(100))").arg(encoding));
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            texts.Run("INSERT INTO Notes (Text) VALUES (?)", {c.notes});
+            const qint64 row = texts.Select("SELECT max(rowid) FROM Notes")[0][0].toLongLong();
+            EXPECT_EQ(texts.TextStart("Notes", "Text", row, c.characters), runtime::LeftCharacters(c.notes.toString(), c.characters));
+        }
+        EXPECT_EQ(texts.TextStart("Notes", "Text", 999, 5), "");
+        texts.Close();
+    }
+}

@@ -54,7 +54,20 @@ TEST_F(FilesTest, WhatIsWrittenIsTheTeachersAlone) {
     QDir().mkpath(path("shared"));
     QFile::setPermissions(path("shared"), QFileDevice::Permissions(0x7755));
     ASSERT_TRUE(files::MakeOwnFolder(path("shared")));
-    EXPECT_EQ(modeOf(path("shared")), 0700);
+    EXPECT_EQ(modeOf(path("shared")), 0700) << "a folder of the program's own left readable to all";
+    // A folder someone chose keeps its mode: the temporary folder named as the settings folder is
+    // everybody's.
+    QDir().mkpath(path("everybody's"));
+    QFile::setPermissions(path("everybody's"), QFileDevice::Permissions(0x7777));
+    ASSERT_TRUE(files::MakeOwnFolder(path("everybody's"), files::Existing::Leave));
+    EXPECT_EQ(modeOf(path("everybody's")), 0777);
+    ASSERT_TRUE(files::MakeOwnFolder(path("everybody's/mine"), files::Existing::Leave));
+    EXPECT_EQ(modeOf(path("everybody's/mine")), 0700) << "a folder made is the teacher's alone";
+    const QByteArray chosen = qgetenv("TALLYROLL_WINDIR");
+    qputenv("TALLYROLL_WINDIR", path("everybody's").toUtf8());
+    profile::WindowsDirectory();
+    qputenv("TALLYROLL_WINDIR", chosen);
+    EXPECT_EQ(modeOf(path("everybody's")), 0777) << "the settings folder named in the environment";
 
     // The settings file names the files opened last.
     const QByteArray windir = qgetenv("TALLYROLL_WINDIR");

@@ -102,3 +102,20 @@ TEST(Runtime, EveryLocaleReadsBackTheDatesAndNumbersItShows) {
     EXPECT_EQ(ParseDate("02/09/2026"), QDate(2026, 9, 2));
     QLocale::setDefault(before);
 }
+
+// A text's first characters as the file counts them: an emoji is one character and never halved.
+TEST(Runtime, LeftCharactersNeverHalveACharacter) {
+    const QString smile = QString::fromUtf8("\xF0\x9F\x98\x80");
+    const struct {
+        QString text;
+        int characters;
+        QString expected;
+    } cases[] = {{"", 3, ""},
+                 {"Ann", 5, "Ann"},
+                 {"Annie", 3, "Ann"},
+                 {"a" + smile + "b", 2, "a" + smile},
+                 {smile + smile + smile, 2, smile + smile},
+                 {"ab" + smile.left(1), 3, "ab" + smile.left(1)},  // a lone half stays one character
+                 {"Zoë", 0, ""}};
+    for (const auto& c : cases) EXPECT_EQ(runtime::LeftCharacters(c.text, c.characters), c.expected) << c.text.toStdString();
+}

@@ -1,10 +1,12 @@
 #include "DatabaseImpl.h"
 #include "Dialect.h"
 #include "Engine.h"
+#include "platform/runtime/Runtime.h"
 
 #include <QFile>
 #include <fcntl.h>
 #include <unistd.h>
+#include <algorithm>
 #include <cstring>
 
 namespace engine {
@@ -61,6 +63,26 @@ void Database::Select(const QString& sql, const QVariantList& params, const std:
         for (int i = 0; i < n; ++i) row << readValue(st.get(), i, kinds[i]);
         each(std::move(row));
     }
+}
+
+QString Database::TextStart(const QString& table, const QString& column, qint64 rowid, int characters) const {
+    auto& d = impl();
+    // Incremental reading takes the first bytes of a value and no more; SQL would load it whole.
+    // It reads the file's own bytes, so only a file that keeps its texts in UTF-8 is read so.
+    sqlite3_blob* blob = nullptr;
+    if (Select("PRAGMA encoding").value(0).value(0).toString() == "UTF-8" &&
+        sqlite3_blob_open(d.db, "main", table.toUtf8().constData(), column.toUtf8().constData(), rowid, 0, &blob) == SQLITE_OK) {
+        // No character takes more than four bytes.
+        QByteArray start(std::min(sqlite3_blob_bytes(blob), 4 * characters), Qt::Uninitialized);
+        const int read = sqlite3_blob_read(blob, start.data(), int(start.size()), 0);
+        sqlite3_blob_close(blob);
+        if (read == SQLITE_OK) return runtime::LeftCharacters(QString::fromUtf8(start), characters);
+    } else {
+        sqlite3_blob_close(blob);  // a null, a number or a row that is not there: no text to open
+    }
+    const auto rows = Select(QString("SELECT substr(%1, 1, ?) FROM %2 WHERE rowid = ?").arg(quoteName(column), quoteName(table)),
+                             {characters, rowid});
+    return rows.isEmpty() ? QString() : rows[0].value(0).toString();
 }
 
 namespace {

@@ -117,6 +117,10 @@ public:
     };
     void ForEach(const QString& sql, const QVariantList& params, const std::function<void(const Row&)>& each) const;
 
+    // The first `characters` characters of a text in a row of a table, read without the rest of
+    // it: a text of megabytes costs no more than a short one. Empty for a null.
+    QString TextStart(const QString& table, const QString& column, qint64 rowid, int characters) const;
+
     // A function SQL text can call on this connection while it is open, by name with a fixed
     // number of arguments; `fn` gets them as program values and gives the result. A deterministic
     // function gives the same result for the same arguments, so SQLite may call it once for a value

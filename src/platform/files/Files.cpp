@@ -139,14 +139,14 @@ std::optional<Failure> WriteThrough(const QString& path, const std::function<boo
     return putInPlace(fd, part, path);
 }
 
-bool MakeOwnFolder(const QString& path) {
+bool MakeOwnFolder(const QString& path, Existing existing) {
     const QString folder = QFileInfo(path).absoluteFilePath();
     QStringList missing;
     for (QString level = folder; !QFileInfo::exists(level) && level != QFileInfo(level).path(); level = QFileInfo(level).path())
         missing.prepend(level);
     for (const QString& level : std::as_const(missing))
         if (::mkdir(native(level).constData(), S_IRWXU) != 0 && errno != EEXIST) return false;
-    ::chmod(native(folder).constData(), S_IRWXU);
+    if (existing == Existing::MakePrivate || !missing.isEmpty()) ::chmod(native(folder).constData(), S_IRWXU);
     return QFileInfo(folder).isDir();
 }
 

@@ -31,10 +31,13 @@ std::optional<Failure> WriteWhole(const QString& path, const QByteArray& bytes);
 // says whether it succeeded; the file is then flushed and renamed over path, or removed.
 std::optional<Failure> WriteThrough(const QString& path, const std::function<bool(const QString& partPath)>& write);
 
-// Makes a folder of the program's own (its data, backups, settings): every level made is the
-// teacher's alone, and so is the folder itself even when it was there already. False when it is
-// not there afterwards.
-bool MakeOwnFolder(const QString& path);
+// Makes a folder for the program's files: every level made is the teacher's alone. A folder that
+// was there already is made hers alone too when it is the program's own (its data, backups and
+// settings folders, which earlier versions left readable to all), and left as it is when someone
+// chose it (a folder named on the command line or in the environment). False when it is not there
+// afterwards.
+enum class Existing { MakePrivate, Leave };
+bool MakeOwnFolder(const QString& path, Existing existing = Existing::MakePrivate);
 
 // Makes an existing file the teacher's alone (a lock or settings file made by a library).
 void MakePrivate(const QString& path);

@@ -99,9 +99,11 @@ bool WritePrivateProfileString(const QString& section, const QString& key, const
 
 QString WindowsDirectory() {
     QString dir = qEnvironmentVariable("TALLYROLL_WINDIR");
+    // A folder chosen in the environment may be shared (the temporary folder): its mode is its own.
+    const auto existing = dir.isEmpty() ? files::Existing::MakePrivate : files::Existing::Leave;
     if (dir.isEmpty()) dir = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
     if (dir.isEmpty()) dir = QDir::homePath() + "/.config/Tallyroll";
-    files::MakeOwnFolder(dir);
+    files::MakeOwnFolder(dir, existing);
     while (dir.size() > 1 && dir.endsWith('/')) dir.chop(1);
     return dir;
 }

@@ -22,6 +22,13 @@ QString Trim(const QString& text) {
     return text.mid(b, e - b);
 }
 
+QString LeftCharacters(const QString& text, qsizetype characters) {
+    qsizetype end = 0;
+    for (qsizetype n = 0; n < characters && end < text.size(); ++n)
+        end += text[end].isHighSurrogate() && end + 1 < text.size() && text[end + 1].isLowSurrogate() ? 2 : 1;
+    return text.left(end);
+}
+
 std::optional<double> ParseNumber(const QString& text) {
     const QChar dec = QLocale().decimalPoint().isEmpty() ? QChar('.') : QLocale().decimalPoint()[0];
     QString s = text.trimmed();

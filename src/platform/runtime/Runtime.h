@@ -15,6 +15,10 @@ namespace runtime {
 // Blanks (spaces) removed at both ends; other white space is kept, as the teacher typed it.
 QString Trim(const QString& text);
 
+// The first `characters` characters of a text, counted as the file counts them: a character
+// outside the basic plane (an emoji) is one, never cut in half. The whole text when it is shorter.
+QString LeftCharacters(const QString& text, qsizetype characters);
+
 // A count with its noun in the singular or the plural: "1 student", "3 students".
 QString Counted(qsizetype n, const QString& one, const QString& many);
 
