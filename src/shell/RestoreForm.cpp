@@ -66,6 +66,11 @@ RestoreForm::RestoreForm(Context& ctx) : Form(ctx, nullptr, Qt::Dialog) {
 
 void RestoreForm::showFor(const QString& dataFile) {
     m_dataFile = dataFile;
+    if (dataFile.isEmpty()) {
+        list({}, "No grade book has been opened here yet, so there are no backups of one to list. Other File lists the "
+                 "backups of a data file; Open a Copy from a Folder lists those in a folder, such as a memory stick.");
+        return;
+    }
     const QString second = m_ctx.state.Backups.secondFolder();
     const QString folder = backups::FolderFor(dataFile);
     const QString name = QFileInfo(dataFile).fileName();

@@ -232,6 +232,26 @@ TEST_F(RestoreByHandTest, CopiesInTheSecondFolderAndOnAStickAreListed) {
     EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(" | ").toStdString();
 }
 
+// Before any grade book was opened there is no file whose backups to list: the window says so and
+// offers the other ways, naming no file and no folder.
+TEST_F(RestoreByHandTest, WithNoGradeBookOpenedYetTheWindowSaysSo) {
+    mdi = &ctx->forms.get<MDITallyroll>();
+    user::activate(mdi);
+    QString caption;
+    int rows = -1;
+    ui.onModal([&](Form& form) {
+        auto& w = dynamic_cast<RestoreForm&>(form);
+        user::activate(&w);
+        caption = w.Caption->text();
+        rows = w.Table->rowCount();
+        user::click(w.CloseCommand);
+    });
+    choose({"File", "Restore from Backup..."});
+    EXPECT_EQ(rows, 0);
+    EXPECT_TRUE(caption.startsWith("No grade book has been opened here yet")) << caption.toStdString();
+    EXPECT_TRUE(ui.allAnswersUsed());
+}
+
 // The backups are within reach when they are needed most: with no grade book open (from the main
 // window's File menu and the start panel), and when a file refuses to open.
 TEST_F(RestoreByHandTest, BackupsAreReachedWithNoFileOpenAndAfterAFailedOpen) {
