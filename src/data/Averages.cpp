@@ -1,6 +1,10 @@
 #include "Averages.h"
 
+#include "Categories.h"
 #include "platform/runtime/Runtime.h"
+
+#include <QHash>
+#include <QSet>
 
 #include <cmath>
 
@@ -48,7 +52,57 @@ bool IsWeighted(const engine::Database& db, std::int32_t classId) {
     return !rows.isEmpty() && !rows[0].value(0).isNull() && rows[0].value(0).toInt() == 1;
 }
 
+namespace {
+
+// The scores of the student in the class with their assignments' categories, for a class that has
+// categories.
+const char* const kScoresByCategory =
+    "SELECT Assignments.AssignmentID, Scores.Score, Assignments.MaximumPoints, Assignments.Weight, Scores.\"Drop\", "
+    "AssignmentCategories.CategoryID, AssignmentCategories.NeverDrop, Assignments.Date "
+    "FROM Assignments "
+    "CROSS JOIN Scores ON Scores.StudentID = ? AND Scores.AssignmentID = Assignments.AssignmentID "
+    "LEFT JOIN AssignmentCategories ON AssignmentCategories.AssignmentID = Assignments.AssignmentID "
+    "WHERE Assignments.ClassID = ?";
+
+Result byCategories(const engine::Database& db, const QList<categories::Stored>& stored, std::int32_t studentId,
+                    std::int32_t classId, bool weighted) {
+    Result result;
+    QHash<std::int32_t, QList<categories::Score>> scores;  // by category; 0: uncategorised
+    db.ForEach(kScoresByCategory, {studentId, classId}, [&](const engine::Database::Row& r) {
+        const bool excused = !r.isNull(4) && r.toInt(4) != 0;
+        if (weighted && r.isNull(3) && !excused) result.withoutWeight << r.toInt(0);
+        if (excused || r.isNull(1) || r.isNull(2)) return;
+        const QVariant date = runtime::DateFromStorage(r.toString(7));
+        scores[r.isNull(5) ? 0 : r.toInt(5)].append({r.toInt(0), double(float(r.toDouble(1))), double(float(r.toDouble(2))),
+                                                     r.isNull(3) ? 1.0 : double(float(r.toDouble(3))),
+                                                     !r.isNull(6) && r.toInt(6) != 0, date.toDate()});
+    });
+    QList<categories::Category> all;
+    for (const categories::Stored& s : stored) all << s.rules;
+    all << categories::Category{0, categories::OtherWeight(db, classId)};
+    QList<categories::Part> parts;
+    QSet<std::int32_t> known;
+    for (const categories::Category& c : std::as_const(all)) known.insert(c.id);
+    for (const categories::Category& c : std::as_const(all)) {
+        QList<categories::Score> mine = scores.value(c.id);
+        // A category deleted by another window leaves its assignments uncategorised.
+        if (c.id == 0)
+            for (auto it = scores.cbegin(); it != scores.cend(); ++it)
+                if (!known.contains(it.key())) mine += it.value();
+        const categories::Outcome outcome = categories::Evaluate(c, mine, weighted);
+        result.counted |= outcome.fraction.has_value();
+        result.dropped += outcome.dropped;
+        parts << categories::Part{c.weight, outcome.fraction};
+    }
+    result.average = categories::Combine(parts).value_or(0.0);
+    return result;
+}
+
+}  // namespace
+
 Result FromScores(const engine::Database& db, std::int32_t studentId, std::int32_t classId, bool weighted) {
+    if (const QList<categories::Stored> stored = categories::OfClass(db, classId); !stored.isEmpty())
+        return byCategories(db, stored, studentId, classId, weighted);
     Running running(weighted);
     Result result;
     auto number = [](const engine::Database::Row& r, int column) {

@@ -51,7 +51,10 @@ struct Result {
     double average = 0.0;
     bool counted = false;
     QList<std::int32_t> withoutWeight;  // scored assignments without a weight (counted as 1)
+    QList<std::int32_t> dropped;        // scored assignments a category's rule leaves out
 };
+// In a class with categories, the mean of its categories' results by their weights (see
+// `categories`); in a class without, as above, bit for bit.
 Result FromScores(const engine::Database& db, std::int32_t studentId, std::int32_t classId, bool weighted);
 
 // Computes the student's average in the class from the file's scores, stores it in the

@@ -1,5 +1,6 @@
 #include "DataFile.h"
 
+#include "Categories.h"
 #include "Crypt.h"
 #include "History.h"
 #include "Schema.h"
@@ -239,6 +240,11 @@ OpenResult OpenDB(ProgramState& st, Ui& ui) {
                 history::AddTable(db);
             } catch (const DbError&) {
             }
+        }
+        // And the tables of categories, without which classes are averaged as always.
+        try {
+            categories::AddTables(db);
+        } catch (const DbError&) {
         }
 
         engine::Recordset classes = db.OpenTable("Classes");

@@ -1,6 +1,7 @@
 #include "StoredAverages.h"
 
 #include "Averages.h"
+#include "Categories.h"
 #include "platform/runtime/Runtime.h"
 
 #include <QHash>
@@ -22,6 +23,34 @@ struct Trigger {
     const char* name;
     QString sql;  // after "CREATE TEMP TRIGGER IF NOT EXISTS <name> "
 };
+
+// The class's enrolled students, for a change of how the class adds up.
+QString classOf(const QString& classId) {
+    return QString(kDue) + QString("SELECT StudentID, ClassID FROM main.StudentClass WHERE ClassID = %1; ").arg(classId);
+}
+
+// Changes of a class's categories and of an assignment's category, in a file that has them.
+QList<Trigger> categoryTriggers() {
+    const QString due = kDue;
+    auto scoredOn = [&](const QString& row) {
+        return due + QString("SELECT Scores.StudentID, Assignments.ClassID FROM main.Scores JOIN main.Assignments ON "
+                             "Assignments.AssignmentID = Scores.AssignmentID WHERE Scores.AssignmentID = %1.AssignmentID; ")
+                         .arg(row);
+    };
+    return {
+        {"averages_categories_insert", "AFTER INSERT ON main.Categories BEGIN " + classOf("NEW.ClassID") + "END"},
+        {"averages_categories_update",
+         "AFTER UPDATE OF Weight, Rule, RuleCount, SumBy, ClassID ON main.Categories BEGIN " + classOf("OLD.ClassID") +
+             classOf("NEW.ClassID") + "END"},
+        {"averages_categories_delete", "AFTER DELETE ON main.Categories BEGIN " + classOf("OLD.ClassID") + "END"},
+        {"averages_categoryother_insert", "AFTER INSERT ON main.CategoryOther BEGIN " + classOf("NEW.ClassID") + "END"},
+        {"averages_categoryother_update", "AFTER UPDATE ON main.CategoryOther BEGIN " + classOf("NEW.ClassID") + "END"},
+        {"averages_assignmentcategories_insert", "AFTER INSERT ON main.AssignmentCategories BEGIN " + scoredOn("NEW") + "END"},
+        {"averages_assignmentcategories_update",
+         "AFTER UPDATE ON main.AssignmentCategories BEGIN " + scoredOn("OLD") + scoredOn("NEW") + "END"},
+        {"averages_assignmentcategories_delete", "AFTER DELETE ON main.AssignmentCategories BEGIN " + scoredOn("OLD") + "END"},
+    };
+}
 
 QList<Trigger> triggers() {
     const QString due = kDue;
@@ -95,7 +124,9 @@ void Keeper::Attach(engine::Database& db) {
     Detach();
     db.Execute(kDueTable);
     db.Execute("DELETE FROM temp.AveragesDue");
-    for (const Trigger& t : triggers()) db.Execute(QString("CREATE TEMP TRIGGER IF NOT EXISTS %1 %2").arg(t.name, t.sql));
+    QList<Trigger> all = triggers();
+    if (categories::HasTables(db)) all += categoryTriggers();
+    for (const Trigger& t : std::as_const(all)) db.Execute(QString("CREATE TEMP TRIGGER IF NOT EXISTS %1 %2").arg(t.name, t.sql));
     m->db = db;
     m->computed.clear();
     m->computing.clear();
@@ -114,7 +145,7 @@ void Keeper::Detach() {
     }
     try {
         m->db.setBeforeCommit({});
-        for (const Trigger& t : triggers()) m->db.Execute(QString("DROP TRIGGER IF EXISTS temp.%1").arg(t.name));
+        for (const Trigger& t : triggers() + categoryTriggers()) m->db.Execute(QString("DROP TRIGGER IF EXISTS temp.%1").arg(t.name));
         m->db.Execute("DROP TABLE IF EXISTS temp.AveragesDue");
     } catch (const engine::DbError&) {
         // A connection that is going away takes its triggers with it.

@@ -1,3 +1,4 @@
+#include "data/Categories.h"
 #include "data/Crypt.h"
 #include "data/DataFile.h"
 #include "data/Schema.h"
@@ -104,7 +105,7 @@ TEST_F(DataFileTest, IntermediateFormatGetsTheNewScoreSummary) {
     EXPECT_EQ(float(scalar(st.CurrentDB, "SELECT VersionNumber FROM Version").toDouble()), 2.01f);
 }
 
-TEST_F(DataFileTest, CurrentFormatGetsItsHistoryOnceAndNothingElse) {
+TEST_F(DataFileTest, CurrentFormatGetsItsHistoryAndCategoriesOnceAndNothingElse) {
     createDataFile(path("new.TLR"));
     const QString before = schemaDump(path("new.TLR"));
     ASSERT_EQ(open("new.TLR"), OpenResult::Opened);
@@ -112,10 +113,21 @@ TEST_F(DataFileTest, CurrentFormatGetsItsHistoryOnceAndNothingElse) {
     const QString opened = schemaDump(path("new.TLR"));
     QStringList added = opened.split('\n');
     QStringList kept = added;
-    added.removeIf([](const QString& line) { return !line.contains(" ON History") && !line.startsWith("table History "); });
+    const QStringList additions{"History", "Categories", "AssignmentCategories", "CategoryOther", "AveragingRules"};
+    added.removeIf([&](const QString& line) {
+        for (const QString& table : additions)
+            if (line.contains(" ON " + table + " ") || line.startsWith("table " + table + " ")) return false;
+        return true;
+    });
     kept.removeIf([&](const QString& line) { return added.contains(line); });
     EXPECT_EQ(kept.join('\n'), before) << "every table, index and query stays as it was";
-    EXPECT_EQ(added.size(), 3) << added.join('\n').toStdString();  // the table and its two indexes
+    // The tables and their indexes: History's two, one for the categories of a class and one for
+    // the assignments of a category.
+    EXPECT_EQ(added.size(), 9) << added.join('\n').toStdString();
+    {
+        engine::Database db = engine::Workspace::Default().OpenDatabase(path("new.TLR"), engine::Workspace::Mode::ReadOnly);
+        EXPECT_EQ(scalar(db, "SELECT Version FROM AveragingRules").toInt(), categories::kRulesVersion);
+    }
     ASSERT_EQ(open("new.TLR"), OpenResult::Opened);
     datafile::CloseDataFile(st);
     EXPECT_EQ(schemaDump(path("new.TLR")), opened) << "a second opening changes nothing";
