@@ -225,6 +225,8 @@ void GradeForm::buildMenus() {
     SelectClassMenu = ClassesMenu->addAction("Select Class");
     ChangeClsRstrMenu = ClassesMenu->addAction("Change Class Roster");
     DeleteClassMenu = ClassesMenu->addAction("Delete Class");
+    ClassesMenu->addSeparator();
+    CategoriesMenu = ClassesMenu->addAction("Categories...");
 
     StudentsMenu = new QMenu("&Students", this);
     DeleteStudentMenu = StudentsMenu->addAction("Delete Student");
@@ -307,6 +309,7 @@ void GradeForm::connectHandlers() {
     connectMenu(ChangeClsRstrMenu, &GradeForm::ChangeClsRstrMenu_Click);
     connectMenu(AddAssignmentMenu, &GradeForm::AddAssignmentMenu_Click);
     connectMenu(DeleteClassMenu, &GradeForm::DeleteClassMenu_Click);
+    connectMenu(CategoriesMenu, &GradeForm::CategoriesMenu_Click);
     connectMenu(DeleteStudentMenu, &GradeForm::DeleteStudentMenu_Click);
     connectMenu(DeleteAssignmentMenu, &GradeForm::DeleteAssignmentMenu_Click);
     connectMenu(StudentInfoMenu, &GradeForm::StudentInfoMenu_Click);

@@ -88,6 +88,7 @@ public:
     void ChangeClsRstrMenu_Click();
     void AddAssignmentMenu_Click();
     void DeleteClassMenu_Click();
+    void CategoriesMenu_Click();
     void DeleteStudentMenu_Click();
     void DeleteAssignmentMenu_Click();
     void StudentInfoMenu_Click();
@@ -189,6 +190,7 @@ public:
     QAction* SelectClassMenu;
     QAction* ChangeClsRstrMenu;
     QAction* DeleteClassMenu;
+    QAction* CategoriesMenu;
     QMenu* StudentsMenu;
     QAction* DeleteStudentMenu;
     QAction* StudentInfoMenu;

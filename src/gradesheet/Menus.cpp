@@ -1,6 +1,7 @@
 #include "GradeForm.h"
 #include "GradeFormShared.h"
 
+#include "classes/CategoriesForm.h"
 #include "classes/NewAssignment.h"
 #include "classes/NewClassForm.h"
 #include "classes/SelClassForm.h"
@@ -49,7 +50,7 @@ void GradeForm::UpdateMenus() {
         for (QAction* item : items) item->setEnabled(any);
     };
     enable(st.StudentsRS, {DeleteStudentMenu, StudentInfoMenu, StudentReportsMenu});
-    enable(st.ClassesRS, {SelectClassMenu, DeleteClassMenu, ClassReportsMenu});
+    enable(st.ClassesRS, {SelectClassMenu, DeleteClassMenu, ClassReportsMenu, CategoriesMenu});
     SelectClassCommand->setEnabled(SelectClassMenu->isEnabled());
     enable(st.AssignmentsRS, {AsnReportsMenu});
     steps::Ignore([&] { st.CurrentDB.setWaitForOthers(true); });
@@ -127,6 +128,15 @@ void GradeForm::ChangeClsRstrMenu_Click() {
         m_ctx.forms.showModal(m_ctx.forms.get<SelectStudentForm>());
     }
     // The flag stays set: the next activation refreshes once more.
+    if (m_ctx.state.NeedRefresh) UpdateForm();
+    returnToGrid(here);
+}
+
+void GradeForm::CategoriesMenu_Click() {
+    const Place here = place();
+    auto& window = m_ctx.forms.get<CategoriesForm>();
+    window.showClass();
+    m_ctx.forms.showModal(window);
     if (m_ctx.state.NeedRefresh) UpdateForm();
     returnToGrid(here);
 }

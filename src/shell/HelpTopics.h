@@ -24,6 +24,7 @@ enum Topic : int {
     NotStored = 46,
     Statistics = 47,
     UndoHistory = 48,
+    Categories = 50,
 };
 
 }  // namespace help

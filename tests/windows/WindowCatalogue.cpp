@@ -19,6 +19,7 @@
 #include "reports/ReportInfo.h"
 #include "reports/ReportTypeForm.h"
 #include "shell/AboutForm.h"
+#include "classes/CategoriesForm.h"
 #include "shell/BackupsForm.h"
 #include "shell/ChangePassword.h"
 #include "shell/EnterPassword.h"
@@ -84,6 +85,11 @@ QList<CatalogueWindow> EveryWindow(WindowsTest& t, const report::PrintableReport
              return &d;
          }},
         {"backups", registered<BackupsForm>()},
+        {"categories", [](Context& c) -> QWidget* {
+             auto& d = c.forms.get<CategoriesForm>();
+             d.showClass();
+             return &d;
+         }},
         {"restore from backup", [](Context& c) -> QWidget* {
              auto& d = c.forms.get<RestoreForm>();
              d.showFor(c.state.FileName);

@@ -1,0 +1,77 @@
+// Classes > Categories as a teacher uses it: two categories made from the boxes, a bad weight
+// refused, the assignments put in them, and the grade sheet's averages following.
+
+#include "ByHandFixture.h"
+#include "classes/CategoriesForm.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QTableWidget>
+
+namespace {
+
+using CategoriesByHandTest = GradeSheetByHandTest;
+
+// Quizzes 40 (Q1, Q2, the lowest dropped) and Tests 60 (Q3): the first student, with 10/10 typed
+// on Q1, has Quizzes 100 % (the 2/20 dropped) and Tests 5/50 = 10 %: 46 %, where points over
+// maximum gave 17/80.
+TEST_F(CategoriesByHandTest, CategoriesMadeInTheWindowCountInTheAverages) {
+    GradeForm* f = openFromTheMenu();
+    ASSERT_TRUE(f);
+    enterCell(1, kQ1);
+    user::type("10");
+    clickCell(2, kQ1);
+    ASSERT_EQ(storedScore(students[0], q1).toDouble(), 10.0);
+    EXPECT_EQ(f->GradeGrid->TextMatrix(1, f->GradeGrid->FixedCols() - 1), runtime::FormatPercent(17.0 / 80));
+
+    QStringList notes, rows;
+    ui.onModal([&](Form& form) {
+        auto& w = dynamic_cast<CategoriesForm&>(form);
+        user::activate(&w);
+        notes << w.SharesNote->text();
+        const auto make = [&](const QString& name, const QString& weight, bool dropOne) {
+            user::click(w.NameBox);
+            user::keys("Ctrl+A");
+            user::type(name);
+            user::click(w.WeightBox);
+            user::keys("Ctrl+A");
+            user::type(weight);
+            w.RuleList->setFocus();
+            user::keys(dropOne ? "Down" : "Home");
+            EXPECT_EQ(w.RuleList->currentText(), dropOne ? "Drop lowest" : "None");
+            user::click(w.AddCommand);
+        };
+        make("Quizzes", "-2", false);  // refused
+        EXPECT_EQ(w.Table->rowCount(), 1) << "only Other";
+        make("Quizzes", "40", true);
+        make("Tests", "60", false);
+        notes << w.SharesNote->text();
+        for (int r = 0; r < w.Table->rowCount(); ++r)
+            rows << w.Table->item(r, 0)->text() + " | " + w.Table->item(r, 1)->text() + " | " + w.Table->item(r, 3)->text();
+        // Q1 and Q2 in Quizzes, Q3 in Tests.
+        for (int r = 0; r < 3; ++r) {
+            user::click(w.AssignmentTable->viewport(), w.AssignmentTable->visualItemRect(w.AssignmentTable->item(r, 0)).center());
+            w.PutList->setFocus();
+            user::keys(r < 2 ? "Home" : "End");
+            user::keys("Down");  // past Other to the first category, or staying at the last
+            user::click(w.PutCommand);
+        }
+        notes << w.SharesNote->text();
+        user::click(w.CloseCommand);
+    });
+    choose({"Classes", "Categories..."});
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_EQ(ui.messages[0], "A weight is a number of 0 or more.");
+    ui.messages.clear();
+    EXPECT_EQ(rows, (QStringList{"Quizzes | 40 | Drop lowest 1", "Tests | 60 | None", "Other (no category) | 0 | None"}));
+    ASSERT_EQ(notes.size(), 3);
+    EXPECT_TRUE(notes[0].startsWith("The class has no categories")) << notes[0].toStdString();
+    EXPECT_TRUE(notes[1].startsWith("Other weighs 0")) << notes[1].toStdString();
+    EXPECT_EQ(notes[2], "The weights add up to 100.");
+    EXPECT_FLOAT_EQ(fileValue(QString("SELECT Average FROM StudentClass WHERE StudentID = %1").arg(students[0])).toFloat(), 0.46f);
+    EXPECT_EQ(f->GradeGrid->TextMatrix(1, f->GradeGrid->FixedCols() - 1), runtime::FormatPercent(0.46));
+    EXPECT_TRUE(ui.allAnswersUsed());
+}
+
+}  // namespace
