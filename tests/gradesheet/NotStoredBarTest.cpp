@@ -101,8 +101,9 @@ TEST_F(NotStoredBarTest, ThreeRefusedValuesAreShownKeptAndStoredOnceTheFileTakes
         EXPECT_EQ(ui.messages.size(), 1);
         expectSheetMatchesTheFile(r.what);
         expectStoredAveragesFollowTheScores(r.what);
-        // One step to undo.
-        EXPECT_EQ(sheet().UndoMenu->text(), "&Undo Store 3 Values");
+        // One step to undo, as the Edit menu says once its tenth-of-a-second refresh has run.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return sheet().UndoMenu->text() == "&Undo Store 3 Values"; }, 3000))
+            << sheet().UndoMenu->text().toStdString();
         ASSERT_TRUE(user::chooseMenu(mdi->menuBar(), {"File", "Close "}));
         user::waitUntilIdle();
     }
