@@ -301,10 +301,12 @@ private:
     void clearBoxMarks();
 
     // The marks of the score cells, by grid row and column; most cells have none.
-    enum CellMarkFlag { kExcused = 1, kLate = 2 };
+    enum CellMarkFlag { kExcused = 1, kLate = 2, kDropped = 4 };
     int cellMarks(int row, int col) const { return m_cellMarks.value({row, col}); }
     void setCellMarks(int row, int col, int flags);
     void showCellMarks(int row, int col);
+    // Marks the scores of the row that the class's categories drop, and only those.
+    void showDrops(int row);
     void toggleMark(int flag);
     // The score cells a command acts on: the selected ones, or the current one.
     QList<QPoint> targetCells() const;

@@ -42,6 +42,7 @@ struct GradeSheetState {
 struct GradeSheetWork {
     QList<std::int32_t> m_pendingAverages;  // by student
     QHash<std::pair<int, int>, int> m_cellMarks;
+    bool m_categorised = false;  // the class adds up by categories, which may drop scores
     // The scores of the column the panel's figures are of, by grid row, kept as they are typed so
     // that a keystroke reads no other cell; -1 when they must be read again.
     int m_figuresCol = -1;

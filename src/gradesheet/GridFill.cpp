@@ -1,6 +1,7 @@
 #include "GradeForm.h"
 #include "GradeFormShared.h"
 
+#include "data/Categories.h"
 #include "data/DataFile.h"
 #include "data/Schema.h"
 #include "platform/runtime/Runtime.h"
@@ -72,6 +73,7 @@ void GradeForm::FillGradeGrid() {
 
     StudentIDs = QVector<std::int32_t>(rows + 1, 0);
     m_cellMarks.clear();
+    m_categorised = false;
     m_figuresCol = -1;  // the figures are read again from the new cells
     AssignmentIDs = QVector<std::int32_t>(cols, 0);
     m_maxPoints = QVector<QVariant>(cols);
@@ -170,6 +172,8 @@ void GradeForm::FillGradeGrid() {
                 });
         });
         for (auto it = m_cellMarks.cbegin(); it != m_cellMarks.cend(); ++it) showCellMarks(it.key().first, it.key().second);
+        steps::Ignore([&] { m_categorised = !categories::OfClass(st.CurrentDB, st.CurrentClassID).isEmpty(); });
+        for (int r = fixedRows; r < rows; ++r) showDrops(r);
         markNotStoredCells();
     }
     GradeGrid->endFill();

@@ -1,6 +1,7 @@
 #include "GradeForm.h"
 #include "GradeFormShared.h"
 
+#include "data/Averages.h"
 #include "data/Marks.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/Labels.h"
@@ -35,6 +36,7 @@ QString describe(int flags, const QString& points) {
     if (flags & 1) parts << "Excused (not counted)";
     if (!points.isEmpty()) parts << (flags & 1 ? QString("%1 points").arg(points) : points);
     if (flags & 2) parts << "late";
+    if (flags & 4) parts << "dropped";
     QString text = parts.join(", ");
     if (!text.isEmpty()) text[0] = text[0].toUpper();
     return text;
@@ -54,7 +56,8 @@ void GradeForm::showCellMarks(int row, int col) {
         if (!GradeGrid->CellMark(row, col).isEmpty()) GradeGrid->setCellMark(row, col, {});
     } else {
         GradeGrid->setCellMark(row, col, {flags & kExcused ? QString("EX") : QString(),
-                                          describe(flags, GradeGrid->TextMatrix(row, col)), bool(flags & kLate)});
+                                          describe(flags, GradeGrid->TextMatrix(row, col)), bool(flags & kLate),
+                                          bool(flags & kDropped)});
     }
     if (row != EditRow || col != EditCol) return;
     // The editor lies over the cell: it says what the cell is, and shows "EX" while it holds no points.
@@ -62,9 +65,26 @@ void GradeForm::showCellMarks(int row, int col) {
     QStringList said{cell};
     if (flags & kExcused) said << "excused";
     if (flags & kLate) said << "late";
+    if (flags & kDropped) said << "dropped";
     GradeText->setAccessibleName(said.join(", "));
     GradeText->setPlaceholderText(flags & kExcused ? "EX" : QString());
     showEditorNote();
+}
+
+void GradeForm::showDrops(int row) {
+    const std::int32_t student = StudentIDs.value(row);
+    if (!m_categorised || student <= 0) return;
+    auto& st = m_ctx.state;
+    QList<std::int32_t> dropped;
+    steps::Ignore([&] {
+        dropped = averages::FromScores(st.CurrentDB, student, st.CurrentClassID, averages::IsWeighted(st.CurrentDB, st.CurrentClassID))
+                      .dropped;
+    });
+    for (int col = GradeGrid->FixedCols() + 1; col < GradeGrid->Cols(); ++col) {
+        const int flags = cellMarks(row, col);
+        const bool isDropped = dropped.contains(AssignmentIDs.value(col));
+        if (bool(flags & kDropped) != isDropped) setCellMarks(row, col, isDropped ? flags | kDropped : flags & ~kDropped);
+    }
 }
 
 QList<QPoint> GradeForm::targetCells() const {

@@ -499,6 +499,7 @@ void GradeForm::showPendingAverages() {
         const std::optional<double> average = st.Averages.Stored(student, st.CurrentClassID);
         if (row >= GradeGrid->FixedRows() && average)
             GradeGrid->setTextMatrix(row, GradeGrid->FixedCols() - 1, runtime::FormatPercent(*average));
+        if (row >= GradeGrid->FixedRows()) showDrops(row);
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include "ByHandFixture.h"
 #include "classes/CategoriesForm.h"
+#include "platform/ui/GridModel.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -71,6 +72,23 @@ TEST_F(CategoriesByHandTest, CategoriesMadeInTheWindowCountInTheAverages) {
     EXPECT_EQ(notes[2], "The weights add up to 100.");
     EXPECT_FLOAT_EQ(fileValue(QString("SELECT Average FROM StudentClass WHERE StudentID = %1").arg(students[0])).toFloat(), 0.46f);
     EXPECT_EQ(f->GradeGrid->TextMatrix(1, f->GradeGrid->FixedCols() - 1), runtime::FormatPercent(0.46));
+
+    // The dropped score is drawn struck through and said so; it follows each keystroke.
+    const auto dropped = [&](int row, int col) {
+        const QModelIndex i = cell(row, col);
+        return i.data(GridModel::StruckRole).toBool() && i.data(Qt::ToolTipRole).toString().endsWith("dropped") &&
+               i.data(Qt::AccessibleTextRole).toString().endsWith("dropped");
+    };
+    EXPECT_TRUE(dropped(1, kQ2));
+    EXPECT_FALSE(dropped(1, kQ1));
+    EXPECT_FALSE(dropped(1, kQ3)) << "Tests drops nothing";
+    enterCell(1, kQ2);
+    user::type("20");
+    ASSERT_TRUE(user::waitUntilIdle());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return dropped(1, kQ1); }, 2000)) << "10/10 and 20/20: the earlier one goes";
+    EXPECT_FALSE(dropped(1, kQ2));
+    enterCell(1, kQ1);
+    EXPECT_TRUE(f->GradeText->accessibleName().endsWith(", dropped")) << f->GradeText->accessibleName().toStdString();
     EXPECT_TRUE(ui.allAnswersUsed());
 }
 

@@ -38,6 +38,14 @@ void CellPainter::paint(QPainter* painter, const QStyleOptionViewItem& option, c
     painter->restore();
 }
 
+void CellPainter::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const {
+    QStyledItemDelegate::initStyleOption(option, index);
+    if (!index.data(GridModel::StruckRole).toBool()) return;
+    // There but not counted: struck through, in a grey still plain to read on white and the tints.
+    option->font.setStrikeOut(true);
+    for (auto group : {QPalette::Active, QPalette::Inactive}) option->palette.setColor(group, QPalette::Text, QColor(96, 96, 96));
+}
+
 void CellPainter::paintCell(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
     QStyleOptionViewItem opt = option;
     initStyleOption(&opt, index);

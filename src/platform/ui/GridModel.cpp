@@ -66,7 +66,7 @@ void GridModel::setMark(int gridRow, int col, const Mark& mark) {
     }
     if (m_batch) return;
     const QModelIndex i = index(gridRow - 1, col);
-    emit dataChanged(i, i, {Qt::DisplayRole, Qt::ToolTipRole, Qt::AccessibleTextRole, CornerMarkRole});
+    emit dataChanged(i, i, {Qt::DisplayRole, Qt::ToolTipRole, Qt::AccessibleTextRole, CornerMarkRole, StruckRole});
 }
 
 void GridModel::setFixedCols(int cols) {
@@ -140,6 +140,8 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
         }
         case CornerMarkRole:
             return cellMark && cellMark->corner;
+        case StruckRole:
+            return cellMark && cellMark->struck;
         case Qt::TextAlignmentRole:
             return QVariant::fromValue(qtAlignment(gridRow, index.column()));
         case Qt::BackgroundRole:

@@ -12,7 +12,8 @@ struct GridCellMark {
     QString shown;        // shown instead of the text, when not empty
     QString description;  // said, and shown as the tool tip, instead of the text, when not empty
     bool corner = false;  // a small mark in the cell's corner
-    bool isEmpty() const { return shown.isEmpty() && description.isEmpty() && !corner; }
+    bool struck = false;  // greyed and struck through: there, but not counted
+    bool isEmpty() const { return shown.isEmpty() && description.isEmpty() && !corner && !struck; }
 };
 
 // The cells of the grid. Row 0 of the grid is the heading row and is given to the views as their
@@ -37,6 +38,7 @@ public:
 
     using Mark = GridCellMark;
     static constexpr int CornerMarkRole = Qt::UserRole + 1;
+    static constexpr int StruckRole = Qt::UserRole + 2;
     Mark mark(int gridRow, int col) const { return m_marks.value(gridRow * m_cols + col); }
     void setMark(int gridRow, int col, const Mark& mark);
 
