@@ -1,8 +1,10 @@
 #include "Anchors.h"
 
 #include "data/Averages.h"
+#include "data/CategoryRules.h"
 #include "platform/runtime/Runtime.h"
 
+#include <QHash>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QStyledItemDelegate>
@@ -202,6 +204,43 @@ void Raw::recomputeClass(int classId) {
     sqlite3_exec(m_db, "BEGIN", nullptr, nullptr, nullptr);
     const bool w = weighted(classId);
     for (int s : roster(classId)) storeAverage(s, classId, average(s, classId, w));
+    sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr);
+}
+
+void Raw::recomputeClassByCategories(int classId) {
+    sqlite3_exec(m_db, "BEGIN", nullptr, nullptr, nullptr);
+    const bool w = weighted(classId);
+    QList<categories::Category> all;
+    {
+        const Query s = st("SELECT CategoryID, Weight, Rule, RuleCount, SumBy FROM Categories WHERE ClassID = ? ORDER BY Position");
+        sqlite3_bind_int(s, 1, classId);
+        while (sqlite3_step(s) == SQLITE_ROW)
+            all.append({sqlite3_column_int(s, 0), sqlite3_column_double(s, 1), categories::Rule(sqlite3_column_int(s, 2)),
+                        sqlite3_column_int(s, 3), sqlite3_column_int(s, 4) ? categories::Sum::EachEqual : categories::Sum::ByPoints});
+    }
+    all.append({0, 0});
+    for (int student : roster(classId)) {
+        const Query s = st("SELECT Assignments.AssignmentID, Scores.Score, Assignments.MaximumPoints, Assignments.Weight, "
+                           "Scores.\"Drop\", AssignmentCategories.CategoryID, AssignmentCategories.NeverDrop, Assignments.Date "
+                           "FROM Assignments CROSS JOIN Scores ON Scores.StudentID = ? AND Scores.AssignmentID = "
+                           "Assignments.AssignmentID LEFT JOIN AssignmentCategories ON AssignmentCategories.AssignmentID = "
+                           "Assignments.AssignmentID WHERE Assignments.ClassID = ?");
+        sqlite3_bind_int(s, 1, student);
+        sqlite3_bind_int(s, 2, classId);
+        QHash<int, QList<categories::Score>> scores;
+        while (sqlite3_step(s) == SQLITE_ROW) {
+            if (sqlite3_column_int(s, 4) != 0 || sqlite3_column_type(s, 1) == SQLITE_NULL) continue;
+            const char* date = reinterpret_cast<const char*>(sqlite3_column_text(s, 7));
+            scores[sqlite3_column_int(s, 5)].append(
+                {sqlite3_column_int(s, 0), double(float(sqlite3_column_double(s, 1))), double(float(sqlite3_column_double(s, 2))),
+                 sqlite3_column_type(s, 3) == SQLITE_NULL ? 1.0 : double(float(sqlite3_column_double(s, 3))),
+                 sqlite3_column_int(s, 6) != 0, runtime::DateFromStorage(QString::fromUtf8(date ? date : "")).toDate()});
+        }
+        QList<categories::Part> parts;
+        for (const categories::Category& c : std::as_const(all))
+            parts.append({c.weight, categories::Evaluate(c, scores.value(c.id), w).fraction});
+        storeAverage(student, classId, categories::Combine(parts).value_or(0.0));
+    }
     sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr);
 }
 

@@ -60,6 +60,10 @@ public:
     void backupTo(const QString& path);
     // Every average of the class recomputed and stored in one transaction.
     void recomputeClass(int classId);
+    // The same for a class that adds up by categories: the categories and each student's scores
+    // with their assignments' categories read raw, each category's result and their mean computed
+    // by the same rules as the program's.
+    void recomputeClassByCategories(int classId);
     // An assignment's row and its scores, as read from the file.
     struct SavedAssignment {
         int id = 0, classId = 0;

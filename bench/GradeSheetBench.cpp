@@ -11,8 +11,11 @@
 
 #include "Harness.h"
 
+#include "data/Categories.h"
 #include "data/DemoFile.h"
+#include "data/StoredAverages.h"
 #include "data/Schema.h"
+#include "data/Averages.h"
 
 #include <QApplication>
 #include <QDir>
@@ -229,6 +232,61 @@ void BM_RecalculateAll(benchmark::State& state) {
     paired::Round(state, timed([&] { sheet.form->RecalculateAll(); }), timed([&] { raw.recomputeClass(c.classId); }));
 }
 BENCHMARK(BM_RecalculateAll)->Apply(Cases);
+
+// ---------------------------------------------------------------------------------------------
+// A class that adds up by categories: four of them (the lowest two homework scores and the lowest
+// quiz dropped, the three best projects kept), the class's assignments spread over them.
+
+// A copy of the file in which the large class has its categories, with its averages stored by them.
+QString withCategories(const Case& c, int which) {
+    const QString path = folder(QString("categories-%1.TLR").arg(which));
+    if (QFile::exists(path)) return path;
+    QFile::copy(c.anchor(), path);
+    engine::Database db = engine::Workspace::Default().OpenDatabase(path);
+    categories::AddTables(db);
+    using categories::Rule;
+    using categories::Sum;
+    engine::InTransaction(db, [&] {
+        QList<std::int32_t> ids;
+        for (const categories::Stored& s : {categories::Stored{{0, 20, Rule::DropLowest, 2, Sum::ByPoints}, "Homework"},
+                                           categories::Stored{{0, 30, Rule::DropLowest, 1, Sum::EachEqual}, "Quizzes"},
+                                           categories::Stored{{0, 40, Rule::None, 0, Sum::ByPoints}, "Tests"},
+                                           categories::Stored{{0, 10, Rule::KeepHighest, 3, Sum::ByPoints}, "Projects"}})
+            ids << categories::Add(db, c.classId, s);
+        int n = 0;
+        for (const QVariantList& a : db.Select("SELECT AssignmentID FROM Assignments WHERE ClassID = ? ORDER BY Date", {c.classId}))
+            categories::Assign(db, a[0].toInt(), ids[n++ % 4], false);
+        averages::ClassesDue(db, {c.classId});
+    });
+    db.Close();
+    return path;
+}
+
+// One keystroke in the class with categories against the same keystroke in the class without.
+void BM_KeystrokeCategories(benchmark::State& state) {
+    const Case c(state);
+    const QString plainCopy = folder(QString("plain-%1.TLR").arg(state.range(0)));
+    if (!QFile::exists(plainCopy)) QFile::copy(c.anchor(), plainCopy);
+    Sheet sheet(withCategories(c, int(state.range(0))), c.classId, true);
+    Sheet plain(plainCopy, c.classId, true);
+    ProgramKeys ours(sheet), theirs(plain);
+    paired::Round(state, [&] { return ours.key(false); }, [&] { return theirs.key(false); },
+                  keyTurns(ours, [&] { theirs.toFront(); }));
+}
+BENCHMARK(BM_KeystrokeCategories)->Apply(LargeClass);
+
+// Every average of the class with categories recomputed and stored in one transaction, against
+// the raw reads and the same rules in a plain loop.
+void BM_RecalculateCategories(benchmark::State& state) {
+    const Case c(state);
+    const QString path = withCategories(c, int(state.range(0)));
+    const QString anchorCopy = folder(QString("categories-anchor-%1.TLR").arg(state.range(0)));
+    if (!QFile::exists(anchorCopy)) QFile::copy(path, anchorCopy);
+    Sheet sheet(path, c.classId, false);
+    anchors::Raw raw(anchorCopy);
+    paired::Round(state, timed([&] { sheet.form->RecalculateAll(); }), timed([&] { raw.recomputeClassByCategories(c.classId); }));
+}
+BENCHMARK(BM_RecalculateCategories)->Apply(LargeClass);
 
 // ---------------------------------------------------------------------------------------------
 // A text far past its field's size, written by another tool: the sample's grade sheet opened on

@@ -11,6 +11,7 @@
 #include "shell/HelpItems.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -171,9 +172,22 @@ void GradeForm::buildPanels() {
     AsnStatsLabel = new TextLine;
     AsnStatsLabel->setObjectName("AsnStatsLabel");
     AsnStatsLabel->setAccessibleName("How the class did");
+    CategoryLabel = new QLabel("Category:");
+    CategoryList = new QComboBox;
+    CategoryList->setObjectName("CategoryList");
+    NeverDropBox = new QCheckBox("Never drop");
+    NeverDropBox->setObjectName("NeverDropBox");
     auto* asnLines = new QVBoxLayout(AsnInfoFrame);
     asnLines->addLayout(asnLayout);
-    asnLines->addWidget(AsnStatsLabel);
+    auto* secondLine = new QHBoxLayout;
+    for (QWidget* w : std::initializer_list<QWidget*>{CategoryLabel, CategoryList, NeverDropBox}) {
+        secondLine->addWidget(w);
+        w->hide();  // until the class has categories
+    }
+    secondLine->addWidget(AsnStatsLabel, 1);
+    asnLines->addLayout(secondLine);
+    connect(CategoryList, &QComboBox::activated, this, &GradeForm::CategoryList_Activated);
+    connect(NeverDropBox, &QCheckBox::clicked, this, &GradeForm::CategoryList_Activated);
     sizePanel(AsnInfoFrame, kAsnFrameWidth, kAsnFrameHeight);
     // The two panels are as wide as each other, as designed.
     const int panelWidth = std::max(ClassInfoFrame->width(), AsnInfoFrame->width());
@@ -188,6 +202,7 @@ void GradeForm::buildPanels() {
     NameByLabel(MaxPointsLabel, MaxPointsBox);
     NameByLabel(AsnWeightLabel, WeightBox);
     NameByLabel(DateLabel, DateBox);
+    NameByLabel(CategoryLabel, CategoryList);
     for (QLineEdit* b : panelBoxes()) b->installEventFilter(this);
 }
 

@@ -24,6 +24,8 @@ class QAction;
 class QCheckBox;
 class QFrame;
 class QGroupBox;
+class QCheckBox;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QMouseEvent;
@@ -89,6 +91,8 @@ public:
     void AddAssignmentMenu_Click();
     void DeleteClassMenu_Click();
     void CategoriesMenu_Click();
+    // The teacher chose the assignment's category or ticked Never drop.
+    void CategoryList_Activated();
     void DeleteStudentMenu_Click();
     void DeleteAssignmentMenu_Click();
     void StudentInfoMenu_Click();
@@ -144,6 +148,10 @@ public:
     QLabel* DateLabel;
     QLineEdit* DateBox;
     TextLine* AsnStatsLabel;  // how the class did on the assignment shown
+    // The assignment's category and whether its score is never dropped, in a class with categories.
+    QLabel* CategoryLabel;
+    QComboBox* CategoryList;
+    QCheckBox* NeverDropBox;
     QTimer* CalculateTimer;
     QTimer* GradeTextTimer;
     QTimer* HousekeepingTimer;
@@ -307,6 +315,8 @@ private:
     void showCellMarks(int row, int col);
     // Marks the scores of the row that the class's categories drop, and only those.
     void showDrops(int row);
+    // The assignment panel's category row, shown in a class with categories.
+    void showCategory();
     void toggleMark(int flag);
     // The score cells a command acts on: the selected ones, or the current one.
     QList<QPoint> targetCells() const;

@@ -2,6 +2,8 @@
 #include "GradeFormShared.h"
 
 #include "classes/NewAssignment.h"
+#include "data/Categories.h"
+#include "data/History.h"
 #include "data/Schema.h"
 
 #include "platform/runtime/Runtime.h"
@@ -16,10 +18,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QEvent>
+#include <QSignalBlocker>
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -178,6 +183,52 @@ void GradeForm::FillAssignment() {
     });
     FillingAssignment = false;
     showWeight();
+    showCategory();
+}
+
+void GradeForm::showCategory() {
+    auto& st = m_ctx.state;
+    QList<categories::Stored> classCategories;
+    std::int32_t assignment = 0;
+    steps::Ignore([&] {
+        classCategories = categories::OfClass(st.CurrentDB, st.CurrentClassID);
+        if (m_assignmentShown && moveToShownAssignment()) assignment = st.AssignmentsRS.field("AssignmentID").toInt();
+    });
+    const bool shown = !classCategories.isEmpty() && assignment > 0;
+    for (QWidget* w : std::initializer_list<QWidget*>{CategoryLabel, CategoryList, NeverDropBox})
+        if (w->isVisibleTo(AsnInfoFrame) != shown) w->setVisible(shown);
+    if (!shown) return;
+    categories::Assigned now;
+    steps::Ignore([&] { now = categories::AssignmentCategory(st.CurrentDB, assignment); });
+    const QSignalBlocker quietList(CategoryList), quietBox(NeverDropBox);
+    CategoryList->clear();
+    CategoryList->addItem("None", 0);
+    for (const categories::Stored& c : std::as_const(classCategories)) CategoryList->addItem(c.name, c.rules.id);
+    CategoryList->setCurrentIndex(std::max(0, CategoryList->findData(now.categoryId)));
+    NeverDropBox->setChecked(now.neverDrop);
+}
+
+void GradeForm::CategoryList_Activated() {
+    auto& st = m_ctx.state;
+    if (!moveToShownAssignment()) return;
+    std::int32_t assignment = 0;
+    steps::Ignore([&] { assignment = st.AssignmentsRS.field("AssignmentID").toInt(); });
+    if (assignment <= 0) return;
+    bool stored = false;
+    {
+        const history::StepGuard step(st.History, "Change the Category of " + DescriptionBox->text());
+        stored = storeChange("category", [&] {
+            categories::Assign(st.CurrentDB, assignment, CategoryList->currentData().toInt(), NeverDropBox->isChecked());
+        });
+    }
+    if (!stored) {
+        showCategory();
+        return;
+    }
+    // The class's averages and drops follow the category.
+    QWidget* focus = QApplication::focusWidget();
+    FillGradeGrid();
+    if (focus) focus->setFocus();
 }
 
 bool GradeForm::moveToShownAssignment() {

@@ -5,6 +5,7 @@
 #include "classes/CategoriesForm.h"
 #include "platform/ui/GridModel.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -26,6 +27,7 @@ TEST_F(CategoriesByHandTest, CategoriesMadeInTheWindowCountInTheAverages) {
     ASSERT_EQ(storedScore(students[0], q1).toDouble(), 10.0);
     EXPECT_EQ(f->GradeGrid->TextMatrix(1, f->GradeGrid->FixedCols() - 1), runtime::FormatPercent(17.0 / 80));
 
+    EXPECT_FALSE(f->CategoryList->isVisible()) << "no categories, no category in the assignment panel";
     QStringList notes, rows;
     ui.onModal([&](Form& form) {
         auto& w = dynamic_cast<CategoriesForm&>(form);
@@ -89,6 +91,20 @@ TEST_F(CategoriesByHandTest, CategoriesMadeInTheWindowCountInTheAverages) {
     EXPECT_FALSE(dropped(1, kQ2));
     enterCell(1, kQ1);
     EXPECT_TRUE(f->GradeText->accessibleName().endsWith(", dropped")) << f->GradeText->accessibleName().toStdString();
+
+    // The assignment panel puts Q3 in Quizzes: with 10/10, 20/20 and 5/50 the 5/50 goes, and
+    // Tests, left without a score, counts for nothing: 100 %.
+    clickCell(1, kQ3);
+    ASSERT_TRUE(f->CategoryList->isVisible());
+    EXPECT_EQ(f->CategoryList->currentText(), "Tests");
+    f->CategoryList->setFocus();
+    user::keys("Up");
+    ASSERT_TRUE(user::waitUntilIdle());
+    EXPECT_FLOAT_EQ(fileValue(QString("SELECT Average FROM StudentClass WHERE StudentID = %1").arg(students[0])).toFloat(), 1.0f);
+    EXPECT_EQ(f->GradeGrid->TextMatrix(1, f->GradeGrid->FixedCols() - 1), runtime::FormatPercent(1.0));
+    EXPECT_TRUE(dropped(1, kQ3));
+    EXPECT_EQ(f->CategoryList->currentText(), "Quizzes");
+    EXPECT_EQ(QApplication::focusWidget(), f->CategoryList) << "the keyboard stays in the list";
     EXPECT_TRUE(ui.allAnswersUsed());
 }
 
