@@ -140,8 +140,8 @@ void CategoriesForm::showClass() {
     const auto& st = m_ctx.state;
     const QList<QVariantList> name = st.CurrentDB.Select("SELECT ClassName, Term FROM Classes WHERE ClassID = ?", {st.CurrentClassID});
     const QString cls = name.isEmpty() ? QString() : name[0].value(0).toString();
-    Caption->setText(QString("How %1 adds up: each category's result counts by its weight. Assignments are put in a "
-                             "category in the grade sheet's assignment panel; those in none count in Other.")
+    Caption->setText(QString("How %1 adds up: each category's result counts by its weight. Put each assignment in a "
+                             "category below (or in the grade sheet's assignment panel); those in none count in Other.")
                          .arg(cls.isEmpty() ? "the class" : cls));
     fill(0);
     Table->setFocus();

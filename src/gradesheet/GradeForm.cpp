@@ -175,6 +175,8 @@ void GradeForm::buildPanels() {
     CategoryLabel = new QLabel("Category:");
     CategoryList = new QComboBox;
     CategoryList->setObjectName("CategoryList");
+    CategoryList->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    CategoryList->setMinimumContentsLength(10);
     NeverDropBox = new QCheckBox("Never drop");
     NeverDropBox->setObjectName("NeverDropBox");
     auto* asnLines = new QVBoxLayout(AsnInfoFrame);

@@ -41,8 +41,8 @@ void CellPainter::paint(QPainter* painter, const QStyleOptionViewItem& option, c
 void CellPainter::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const {
     QStyledItemDelegate::initStyleOption(option, index);
     if (!index.data(GridModel::StruckRole).toBool()) return;
-    // There but not counted: struck through, in a grey still plain to read on white and the tints.
-    option->font.setStrikeOut(true);
+    // There but not counted: struck through (see paintCell), in a grey still plain to read on white
+    // and the tints.
     for (auto group : {QPalette::Active, QPalette::Inactive}) option->palette.setColor(group, QPalette::Text, QColor(96, 96, 96));
 }
 
@@ -55,8 +55,15 @@ void CellPainter::paintCell(QPainter* painter, const QStyleOptionViewItem& optio
     const QRect textRect = opt.rect.adjusted(margin, 0, -margin, 0);
     const QString text = opt.text;
     if (text.contains(QChar::LineFeed)) return QStyledItemDelegate::paint(painter, option, index);
+    const bool struck = index.data(GridModel::StruckRole).toBool();
     const QStaticText& st = laidOut(text, opt.font);
-    if (st.size().width() > textRect.width()) return QStyledItemDelegate::paint(painter, option, index);
+    if (st.size().width() > textRect.width()) {
+        // The style elides it; the font strikes it through.
+        if (struck) opt.font.setStrikeOut(true);
+        opt.text = text;
+        style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
+        return;
+    }
 
     // The background, selection and focus as the style draws them, then the text.
     opt.text.clear();
@@ -76,5 +83,10 @@ void CellPainter::paintCell(QPainter* painter, const QStyleOptionViewItem& optio
     if (align & Qt::AlignRight) x += line.width() - st.size().width();
     else if (align & Qt::AlignHCenter) x += (line.width() - st.size().width()) / 2;
     painter->drawStaticText(QPointF(x, line.top()), st);
+    if (struck) {
+        // Across the text and a little beyond each side, so that a struck 7 never reads as -7.
+        const qreal y = line.top() + st.size().height() / 2 + 0.5;
+        painter->drawLine(QPointF(x - 2, y), QPointF(x + st.size().width() + 2, y));
+    }
     painter->restore();
 }
