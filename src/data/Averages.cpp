@@ -92,6 +92,7 @@ Result byCategories(const engine::Database& db, const QList<categories::Stored>&
         const categories::Outcome outcome = categories::Evaluate(c, mine, weighted);
         result.counted |= outcome.fraction.has_value();
         result.dropped += outcome.dropped;
+        result.categoryResults << outcome.fraction;
         parts << categories::Part{c.weight, outcome.fraction};
     }
     result.average = categories::Combine(parts).value_or(0.0);

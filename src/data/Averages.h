@@ -52,6 +52,8 @@ struct Result {
     bool counted = false;
     QList<std::int32_t> withoutWeight;  // scored assignments without a weight (counted as 1)
     QList<std::int32_t> dropped;        // scored assignments a category's rule leaves out
+    // Each category's result in the class's order, then Other's; empty for a class without.
+    QList<std::optional<double>> categoryResults;
 };
 // In a class with categories, the mean of its categories' results by their weights (see
 // `categories`); in a class without, as above, bit for bit.

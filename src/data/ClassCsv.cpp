@@ -1,5 +1,8 @@
 #include "ClassCsv.h"
 
+#include "Averages.h"
+#include "Categories.h"
+
 #include "Csv.h"
 #include "Schema.h"
 #include "platform/runtime/Runtime.h"
@@ -80,12 +83,16 @@ Sheet ReadSheet(const engine::Database& db, int classId, const QList<int>& stude
         sheet.assignments << Sheet::Assignment{r.value(0).toString(),
                                                QDate::fromString(r.value(1).toString().left(10), Qt::ISODate), r.value(2)};
     }
+    const QList<categories::Stored> classCategories = categories::OfClass(db, classId);
+    for (const categories::Stored& c : classCategories) sheet.categories << c.name;
+    if (!classCategories.isEmpty()) sheet.categories << "Other";
+    const bool weighted = averages::IsWeighted(db, classId);
     for (int s : students) {
         const QVariantList who = db.Select("SELECT LastName, FirstName, ID FROM Students WHERE StudentID = ?", {s}).value(0);
         const QVariantList standing =
             db.Select("SELECT Average, Grade FROM StudentClass WHERE StudentID = ? AND ClassID = ?", {s, classId}).value(0);
         Sheet::Student row{who.value(0).toString(), who.value(1).toString(), who.value(2).toString(),
-                           standing.value(1).toString(), standing.value(0), {}, {}, {}};
+                           standing.value(1).toString(), standing.value(0), {}, {}, {}, {}};
         QHash<int, QVariant> scores;
         QSet<int> excused;
         QSet<int> late;
@@ -102,6 +109,9 @@ Sheet ReadSheet(const engine::Database& db, int classId, const QList<int>& stude
             row.excused << excused.contains(a);
             row.late << late.contains(a);
         }
+        if (!classCategories.isEmpty())
+            for (const std::optional<double>& part : averages::FromScores(db, s, classId, weighted).categoryResults)
+                row.categoryResults << (part ? QVariant(*part) : QVariant());
         sheet.students << row;
     }
     return sheet;
@@ -120,14 +130,18 @@ QList<QStringList> GradeSheet(const Sheet& sheet, QLocale locale) {
     QStringList heading{"Last name", "First name", "ID", "Average (%)", "Grade"};
     for (const Sheet::Assignment& a : sheet.assignments)
         heading << csv::AsText(QString("%1 (%2, out of %3)").arg(a.description, a.date.toString(Qt::ISODate), number(a.maxPoints, locale)));
-    rows << (heading << "Late");
+    heading << "Late";
+    for (const QString& c : sheet.categories) heading << csv::AsText(c + " (%)");
+    rows << heading;
     // Names, IDs and grades come from school systems and families: written as text, never formulas.
     for (const Sheet::Student& s : sheet.students) {
         // The average as the sheet shows it: a single-precision fraction as a percent, two decimals.
         const QString average = s.average.isNull() ? QString() : locale.toString(double(float(s.average.toDouble())) * 100, 'f', 2);
         QStringList row{csv::AsText(s.last), csv::AsText(s.first), csv::AsText(s.id), average, csv::AsText(s.grade)};
         for (int a = 0; a < s.scores.size(); ++a) row << (s.excused.value(a) ? QString("EX") : number(s.scores[a], locale));
-        rows << (row << csv::AsText(s.lateWork(sheet.assignments)));
+        row << csv::AsText(s.lateWork(sheet.assignments));
+        for (const QVariant& part : s.categoryResults) row << (part.isNull() ? QString() : locale.toString(part.toDouble() * 100, 'f', 2));
+        rows << row;
     }
     return rows;
 }

@@ -24,19 +24,22 @@ struct Sheet {
         QList<QVariant> scores;  // one per assignment; null where there is none
         QList<bool> excused;     // one per assignment: the score is excused, written "EX"
         QList<bool> late;        // one per assignment: handed in late, listed in the "Late" column
+        QList<QVariant> categoryResults;  // one per category: a fraction, null when none
         // The assignments handed in late, by description ("Q1; Lab 2").
         QString lateWork(const QList<Assignment>& assignments) const;
     };
     QString className;
     QList<Assignment> assignments;
     QList<Student> students;
+    QStringList categories;  // the class's categories and "Other", when it has categories
 };
 Sheet ReadSheet(const engine::Database& db, int classId, const QList<int>& students, const QList<int>& assignments);
 
 // The grade sheet as CSV rows: a heading row (last name, first name, ID, average, grade, then each
 // assignment with its date and maximum points, then the work handed in late), then a row per
 // student. Numbers are written as the locale writes them (a decimal comma in German), the average
-// in percent to two decimals, as the grade sheet shows it; an excused score is written "EX".
+// in percent to two decimals, as the grade sheet shows it; an excused score is written "EX". A class
+// with categories ends with a column of each category's result, in percent.
 QList<QStringList> GradeSheet(const Sheet& sheet, QLocale locale);
 
 // What a spreadsheet in the locale reads as fields: commas, or semicolons where the decimal

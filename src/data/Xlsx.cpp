@@ -56,6 +56,7 @@ bool writeBook(const classcsv::Sheet& sheet, const QString& file) {
     }
     const int lateCol = kFirstAssignment + int(sheet.assignments.size());
     text(0, lateCol, "Late", heading);
+    for (int c = 0; c < sheet.categories.size(); ++c) text(0, lateCol + 1 + c, sheet.categories[c], heading);
     for (int r = 0; r < sheet.students.size(); ++r) {
         const classcsv::Sheet::Student& s = sheet.students[r];
         const int row = kFirstStudent + r;
@@ -71,6 +72,7 @@ bool writeBook(const classcsv::Sheet& sheet, const QString& file) {
             if (s.late.value(a)) worksheet_write_comment(ws, lxw_row_t(row), lxw_col_t(kFirstAssignment + a), "late");
         }
         text(row, lateCol, s.lateWork(sheet.assignments));
+        for (int c = 0; c < s.categoryResults.size(); ++c) number(row, lateCol + 1 + c, s.categoryResults[c], percent);
     }
     worksheet_set_column(ws, 0, 1, 16, nullptr);
     worksheet_set_column(ws, 2, 4, 10, nullptr);

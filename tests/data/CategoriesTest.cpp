@@ -3,6 +3,7 @@
 
 #include "data/Averages.h"
 #include "data/Categories.h"
+#include "data/ClassCsv.h"
 #include "data/StoredAverages.h"
 #include "support/Fixtures.h"
 
@@ -95,6 +96,27 @@ TEST_F(CategoriesTest, WhatACategoryMayBeIsTold) {
     // The file refuses what the window would not store, as any tool writing it would be refused.
     EXPECT_THROW(categories::Add(db, cls, {{0, -5, Rule::None, 0, categories::Sum::ByPoints}, "Bad"}), engine::DbError);
     EXPECT_TRUE(categories::OfClass(db, cls).isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+// The exports of a class with categories end with each category's result; Other is there too.
+TEST_F(CategoriesTest, TheGradeSheetExportGivesEachCategorysResult) {
+    const int q1 = scored("Q1", 8, 10, 1), q2 = scored("Q2", 6, 10, 2), t1 = scored("T1", 45, 50, 3);
+    engine::InTransaction(db, [&] {
+        const int quizzes = categories::Add(db, cls, {{0, 40, categories::Rule::DropLowest, 1, categories::Sum::ByPoints}, "Quizzes, short"});
+        const int tests = categories::Add(db, cls, {{0, 60, categories::Rule::None, 0, categories::Sum::ByPoints}, "Tests"});
+        categories::Assign(db, q1, quizzes, false);
+        categories::Assign(db, q2, quizzes, false);
+        categories::Assign(db, t1, tests, false);
+    });
+    const QList<QStringList> rows = classcsv::GradeSheet(classcsv::ReadSheet(db, cls, {ann}, {q1, q2, t1}), QLocale("de_DE"));
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[0].mid(rows[0].size() - 4), (QStringList{"Late", "Quizzes, short (%)", "Tests (%)", "Other (%)"}));
+    EXPECT_EQ(rows[1].mid(rows[1].size() - 3), (QStringList{"80,00", "90,00", ""}));
+    EXPECT_EQ(rows[1][3], "86,00") << "40 % of 80 and 60 % of 90";
 }
 
 }  // namespace
