@@ -64,14 +64,15 @@ const char* const kScoresByCategory =
     "LEFT JOIN AssignmentCategories ON AssignmentCategories.AssignmentID = Assignments.AssignmentID "
     "WHERE Assignments.ClassID = ?";
 
+// `only`: the assignments to count, when not all.
 Result byCategories(const engine::Database& db, const QList<categories::Stored>& stored, std::int32_t studentId,
-                    std::int32_t classId, bool weighted) {
+                    std::int32_t classId, bool weighted, const QSet<std::int32_t>* only = nullptr) {
     Result result;
     QHash<std::int32_t, QList<categories::Score>> scores;  // by category; 0: uncategorised
     db.ForEach(kScoresByCategory, {studentId, classId}, [&](const engine::Database::Row& r) {
         const bool excused = !r.isNull(4) && r.toInt(4) != 0;
         if (weighted && r.isNull(3) && !excused) result.withoutWeight << r.toInt(0);
-        if (excused || r.isNull(1) || r.isNull(2)) return;
+        if (excused || r.isNull(1) || r.isNull(2) || (only && !only->contains(r.toInt(0)))) return;
         const QVariant date = runtime::DateFromStorage(r.toString(7));
         scores[r.isNull(5) ? 0 : r.toInt(5)].append({r.toInt(0), double(float(r.toDouble(1))), double(float(r.toDouble(2))),
                                                      r.isNull(3) ? 1.0 : double(float(r.toDouble(3))),
@@ -100,6 +101,19 @@ Result byCategories(const engine::Database& db, const QList<categories::Stored>&
 }
 
 }  // namespace
+
+std::optional<QList<double>> AfterEach(const engine::Database& db, std::int32_t studentId, std::int32_t classId,
+                                       bool weighted, const QList<std::int32_t>& assignments) {
+    const QList<categories::Stored> stored = categories::OfClass(db, classId);
+    if (stored.isEmpty()) return std::nullopt;
+    QList<double> out;
+    QSet<std::int32_t> sofar;
+    for (std::int32_t a : assignments) {
+        sofar.insert(a);
+        out << byCategories(db, stored, studentId, classId, weighted, &sofar).average;
+    }
+    return out;
+}
 
 Result FromScores(const engine::Database& db, std::int32_t studentId, std::int32_t classId, bool weighted) {
     if (const QList<categories::Stored> stored = categories::OfClass(db, classId); !stored.isEmpty())

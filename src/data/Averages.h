@@ -59,6 +59,11 @@ struct Result {
 // `categories`); in a class without, as above, bit for bit.
 Result FromScores(const engine::Database& db, std::int32_t studentId, std::int32_t classId, bool weighted);
 
+// The student's average after each of the assignments given (in the order given: the plot's, by
+// date), counting only those up to it: by the class's categories when it has them, else none.
+std::optional<QList<double>> AfterEach(const engine::Database& db, std::int32_t studentId, std::int32_t classId,
+                                       bool weighted, const QList<std::int32_t>& assignments);
+
 // Computes the student's average in the class from the file's scores, stores it in the
 // enrolment record when there is one (and when it holds another), and returns it. In a weighted
 // class a scored assignment without a weight gets weight 1 stored. Engine errors are thrown.

@@ -43,6 +43,7 @@ DataSets FillDataSets(ProgramState& st, int studentId, QStringList* errors) {
             report(e);
         }
         QList<Point> points;
+        QList<std::int32_t> plotted;  // the assignment of each point
         try {
             engine::Recordset a = st.CurrentDB.OpenDynaset("SELECT *  FROM Assignments ORDER BY Assignments.Date, Assignments.AssignmentID ",
                                                            QString("Assignments.ClassID = %1").arg(classId));
@@ -72,7 +73,11 @@ DataSets FillDataSets(ProgramState& st, int studentId, QStringList* errors) {
                 const double max = maximum.toDouble();
                 points.append({DayNumber(date), max != 0.0 ? std::optional(100.0 * score.toDouble() / max) : std::nullopt,
                                100.0 * running.value()});
+                plotted << a.field("AssignmentID").toInt();
             }
+            // A class with categories: the running average as its categories add up.
+            if (const auto byCategories = averages::AfterEach(st.CurrentDB, studentId, classId, weighted, plotted))
+                for (int p = 0; p < points.size(); ++p) points[p].cumulative = 100.0 * byCategories->value(p);
         } catch (const DbError& e) {
             report(e);
         }
