@@ -137,6 +137,10 @@ double Recompute(engine::Database& db, std::int32_t studentId, std::int32_t clas
 }
 
 double Recompute(engine::Database& db, std::int32_t studentId, std::int32_t classId, bool weighted) {
+    return RecomputeResult(db, studentId, classId, weighted).average;
+}
+
+Result RecomputeResult(engine::Database& db, std::int32_t studentId, std::int32_t classId, bool weighted) {
     const Result result = FromScores(db, studentId, classId, weighted);
     // A weighted class's scored assignments carry a weight from now on.
     for (std::int32_t assignment : result.withoutWeight)
@@ -146,7 +150,7 @@ double Recompute(engine::Database& db, std::int32_t studentId, std::int32_t clas
     const QVariant stored = runtime::ToSingle(average);
     db.Run("UPDATE StudentClass SET Average = ?1 WHERE StudentID = ?2 AND ClassID = ?3 AND Average IS NOT ?1",
            {stored, studentId, classId});
-    return average;
+    return result;
 }
 
 }  // namespace averages

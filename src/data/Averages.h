@@ -69,6 +69,8 @@ std::optional<QList<double>> AfterEach(const engine::Database& db, std::int32_t 
 // class a scored assignment without a weight gets weight 1 stored. Engine errors are thrown.
 double Recompute(engine::Database& db, std::int32_t studentId, std::int32_t classId);
 double Recompute(engine::Database& db, std::int32_t studentId, std::int32_t classId, bool weighted);
+// The same, giving the whole result (the scores dropped among it).
+Result RecomputeResult(engine::Database& db, std::int32_t studentId, std::int32_t classId, bool weighted);
 
 // The query that reads a student's scores in a class: from the class's assignments to the score
 // of each, so that the student's scores in other classes are never read. Its columns: the

@@ -88,7 +88,11 @@ QList<Trigger> triggers() {
     };
 }
 
-using Computed = QHash<QPair<std::int32_t, std::int32_t>, double>;
+struct Average {
+    double value = 0;
+    QList<std::int32_t> dropped;
+};
+using Computed = QHash<QPair<std::int32_t, std::int32_t>, Average>;
 
 // Computes and stores the averages the transaction's changes touched, and notes them.
 void storeDue(engine::Database& db, Computed& computed) {
@@ -102,7 +106,8 @@ void storeDue(engine::Database& db, Computed& computed) {
             weighted = IsWeighted(db, classId);
         }
         const std::int32_t student = row.value(0).toInt();
-        computed.insert({student, classId}, runtime::ToSingle(Recompute(db, student, classId, weighted)));
+        const Result result = RecomputeResult(db, student, classId, weighted);
+        computed.insert({student, classId}, {runtime::ToSingle(result.average), result.dropped});
     }
     // Weights stored on the way (a weighted class's scored assignments get weight 1, which
     // changes no average) noted more students: they are done.
@@ -158,7 +163,13 @@ bool Keeper::isAttached() const { return m->db.isOpen(); }
 std::optional<double> Keeper::Stored(std::int32_t student, std::int32_t classId) const {
     const auto found = m->computed.constFind({student, classId});
     if (found == m->computed.constEnd()) return std::nullopt;
-    return *found;
+    return found->value;
+}
+
+std::optional<QList<std::int32_t>> Keeper::Dropped(std::int32_t student, std::int32_t classId) const {
+    const auto found = m->computed.constFind({student, classId});
+    if (found == m->computed.constEnd()) return std::nullopt;
+    return found->dropped;
 }
 
 void ClassesDue(engine::Database& db, const QList<std::int32_t>& classes) {

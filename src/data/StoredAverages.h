@@ -29,6 +29,8 @@ public:
     // The average the last commit that computed it stored for the student in the class, as a
     // single-precision fraction; none when no commit has computed it since the file was opened.
     std::optional<double> Stored(std::int32_t student, std::int32_t classId) const;
+    // The scores its categories dropped when that average was computed.
+    std::optional<QList<std::int32_t>> Dropped(std::int32_t student, std::int32_t classId) const;
 
 private:
     struct State;

@@ -75,11 +75,14 @@ void GradeForm::showDrops(int row) {
     const std::int32_t student = StudentIDs.value(row);
     if (!m_categorised || student <= 0) return;
     auto& st = m_ctx.state;
+    // As the commit that stored the average found them, or read again.
     QList<std::int32_t> dropped;
-    steps::Ignore([&] {
-        dropped = averages::FromScores(st.CurrentDB, student, st.CurrentClassID, averages::IsWeighted(st.CurrentDB, st.CurrentClassID))
-                      .dropped;
-    });
+    if (const auto kept = st.Averages.Dropped(student, st.CurrentClassID)) dropped = *kept;
+    else
+        steps::Ignore([&] {
+            dropped = averages::FromScores(st.CurrentDB, student, st.CurrentClassID, averages::IsWeighted(st.CurrentDB, st.CurrentClassID))
+                          .dropped;
+        });
     for (int col = GradeGrid->FixedCols() + 1; col < GradeGrid->Cols(); ++col) {
         const int flags = cellMarks(row, col);
         const bool isDropped = dropped.contains(AssignmentIDs.value(col));
