@@ -105,7 +105,7 @@ void GradeForm::FillGradeGrid() {
         const QCollator collator = runtime::NameCollator();
         // A name past its field's size (from another tool) is read no further than is shown.
         const auto shownName = [&](int id, const QString& field) {
-            return schema::Shown(st.CurrentDB.TextStart("Students", field, id, schema::TextSize("Students", field) + 1), "Students", field);
+            return schema::Shown(st.CurrentDB.TextStart("Students", field, "StudentID", id, schema::TextSize("Students", field) + 1), "Students", field);
         };
         step([&] {
             st.RosterRS.MoveFirst();

@@ -410,14 +410,16 @@ TEST_F(EngineTest, TheStartOfATextIsReadWholeCharacters) {
         SCOPED_TRACE(encoding);
         const QString file = path(QString("texts-%1.db").arg(encoding));
         engine::Database texts = engine::Workspace::Default().CreateDatabase(file, "");
-        texts.Execute(QString("PRAGMA encoding = '%1'; CREATE TABLE Notes (Text VARCHAR(100))").arg(encoding));
+        // Its key is no alias of SQLite's own row numbers, and runs the other way.
+        texts.Execute(QString("PRAGMA encoding = '%1'; CREATE TABLE Notes (NoteID INTEGER, Text VARCHAR(100))").arg(encoding));
         for (const Case& c : cases) {
             SCOPED_TRACE(c.what);
-            texts.Run("INSERT INTO Notes (Text) VALUES (?)", {c.notes});
-            const qint64 row = texts.Select("SELECT max(rowid) FROM Notes")[0][0].toLongLong();
-            EXPECT_EQ(texts.TextStart("Notes", "Text", row, c.characters), runtime::LeftCharacters(c.notes.toString(), c.characters));
+            const int key = 1000 - int(texts.Select("SELECT count(*) FROM Notes")[0][0].toInt());
+            texts.Run("INSERT INTO Notes (NoteID, Text) VALUES (?, ?)", {key, c.notes});
+            EXPECT_EQ(texts.TextStart("Notes", "Text", "NoteID", key, c.characters),
+                      runtime::LeftCharacters(c.notes.toString(), c.characters));
         }
-        EXPECT_EQ(texts.TextStart("Notes", "Text", 999, 5), "");
+        EXPECT_EQ(texts.TextStart("Notes", "Text", "NoteID", 5, 5), "") << "no such row";
         texts.Close();
     }
 }

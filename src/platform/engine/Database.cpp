@@ -65,8 +65,14 @@ void Database::Select(const QString& sql, const QVariantList& params, const std:
     }
 }
 
-QString Database::TextStart(const QString& table, const QString& column, qint64 rowid, int characters) const {
+QString Database::TextStart(const QString& table, const QString& column, const QString& keyColumn, const QVariant& key,
+                            int characters) const {
     auto& d = impl();
+    // The row as SQLite numbers it, which a key column need not be.
+    const QList<QVariantList> found =
+        Select(QString("SELECT rowid FROM %1 WHERE %2 = ?").arg(quoteName(table), quoteName(keyColumn)), {key});
+    if (found.isEmpty()) return {};
+    const qint64 rowid = found[0].value(0).toLongLong();
     // Incremental reading takes the first bytes of a value and no more; SQL would load it whole.
     // It reads the file's own bytes, so only a file that keeps its texts in UTF-8 is read so.
     sqlite3_blob* blob = nullptr;

@@ -117,9 +117,11 @@ public:
     };
     void ForEach(const QString& sql, const QVariantList& params, const std::function<void(const Row&)>& each) const;
 
-    // The first `characters` characters of a text in a row of a table, read without the rest of
-    // it: a text of megabytes costs no more than a short one. Empty for a null.
-    QString TextStart(const QString& table, const QString& column, qint64 rowid, int characters) const;
+    // The first `characters` characters of a text in the row of a table whose `keyColumn` holds
+    // `key`, read without the rest of it: a text of megabytes costs no more than a short one.
+    // Empty for a null or no such row.
+    QString TextStart(const QString& table, const QString& column, const QString& keyColumn, const QVariant& key,
+                      int characters) const;
 
     // A function SQL text can call on this connection while it is open, by name with a fixed
     // number of arguments; `fn` gets them as program values and gives the result. A deterministic
