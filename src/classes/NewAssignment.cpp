@@ -1,6 +1,7 @@
 #include "NewAssignment.h"
 
 #include "data/Averages.h"
+#include "data/Categories.h"
 #include "data/Schema.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/Steps.h"
@@ -8,6 +9,7 @@
 #include "shell/Context.h"
 #include "platform/ui/Labels.h"
 
+#include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -35,7 +37,11 @@ NewAssignment::NewAssignment(Context& ctx) : Form(ctx, nullptr, Qt::Dialog | Qt:
     NameByLabel(DescriptionLabel, DescriptionBox);
     NameByLabel(MaximumPointsLabel, MaximumPointsBox);
     NameByLabel(DateLabel, DateBox);
+    CategoryLabel = new QLabel("Category:");
+    CategoryList = new QComboBox;
+    CategoryList->setObjectName("CategoryList");
     NameByLabel(WeightLabel, WeightBox);
+    NameByLabel(CategoryLabel, CategoryList);
     AddCommand = new QPushButton("Add");
     AddCommand->setDefault(true);
     CancelCommand = new QPushButton("Cancel");
@@ -50,6 +56,8 @@ NewAssignment::NewAssignment(Context& ctx) : Form(ctx, nullptr, Qt::Dialog | Qt:
     layout->addWidget(DateBox, 3, 1);
     layout->addWidget(WeightLabel, 4, 0);
     layout->addWidget(WeightBox, 4, 1);
+    layout->addWidget(CategoryLabel, 5, 0);
+    layout->addWidget(CategoryList, 5, 1);
     layout->addWidget(AddCommand, 1, 2);
     layout->addWidget(CancelCommand, 2, 2);
     layout->addWidget(Command1, 3, 2);
@@ -57,6 +65,7 @@ NewAssignment::NewAssignment(Context& ctx) : Form(ctx, nullptr, Qt::Dialog | Qt:
     setTabOrder(DescriptionBox, MaximumPointsBox);
     setTabOrder(MaximumPointsBox, DateBox);
     setTabOrder(DateBox, WeightBox);
+    setTabOrder(WeightBox, CategoryList);
     connect(AddCommand, &QPushButton::clicked, this, &NewAssignment::AddCommand_Click);
     connect(CancelCommand, &QPushButton::clicked, this, &NewAssignment::CancelCommand_Click);
     connect(Command1, &QPushButton::clicked, this, &NewAssignment::Command1_Click);
@@ -72,6 +81,14 @@ void NewAssignment::Form_Activate() {
     WeightBox->setPlaceholderText(weighted ? QString() : kWeightsNotUsed);
     WeightBox->setToolTip(weighted ? QString() : kWeightsNotUsedWhy);
     WeightBox->setAccessibleDescription(WeightBox->toolTip());
+    // The class's categories, when it has them.
+    QList<categories::Stored> classCategories;
+    steps::Ignore([&] { classCategories = categories::OfClass(m_ctx.state.CurrentDB, m_ctx.state.CurrentClassID); });
+    CategoryList->clear();
+    CategoryList->addItem("None", 0);
+    for (const categories::Stored& c : std::as_const(classCategories)) CategoryList->addItem(c.name, c.rules.id);
+    CategoryLabel->setVisible(!classCategories.isEmpty());
+    CategoryList->setVisible(!classCategories.isEmpty());
     DescriptionBox->setFocus();
 }
 
@@ -102,6 +119,8 @@ void NewAssignment::AddCommand_Click() {
         return;
     }
     try {
+        // The assignment and its category in one step.
+        engine::Transaction step(st.CurrentDB);
         st.AssignmentsRS.AddNew();
         st.AssignmentsRS.setField("Description", runtime::Trim(DescriptionBox->text()));
         st.AssignmentsRS.setField("MaximumPoints", *runtime::ParseNumber(MaximumPointsBox->text()));
@@ -110,7 +129,11 @@ void NewAssignment::AddCommand_Click() {
         st.AssignmentsRS.setField("Weight", weight.isEmpty() ? 1.0 : *runtime::ParseNumber(weight));
         st.AssignmentsRS.Update();
         st.AssignmentsRS.setBookmark(st.AssignmentsRS.LastModified());
-        m_added = st.AssignmentsRS.field("AssignmentID").toInt();
+        const std::int32_t added = st.AssignmentsRS.field("AssignmentID").toInt();
+        if (const std::int32_t category = CategoryList->currentData().toInt(); category > 0)
+            categories::Assign(st.CurrentDB, added, category, false);
+        step.Commit();
+        m_added = added;
     } catch (const engine::DbError& e) {
         ui.MsgBox("The assignment was not added. " + schema::RefusalMessage(e));
         return;

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -37,6 +38,8 @@ public:
     QLineEdit* DateBox;
     QLabel* WeightLabel;
     QLineEdit* WeightBox;
+    QLabel* CategoryLabel;      // shown in a class with categories
+    QComboBox* CategoryList;
     QPushButton* AddCommand;
     QPushButton* CancelCommand;
     QPushButton* Command1;

@@ -3,6 +3,7 @@
 
 #include "ByHandFixture.h"
 #include "classes/CategoriesForm.h"
+#include "classes/NewAssignment.h"
 #include "platform/ui/GridModel.h"
 
 #include <QApplication>
@@ -105,6 +106,28 @@ TEST_F(CategoriesByHandTest, CategoriesMadeInTheWindowCountInTheAverages) {
     EXPECT_TRUE(dropped(1, kQ3));
     EXPECT_EQ(f->CategoryList->currentText(), "Quizzes");
     EXPECT_EQ(QApplication::focusWidget(), f->CategoryList) << "the keyboard stays in the list";
+
+    // A new assignment is put in a category as it is added.
+    bool listed = false;
+    ui.onModal([&](Form& form) {
+        auto& d = dynamic_cast<NewAssignment&>(form);
+        user::activate(&d);
+        listed = d.CategoryList->isVisible() && d.CategoryList->count() == 3;
+        user::type("Q4");
+        user::keys("Tab");
+        user::type("10");
+        user::keys("Tab");
+        user::type(runtime::FormatShortDate(QDate(2026, 9, 20)));
+        d.CategoryList->setFocus();
+        user::keys("Down");  // None to Quizzes
+        user::click(d.AddCommand);
+    });
+    choose({"Assignments", "Add Assignment"});
+    EXPECT_TRUE(listed);
+    EXPECT_EQ(fileValue("SELECT Name FROM Categories JOIN AssignmentCategories USING (CategoryID) JOIN Assignments USING "
+                        "(AssignmentID) WHERE Description = 'Q4'")
+                  .toString(),
+              "Quizzes");
     EXPECT_TRUE(ui.allAnswersUsed());
 }
 
