@@ -344,22 +344,15 @@ void CategoriesForm::DeleteCommand_Click() {
     if (store("Delete Category " + c.name, [&] { categories::Remove(st.CurrentDB, c.rules.id); })) fill(0);
 }
 
-void CategoriesForm::UpCommand_Click() {
-    const int row = Table->currentRow();
-    if (row <= 0 || row >= m_categories.size()) return;
-    QList<std::int32_t> order;
-    for (const categories::Stored& c : std::as_const(m_categories)) order << c.rules.id;
-    order.swapItemsAt(row, row - 1);
-    if (store("Move Category " + m_categories[row].name, [&] { categories::Reorder(m_ctx.state.CurrentDB, order); }))
-        fill(order[row - 1]);
-}
+void CategoriesForm::UpCommand_Click() { move(-1); }
+void CategoriesForm::DownCommand_Click() { move(+1); }
 
-void CategoriesForm::DownCommand_Click() {
-    const int row = Table->currentRow();
-    if (row < 0 || row + 1 >= m_categories.size()) return;
+void CategoriesForm::move(int by) {
+    const int row = Table->currentRow(), to = row + by;
+    if (row < 0 || row >= m_categories.size() || to < 0 || to >= m_categories.size()) return;
     QList<std::int32_t> order;
     for (const categories::Stored& c : std::as_const(m_categories)) order << c.rules.id;
-    order.swapItemsAt(row, row + 1);
+    order.swapItemsAt(row, to);
     if (store("Move Category " + m_categories[row].name, [&] { categories::Reorder(m_ctx.state.CurrentDB, order); }))
-        fill(order[row + 1]);
+        fill(order[to]);
 }

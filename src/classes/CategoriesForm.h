@@ -59,6 +59,8 @@ public:
 
 private:
     void fill(std::int32_t choose);
+    // Moves the chosen category up (-1) or down (+1) the list.
+    void move(int by);
     void fillAssignments(int row);
     void assignmentChosen();
     void rowChosen();

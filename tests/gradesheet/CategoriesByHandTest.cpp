@@ -29,7 +29,7 @@ TEST_F(CategoriesByHandTest, CategoriesMadeInTheWindowCountInTheAverages) {
     EXPECT_EQ(f->GradeGrid->TextMatrix(1, f->GradeGrid->FixedCols() - 1), runtime::FormatPercent(17.0 / 80));
 
     EXPECT_FALSE(f->CategoryList->isVisible()) << "no categories, no category in the assignment panel";
-    QStringList notes, rows;
+    QStringList notes, rows, order;
     ui.onModal([&](Form& form) {
         auto& w = dynamic_cast<CategoriesForm&>(form);
         user::activate(&w);
@@ -62,6 +62,13 @@ TEST_F(CategoriesByHandTest, CategoriesMadeInTheWindowCountInTheAverages) {
             user::click(w.PutCommand);
         }
         notes << w.SharesNote->text();
+        // Quizzes moved below Tests, and back.
+        user::click(w.Table->viewport(), w.Table->visualItemRect(w.Table->item(0, 0)).center());
+        user::click(w.DownCommand);
+        order << w.Table->item(0, 0)->text() + ", " + w.Table->item(1, 0)->text();
+        EXPECT_EQ(w.Table->currentRow(), 1) << "the moved category stays chosen";
+        user::click(w.UpCommand);
+        order << w.Table->item(0, 0)->text() + ", " + w.Table->item(1, 0)->text();
         user::click(w.CloseCommand);
     });
     choose({"Classes", "Categories..."});
@@ -69,6 +76,7 @@ TEST_F(CategoriesByHandTest, CategoriesMadeInTheWindowCountInTheAverages) {
     EXPECT_EQ(ui.messages[0], "A weight is a number of 0 or more.");
     ui.messages.clear();
     EXPECT_EQ(rows, (QStringList{"Quizzes | 40 | Drop lowest 1", "Tests | 60 | None", "Other (no category) | 0 | None"}));
+    EXPECT_EQ(order, (QStringList{"Tests, Quizzes", "Quizzes, Tests"}));
     ASSERT_EQ(notes.size(), 3);
     EXPECT_TRUE(notes[0].startsWith("The class has no categories")) << notes[0].toStdString();
     EXPECT_TRUE(notes[1].startsWith("Other weighs 0")) << notes[1].toStdString();
