@@ -67,6 +67,26 @@ double OtherWeight(const engine::Database& db, std::int32_t classId) {
     return rows.isEmpty() ? 0 : rows[0].value(0).toDouble();
 }
 
+QString ShortName(const QString& name) {
+    constexpr int kShort = 8;
+    const QString trimmed = runtime::Trim(name);
+    if (trimmed.size() <= kShort) return trimmed;
+    const QStringList words = trimmed.split(' ', Qt::SkipEmptyParts);
+    if (words.size() == 1) return trimmed.left(kShort - 1) + ".";
+    QString initials;
+    for (const QString& w : words) initials += w.at(0).toUpper();
+    return initials.left(kShort);
+}
+
+QHash<std::int32_t, QString> ShortNamesByAssignment(const engine::Database& db, std::int32_t classId) {
+    QHash<std::int32_t, QString> names;
+    if (!HasTables(db)) return names;
+    db.ForEach("SELECT AssignmentCategories.AssignmentID, Categories.Name FROM AssignmentCategories INNER JOIN Categories "
+               "ON AssignmentCategories.CategoryID = Categories.CategoryID WHERE Categories.ClassID = ?",
+               {classId}, [&](const engine::Database::Row& r) { names.insert(r.toInt(0), ShortName(r.toString(1))); });
+    return names;
+}
+
 QString Problem(const QString& name, double weight, Rule rule, int count) {
     const QString trimmed = runtime::Trim(name);
     if (trimmed.isEmpty()) return "A category needs a name.";

@@ -3,6 +3,7 @@
 #include "CategoryRules.h"
 #include "platform/engine/Engine.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -33,6 +34,12 @@ struct Stored {
 QList<Stored> OfClass(const engine::Database& db, std::int32_t classId);
 // The weight of the class's uncategorised assignments ("Other"); 0 when none was given.
 double OtherWeight(const engine::Database& db, std::int32_t classId);
+
+// The category's name short enough for a column's heading: the name itself up to 8 characters,
+// else the initials of its words ("Lab reports": "LR"), or a single long word's first letters.
+QString ShortName(const QString& name);
+// The short names of the categories of the class's assignments, by assignment.
+QHash<std::int32_t, QString> ShortNamesByAssignment(const engine::Database& db, std::int32_t classId);
 
 // What a category may be, in the teacher's words; empty when it may. The name is trimmed first.
 QString Problem(const QString& name, double weight, Rule rule, int count);

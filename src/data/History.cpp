@@ -11,7 +11,7 @@ using engine::DbError;
 
 struct Kept {
     QString table;
-    QStringList keys;  // among StudentID, AssignmentID, ClassID
+    QStringList keys;  // among kKeyColumns
     QStringList fields;
 };
 
@@ -22,11 +22,14 @@ const QList<Kept>& keptTables() {
         {"Assignments", {"AssignmentID"}, {"Description", "ClassID", "MaximumPoints", "Date", "Weight"}},
         {"StudentClass", {"StudentID", "ClassID"}, {"Grade"}},
         {"Scores", {"StudentID", "AssignmentID"}, {"Score", "Late", "Drop"}},
+        {"Categories", {"CategoryID"}, {"ClassID", "Name", "Weight", "Rule", "RuleCount", "SumBy", "Position"}},
+        {"AssignmentCategories", {"AssignmentID"}, {"CategoryID", "NeverDrop"}},
+        {"CategoryOther", {"ClassID"}, {"Weight"}},
     };
     return tables;
 }
 
-const QStringList kKeyColumns{"StudentID", "AssignmentID", "ClassID"};
+const QStringList kKeyColumns{"StudentID", "AssignmentID", "ClassID", "CategoryID"};
 
 
 // The History table as this program makes it.
@@ -40,12 +43,20 @@ const char* const kCreateTable =
     "AssignmentID INTEGER NOT NULL DEFAULT 0, "
     "ClassID INTEGER NOT NULL DEFAULT 0, "
     "Old TEXT, "
-    "New TEXT)";
+    "New TEXT, "
+    "CategoryID INTEGER NOT NULL DEFAULT 0)";
+// A history kept before categories lacks the column of their key; it gets it when the file is
+// first written to.
+const char* const kAddCategoryColumn = "ALTER TABLE main.History ADD COLUMN CategoryID INTEGER NOT NULL DEFAULT 0";
 const QStringList kIndexes{
     "CREATE INDEX IF NOT EXISTS HistoryStudent ON History (StudentID, AssignmentID)",
     "CREATE INDEX IF NOT EXISTS HistoryAssignment ON History (AssignmentID)",
 };
 const QStringList kColumns{"Id", "Step", "At", "TableName", "StudentID", "AssignmentID", "ClassID", "Old", "New"};
+
+bool hasCategoryColumn(const engine::Database& db) {
+    return db.FieldNames("History").contains("CategoryID", Qt::CaseInsensitive);
+}
 
 // The trigger that records one kind of change of a table's rows. The keystrokes of a step on one
 // row change the step's last entry instead of adding one; an entry that ends where it began goes.
@@ -78,7 +89,7 @@ QString triggerSql(const Kept& t, const QString& event) {
     }
     return QString("CREATE TEMP TRIGGER IF NOT EXISTS %1 AFTER %2 BEGIN "
                    "UPDATE History SET New = %3, At = %4 WHERE %5 AND Step = %6 AND TableName = '%7' AND %8; "
-                   "INSERT INTO History (Step, At, TableName, StudentID, AssignmentID, ClassID, Old, New) "
+                   "INSERT INTO History (Step, At, TableName, StudentID, AssignmentID, ClassID, CategoryID, Old, New) "
                    "SELECT %6, %4, '%7', %9, %10, %3 WHERE changes() = 0; "
                    "DELETE FROM History WHERE %5 AND Old IS New; "
                    "END")
@@ -100,16 +111,28 @@ Change changeFrom(const QVariantList& r) {
     c.classId = r.value(6).toInt();
     c.before = r.value(7).isNull() ? QString() : r.value(7).toString();
     c.after = r.value(8).isNull() ? QString() : r.value(8).toString();
+    c.category = r.value(9).toInt();
     return c;
 }
 
-const QString kSelectChanges = "SELECT Id, Step, At, TableName, StudentID, AssignmentID, ClassID, Old, New FROM History ";
+// The start of a query of changes; a history kept before categories (a file open only for
+// reading) reads as if every change had no category.
+QString selectChanges(const engine::Database& db) {
+    return QString("SELECT Id, Step, At, TableName, StudentID, AssignmentID, ClassID, Old, New, %1 FROM History ")
+        .arg(hasCategoryColumn(db) ? "CategoryID" : "0");
+}
 
 }  // namespace
 
 QStringList KeptFields(const QString& table) {
     for (const Kept& t : keptTables())
         if (t.table == table) return t.fields;
+    return {};
+}
+
+QStringList KeyColumns(const QString& table) {
+    for (const Kept& t : keptTables())
+        if (t.table == table) return t.keys;
     return {};
 }
 
@@ -172,6 +195,7 @@ void Recorder::Attach(engine::Database& db) {
     if (m->problem.isEmpty() && !db.TableExists("History")) m->problem = "the file has no history table";
     if (m->problem.isEmpty()) {
         try {
+            if (!hasCategoryColumn(db)) db.Execute(kAddCategoryColumn);
             for (const QString& sql : kIndexes) db.Execute(sql);
         } catch (const DbError& e) {
             m->problem = e.description();
@@ -196,9 +220,11 @@ void Recorder::Attach(engine::Database& db) {
             const QVariant& v = args.value(0);
             return v.typeId() == QMetaType::Double ? QVariant(double(float(v.toDouble()))) : v;
         });
-        for (const Kept& t : keptTables())
+        for (const Kept& t : keptTables()) {
+            if (!db.TableExists(t.table)) continue;  // a file without categories
             for (const QString& event : {QString("INSERT"), QString("UPDATE"), QString("DELETE")})
                 db.Execute(triggerSql(t, event));
+        }
         m->attached = true;
     } catch (const DbError& e) {
         // Nothing is recorded, and nothing can be undone; the grade book works as before.
@@ -310,7 +336,7 @@ std::int64_t Recorder::RecordApart(const std::function<void()>& change) {
 QList<Change> Recorder::StepChanges(std::int64_t step) const {
     QList<Change> changes;
     if (!m->attached) return changes;
-    for (const QVariantList& r : m->db.Select(kSelectChanges + "WHERE Id >= ? AND Step = ? ORDER BY Id", {qlonglong(step), qlonglong(step)}))
+    for (const QVariantList& r : m->db.Select(selectChanges(m->db) + "WHERE Id >= ? AND Step = ? ORDER BY Id", {qlonglong(step), qlonglong(step)}))
         changes << changeFrom(r);
     return changes;
 }
@@ -336,7 +362,7 @@ QList<Change> Changes(const engine::Database& db, Scope scope, std::int32_t stud
     }
     params << limit;
     QList<Change> changes;
-    db.Select(kSelectChanges + where + "ORDER BY Id DESC LIMIT ?", params, [&](QVariantList&& r) { changes << changeFrom(r); });
+    db.Select(selectChanges(db) + where + "ORDER BY Id DESC LIMIT ?", params, [&](QVariantList&& r) { changes << changeFrom(r); });
     return changes;
 }
 

@@ -24,6 +24,8 @@ namespace history {
 // The fields a change keeps of a row of the table, in the order of its JSON arrays. A student's
 // average is not kept: it follows the scores and is computed again.
 QStringList KeptFields(const QString& table);
+// The columns that find the table's row (among StudentID, AssignmentID, ClassID, CategoryID).
+QStringList KeyColumns(const QString& table);
 
 struct Change {
     std::int64_t id = 0;
@@ -33,6 +35,7 @@ struct Change {
     std::int32_t student = 0;     // the row's keys; 0 where the table has no such key
     std::int32_t assignment = 0;
     std::int32_t classId = 0;
+    std::int32_t category = 0;
     // What the row held before and after, as the file keeps it: a JSON array of the row's
     // fields in the order of KeptFields, or a null text where there was no row.
     QString before;

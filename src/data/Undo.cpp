@@ -5,26 +5,33 @@
 
 #include <QHash>
 #include <QSet>
-#include <algorithm>
 
 namespace history {
 namespace {
 
 using engine::DbError;
 
-QStringList keyColumns(const Change& c) {
-    if (c.table == "Scores") return {"StudentID", "AssignmentID"};
-    if (c.table == "StudentClass") return {"StudentID", "ClassID"};
-    if (c.table == "Students") return {"StudentID"};
-    if (c.table == "Assignments") return {"AssignmentID"};
-    return {"ClassID"};
-}
+QStringList keyColumns(const Change& c) { return KeyColumns(c.table); }
 
 QVariantList keyValues(const Change& c) {
     QVariantList values;
     for (const QString& k : keyColumns(c))
-        values << (k == "StudentID" ? c.student : k == "AssignmentID" ? c.assignment : c.classId);
+        values << (k == "StudentID"      ? c.student
+                   : k == "AssignmentID" ? c.assignment
+                   : k == "CategoryID"   ? c.category
+                                         : c.classId);
     return values;
+}
+
+// The fields of the table the file keeps in single precision (none in a table of this program's
+// own beside the grade book).
+QStringList singleFields(const QString& table) {
+    QStringList single;
+    for (const schema::Table& t : schema::Tables())
+        if (t.name == table)
+            for (const schema::Field& f : t.fields)
+                if (f.type == schema::FieldType::Single) single << f.name;
+    return single;
 }
 
 
@@ -52,7 +59,7 @@ void setRow(engine::Database& db, const Change& c, const QString& row) {
     // The row's JSON is read by SQLite, which keeps integers and real numbers apart; a
     // single-precision number comes back exactly as it was stored.
     const QStringList fields = KeptFields(c.table);
-    const QList<schema::Field>& declared = schema::TableNamed(c.table).fields;
+    const QStringList single = singleFields(c.table);
     QStringList columns, values, updates, keys;
     const QVariantList params = keyValues(c) << row;
     const QString json = QString("?%1").arg(params.size());
@@ -62,12 +69,9 @@ void setRow(engine::Database& db, const Change& c, const QString& row) {
     }
     columns = keys;
     for (int i = 0; i < fields.size(); ++i) {
-        const bool single = std::any_of(declared.begin(), declared.end(), [&](const schema::Field& f) {
-            return f.name == fields[i] && f.type == schema::FieldType::Single;
-        });
         const QString value = QString("json_extract(%1, '$[%2]')").arg(json).arg(i);
         columns << engine::quoteName(fields[i]);
-        values << (single ? "history_single(" + value + ")" : value);
+        values << (single.contains(fields[i]) ? "history_single(" + value + ")" : value);
         updates << QString("%1 = excluded.%1").arg(engine::quoteName(fields[i]));
     }
     // "WHERE true" tells the upsert from the join a SELECT could go on with.
@@ -81,6 +85,9 @@ QString describeRow(const Change& c) {
     if (c.table == "StudentClass") return "a roster entry";
     if (c.table == "Students") return "a student";
     if (c.table == "Assignments") return "an assignment";
+    if (c.table == "Categories") return "a category";
+    if (c.table == "AssignmentCategories") return "an assignment's category";
+    if (c.table == "CategoryOther") return "the weight of Other";
     return "a class";
 }
 
@@ -92,8 +99,12 @@ void addClassesOf(const engine::Database& db, const QList<Change>& changes, QLis
     };
     QSet<std::int32_t> assignments;  // each read once: a step may hold a whole column of scores
     for (const Change& c : changes) {
-        if (c.table == "Classes" || c.table == "StudentClass") add(c.classId);
-        if ((c.table == "Scores" || c.table == "Assignments") && !assignments.contains(c.assignment)) {
+        if (c.table == "Classes" || c.table == "StudentClass" || c.table == "CategoryOther") add(c.classId);
+        if (c.table == "Categories")  // its class is its first field
+            for (const QString& row : {c.before, c.after})
+                if (const auto values = Values(row)) add(values->value(0).toInt());
+        if ((c.table == "Scores" || c.table == "Assignments" || c.table == "AssignmentCategories") &&
+            !assignments.contains(c.assignment)) {
             assignments.insert(c.assignment);
             for (const QVariantList& r : db.Select("SELECT ClassID FROM Assignments WHERE AssignmentID = ?", {c.assignment}))
                 add(r.value(0).toInt());
@@ -113,7 +124,8 @@ Outcome apply(ProgramState& st, const QList<Change>& changes, bool check, std::i
             QSet<QString> seen;
             for (auto c = changes.crbegin(); c != changes.crend(); ++c) {
                 const QString key = c->table + keyMatch(*c) + QString::number(c->student) + "/" +
-                                    QString::number(c->assignment) + "/" + QString::number(c->classId);
+                                    QString::number(c->assignment) + "/" + QString::number(c->classId) + "/" +
+                                    QString::number(c->category);
                 if (seen.contains(key)) continue;
                 seen.insert(key);
                 if (currentRow(db, *c) != c->after) {
@@ -178,11 +190,12 @@ Outcome Redo(ProgramState& st) { return takeBack(st, st.History.TakeRedo(), &Rec
 
 Outcome Restore(ProgramState& st, const Change& change, const QString& what) {
     QList<Change> changes{change};
-    // A deleted class or assignment took its scores, assignments and roster with it.
+    // A deleted class or assignment took its scores, assignments, roster and categories with it
+    // (an assignment's category emptied when its class's categories went, then the row itself).
     if ((change.table == "Classes" || change.table == "Assignments") && change.after.isNull()) {
         changes.clear();
         for (const Change& c : st.History.StepChanges(change.step))
-            if (c.after.isNull() && c.id <= change.id) changes << c;
+            if (c.id <= change.id && (c.after.isNull() || c.table == "AssignmentCategories")) changes << c;
     }
     std::int64_t recorded = 0;
     Outcome out = apply(st, changes, false, recorded);

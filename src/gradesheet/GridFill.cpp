@@ -138,6 +138,13 @@ void GradeForm::FillGradeGrid() {
             }
         });
     }
+    steps::Ignore([&] { m_categorised = !categories::OfClass(st.CurrentDB, st.CurrentClassID).isEmpty(); });
+    // Under each heading, the short name of the assignment's category.
+    if (m_categorised && assignments > 0)
+        steps::Ignore([&] {
+            const QHash<std::int32_t, QString> tags = categories::ShortNamesByAssignment(st.CurrentDB, st.CurrentClassID);
+            for (int c = fixedCols + 1; c < cols; ++c) GradeGrid->setHeadingTag(c, tags.value(AssignmentIDs[c]));
+        });
     if (students > 0 && assignments > 0) {
         // The class's enrolments and scores are read in one pass each and put in their cells; the
         // file's size does not enter into it.
@@ -172,7 +179,6 @@ void GradeForm::FillGradeGrid() {
                 });
         });
         for (auto it = m_cellMarks.cbegin(); it != m_cellMarks.cend(); ++it) showCellMarks(it.key().first, it.key().second);
-        steps::Ignore([&] { m_categorised = !categories::OfClass(st.CurrentDB, st.CurrentClassID).isEmpty(); });
         for (int r = fixedRows; r < rows; ++r) showDrops(r);
         markNotStoredCells();
     }

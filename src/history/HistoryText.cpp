@@ -38,6 +38,10 @@ QString Describer::ClassName(std::int32_t id) {
     return name("SELECT ClassName FROM Classes WHERE ClassID = ?", id, m_classes, "class %1 (deleted)");
 }
 
+QString Describer::CategoryName(std::int32_t id) {
+    return name("SELECT Name FROM Categories WHERE CategoryID = ?", id, m_categories, "category %1 (deleted)");
+}
+
 QString Describer::values(const Change& c, const std::optional<QVariantList>& v) {
     if (!v) {
         if (c.table == "StudentClass") return "not on the roster";
@@ -61,6 +65,18 @@ QString Describer::values(const Change& c, const std::optional<QVariantList>& v)
         const QDate date = QDate::fromString(v->value(3).toString().left(10), Qt::ISODate);
         if (date.isValid()) parts << runtime::FormatShortDate(date);
         if (!v->value(4).isNull()) parts << "weight " + number(v->value(4));
+    } else if (c.table == "Categories") {
+        parts << v->value(1).toString() << "weight " + number(v->value(2));
+        const int count = v->value(4).toInt();
+        if (v->value(3).toInt() == 1) parts << QString("drop lowest %1").arg(count);
+        if (v->value(3).toInt() == 2) parts << QString("keep highest %1").arg(count);
+        parts << (v->value(5).toInt() == 1 ? "each assignment equal" : "by points");
+        parts << QString("place %1").arg(v->value(6).toInt());
+    } else if (c.table == "AssignmentCategories") {
+        parts << (v->value(0).isNull() ? QString("None") : CategoryName(v->value(0).toInt()));
+        if (set(v->value(1))) parts << "never dropped";
+    } else if (c.table == "CategoryOther") {
+        parts << "weight " + number(v->value(0));
     } else {
         parts << v->value(0).toString();
         if (!v->value(1).toString().isEmpty()) parts << v->value(1).toString();
@@ -85,6 +101,12 @@ Line Describer::Describe(const Change& c) {
         line.what = "Student " + held(1) + ", " + held(0);
     } else if (c.table == "Assignments") {
         line.what = QString("Assignment %1 of %2").arg(held(0), ClassName(row.value(1).toInt()));
+    } else if (c.table == "Categories") {
+        line.what = QString("Category %1 of %2").arg(held(1), ClassName(row.value(0).toInt()));
+    } else if (c.table == "AssignmentCategories") {
+        line.what = "Category of " + AssignmentName(c.assignment);
+    } else if (c.table == "CategoryOther") {
+        line.what = "Other of " + ClassName(c.classId);
     } else {
         line.what = "Class " + held(0);
     }

@@ -25,6 +25,7 @@ public:
     QString StudentName(std::int32_t id);
     QString AssignmentName(std::int32_t id);
     QString ClassName(std::int32_t id);
+    QString CategoryName(std::int32_t id);
 
 private:
     QString name(const QString& sql, std::int32_t id, QHash<std::int32_t, QString>& cache, const QString& missing);
@@ -32,7 +33,7 @@ private:
     const engine::Database& m_db;
     QLocale m_locale;
     QString m_format;  // the locale's short date and time
-    QHash<std::int32_t, QString> m_students, m_assignments, m_classes;
+    QHash<std::int32_t, QString> m_students, m_assignments, m_classes, m_categories;
 };
 
 }  // namespace history

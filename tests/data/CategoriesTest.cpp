@@ -98,6 +98,16 @@ TEST_F(CategoriesTest, WhatACategoryMayBeIsTold) {
     EXPECT_TRUE(categories::OfClass(db, cls).isEmpty());
 }
 
+// The name under a column's heading stays short.
+TEST(CategoryShortName, FitsAHeading) {
+    const struct {
+        QString name, shown;
+    } cases[] = {{"Tests", "Tests"},          {" Homework ", "Homework"}, {"Presentations", "Present."},
+                 {"Lab reports", "LR"},       {"Essays and projects", "EAP"}, {"Übungen zum Lesen", "ÜZL"},
+                 {"a b c d e f g h i j", "ABCDEFGH"}};
+    for (const auto& c : cases) EXPECT_EQ(categories::ShortName(c.name), c.shown) << c.name.toStdString();
+}
+
 }  // namespace
 
 namespace {

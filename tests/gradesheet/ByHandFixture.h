@@ -5,6 +5,7 @@
 // idle. Every check reads the data file or what the window shows.
 
 #include "data/Averages.h"
+#include "data/Categories.h"
 #include "gradesheet/GradeForm.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/GridControl.h"
@@ -157,6 +158,7 @@ protected:
         user::keys(keys);
         user::waitUntilIdle();
     }
+    bool categorised() { return !categories::OfClass(ctx->state.CurrentDB, ctx->state.CurrentClassID).isEmpty(); }
     // Every enrolled student's stored average is the one their stored scores give: the points over
     // the maximum points of what counts, or the weighted mean of its fractions (written here in SQL).
     void expectStoredAveragesFollowTheScores(const std::string& what) {
@@ -172,7 +174,10 @@ protected:
             QString("SELECT sc.StudentID, sc.Average, (%1) FROM StudentClass sc WHERE sc.ClassID = ?").arg(sum), {classId},
             [&](const engine::Database::Row& r) {
                 const double stored = r.isNull(1) ? 0.0 : r.toDouble(1);
-                const double scores = r.isNull(2) ? 0.0 : r.toDouble(2);
+                // A class with categories adds them up by the rules its own tests check by hand.
+                const double scores = categorised() ? averages::FromScores(ctx->state.CurrentDB, r.toInt(0), classId, weighted).average
+                                      : r.isNull(2) ? 0.0
+                                                    : r.toDouble(2);
                 EXPECT_NEAR(stored, scores, 1e-6) << what << ": the stored average of student " << r.toInt(0);
             });
     }
@@ -197,7 +202,10 @@ protected:
                                                 .arg(student)
                                                 .arg(ctx->state.CurrentClassID))
                                       .toDouble();
-            EXPECT_EQ(stored, double(runtime::ToSingle(running.value()))) << what << ": row " << r;
+            const double computed =
+                categorised() ? averages::FromScores(ctx->state.CurrentDB, student, ctx->state.CurrentClassID, weighted).average
+                              : running.value();
+            EXPECT_EQ(stored, double(runtime::ToSingle(computed))) << what << ": row " << r;
             EXPECT_EQ(grid->TextMatrix(r, 1), runtime::FormatPercent(stored)) << what << ": row " << r;
             for (int c = kQ1; c < grid->Cols(); ++c) {
                 const QVariant score = storedScore(student, sheet().AssignmentIDs.value(c));

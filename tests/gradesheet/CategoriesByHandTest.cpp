@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QTableWidget>
 
@@ -83,6 +84,11 @@ TEST_F(CategoriesByHandTest, CategoriesMadeInTheWindowCountInTheAverages) {
     EXPECT_EQ(notes[2], "The weights add up to 100.");
     EXPECT_FLOAT_EQ(fileValue(QString("SELECT Average FROM StudentClass WHERE StudentID = %1").arg(students[0])).toFloat(), 0.46f);
     EXPECT_EQ(f->GradeGrid->TextMatrix(1, f->GradeGrid->FixedCols() - 1), runtime::FormatPercent(0.46));
+    const auto heading = [&](int col) { return f->GradeGrid->table()->model()->headerData(col, Qt::Horizontal).toString(); };
+    EXPECT_EQ(heading(kQ1), "Q1\nQuizzes") << "the category's name under the heading";
+    EXPECT_EQ(heading(kQ3), "Q3\nTests");
+    EXPECT_GT(f->GradeGrid->table()->horizontalHeader()->height(), 3 * f->GradeGrid->fontMetrics().height())
+        << "three lines of heading";
 
     // The dropped score is drawn struck through and said so; it follows each keystroke.
     const auto dropped = [&](int row, int col) {
@@ -114,6 +120,7 @@ TEST_F(CategoriesByHandTest, CategoriesMadeInTheWindowCountInTheAverages) {
     EXPECT_TRUE(dropped(1, kQ3));
     EXPECT_EQ(f->CategoryList->currentText(), "Quizzes");
     EXPECT_EQ(QApplication::focusWidget(), f->CategoryList) << "the keyboard stays in the list";
+    EXPECT_EQ(heading(kQ3), "Q3\nQuizzes");
 
     // A new assignment is put in a category as it is added.
     bool listed = false;

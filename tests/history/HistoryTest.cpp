@@ -1,4 +1,5 @@
 #include "data/Averages.h"
+#include "data/Categories.h"
 #include "data/DataFile.h"
 #include "data/History.h"
 #include "data/Marks.h"
@@ -8,6 +9,8 @@
 
 #include <QFile>
 #include <functional>
+#include <tuple>
+#include <vector>
 
 using namespace fixtures;
 
@@ -15,6 +18,7 @@ namespace {
 
 class HistoryTest : public AppTest {
 public:
+    using AppTest::ctx;
     void SetUp() override {
         AppTest::SetUp();
         createDataFile(path("h.TLR"));
@@ -58,14 +62,40 @@ public:
     int cls = 0, ann = 0, bob = 0, test1 = 0, test2 = 0;
 };
 
-// Each kind of step, done, undone and done again: the file holds exactly what it held before and
-// after, averages included, and the history holds one entry per row changed.
+struct StepCase {
+    const char* what;
+    int entries;  // rows of history the step leaves
+    std::function<void(HistoryTest&)> step;
+};
+
+// Each step, done, undone and done again: the file holds exactly what it held before and after,
+// averages included, and the history holds one entry per row changed.
+void checkUndoAndRedo(HistoryTest& t, const std::vector<StepCase>& cases) {
+    for (const StepCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString before = t.dump();
+        const int rows = t.historyRows();
+        c.step(t);
+        const QString after = t.dump();
+        ASSERT_NE(after, before);
+        EXPECT_EQ(t.historyRows() - rows, c.entries);
+        ASSERT_TRUE(t.history().CanUndo());
+
+        history::Outcome out = history::Undo(t.ctx->state);
+        EXPECT_TRUE(out.done) << out.problem.toStdString();
+        EXPECT_EQ(t.dump().toStdString(), before.toStdString());
+        ASSERT_TRUE(t.history().CanRedo());
+        out = history::Redo(t.ctx->state);
+        EXPECT_TRUE(out.done) << out.problem.toStdString();
+        EXPECT_EQ(t.dump().toStdString(), after.toStdString());
+        out = history::Undo(t.ctx->state);
+        EXPECT_EQ(t.dump(), before);
+        t.history().Forget();
+    }
+}
+
 TEST_F(HistoryTest, EveryKindOfStepIsUndoneAndRedoneExactly) {
-    const struct Case {
-        const char* what;
-        int entries;  // rows of history the step leaves
-        std::function<void(HistoryTest&)> step;
-    } cases[] = {
+    checkUndoAndRedo(*this, {
         {"a score typed over", 1, [](HistoryTest& t) { t.type(t.bob, t.test1, {"9", "9.", "9.5"}); }},
         {"a score typed into an empty cell", 1, [](HistoryTest& t) { t.type(t.bob, t.test2, {"1", "17"}); }},
         {"a score cleared and typed again", 1, [](HistoryTest& t) { t.type(t.ann, t.test1, {"", "7"}); }},
@@ -105,27 +135,72 @@ TEST_F(HistoryTest, EveryKindOfStepIsUndoneAndRedoneExactly) {
              t.db().Run("DELETE FROM StudentClass WHERE StudentID = ? AND ClassID = ?", {t.bob, t.cls});
              t.history().Close();
          }},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        const QString before = dump();
-        const int rows = historyRows();
-        c.step(*this);
-        const QString after = dump();
-        ASSERT_NE(after, before);
-        EXPECT_EQ(historyRows() - rows, c.entries);
-        ASSERT_TRUE(history().CanUndo());
+    });
+}
 
-        history::Outcome out = history::Undo(ctx->state);
-        EXPECT_TRUE(out.done) << out.problem.toStdString();
-        EXPECT_EQ(dump(), before);
-        ASSERT_TRUE(history().CanRedo());
-        out = history::Redo(ctx->state);
-        EXPECT_TRUE(out.done) << out.problem.toStdString();
-        EXPECT_EQ(dump().toStdString(), after.toStdString());
-        out = history::Undo(ctx->state);
-        EXPECT_EQ(dump(), before);
-        history().Forget();
+// The steps of a class's categories, whose averages follow them: each comes back whole, and so do
+// the categories of an assignment or a class deleted and brought back.
+TEST_F(HistoryTest, CategoryStepsAreUndoneAndRedoneExactly) {
+    auto rules = [](const QString& name, double weight, categories::Rule rule, int count) {
+        categories::Stored c;
+        c.name = name;
+        c.rules.weight = weight;
+        c.rules.rule = rule;
+        c.rules.count = count;
+        return c;
+    };
+    const int test3 = addAssignment(db(), cls, "Test 3", 10, QDate(2026, 9, 15), 1);
+    addScore(db(), ann, test3, 2);
+    addScore(db(), bob, test3, 9);
+    const int homework = categories::Add(db(), cls, rules("Homework", 40, categories::Rule::DropLowest, 1));
+    const int tests = categories::Add(db(), cls, rules("Tests", 60, categories::Rule::None, 0));
+    categories::Assign(db(), test1, homework, false);
+    categories::Assign(db(), test3, homework, false);
+    categories::Assign(db(), test2, tests, false);
+    history().Forget();
+    auto step = [](const char* what, std::function<void(HistoryTest&)> change) {
+        return [what, change](HistoryTest& t) {
+            history::StepGuard guard(t.history(), what);
+            engine::Transaction one(t.db());
+            change(t);
+            one.Commit();
+        };
+    };
+    checkUndoAndRedo(*this, {
+        {"a category added", 1, step("Add", [&](HistoryTest& t) { categories::Add(t.db(), t.cls, rules("Labs", 5, categories::Rule::None, 0)); })},
+        {"a rule changed", 1, step("Change", [&](HistoryTest& t) {
+             categories::Stored c = rules("Homework", 40, categories::Rule::KeepHighest, 1);
+             c.rules.id = homework;
+             categories::Change(t.db(), c);
+         })},
+        {"the categories reordered", 2, step("Order", [&](HistoryTest& t) { categories::Reorder(t.db(), {tests, homework}); })},
+        {"a category deleted, its assignments uncategorised", 3,
+         step("Delete", [&](HistoryTest& t) { categories::Remove(t.db(), homework); })},
+        {"an assignment moved and never dropped", 1,
+         step("Move", [&](HistoryTest& t) { categories::Assign(t.db(), t.test1, tests, true); })},
+        {"the weight of Other", 1, step("Other", [&](HistoryTest& t) { categories::SetOtherWeight(t.db(), t.cls, 7); })},
+        {"an assignment deleted with its scores and category", 4,
+         step("Delete", [&](HistoryTest& t) { t.db().Run("DELETE FROM Assignments WHERE AssignmentID = ?", {test3}); })},
+        // 16 rows, and the 3 assignments' categories emptied before they go
+        {"a class deleted with its categories", 19,
+         step("Delete class", [&](HistoryTest& t) { t.db().Run("DELETE FROM Classes WHERE ClassID = ?", {t.cls}); })},
+    });
+
+    // Brought back from the history window, a deleted assignment or class has its categories again.
+    for (const auto& [table, sql, id] : {std::tuple{"Assignments", "DELETE FROM Assignments WHERE AssignmentID = ?", test3},
+                                         std::tuple{"Classes", "DELETE FROM Classes WHERE ClassID = ?", cls}}) {
+        SCOPED_TRACE(table);
+        const QString before = dump();
+        {
+            history::StepGuard guard(history(), "Delete");
+            db().Run(sql, {id});
+        }
+        history::Change deleted;
+        for (const history::Change& c : history::Changes(db(), history::Scope::File, 0, 0, 100))
+            if (c.table == table && c.after.isNull() && deleted.id == 0) deleted = c;
+        ASSERT_NE(deleted.id, 0);
+        EXPECT_TRUE(history::Restore(ctx->state, deleted, "Restore").done);
+        EXPECT_EQ(dump().toStdString(), before.toStdString());
     }
 }
 
@@ -185,6 +260,33 @@ TEST_F(HistoryTest, ErasingAStudentLeavesNoTraceInTheHistory) {
     EXPECT_EQ(scalar(db(), QString("SELECT count(*) FROM History WHERE StudentID = %1").arg(ann)).toInt(), 0);
     EXPECT_EQ(scalar(db(), QString("SELECT count(*) FROM History WHERE StudentID = %1").arg(bob)).toInt(), 1);
     EXPECT_EQ(scalar(db(), "SELECT count(*) FROM History WHERE Old LIKE '%Archer%' OR New LIKE '%Archer%'").toInt(), 0);
+}
+
+// A history kept before categories had a key of their own: its entries stay, and the file records
+// category steps from then on.
+TEST_F(HistoryTest, AnEarlierHistoryIsKeptAndGetsRoomForCategories) {
+    type(ann, test1, {"5"});
+    datafile::CloseDataFile(ctx->state);
+    rawSql(path("h.TLR"),
+           "CREATE TABLE Old (Id INTEGER PRIMARY KEY, Step INTEGER NOT NULL, At TEXT NOT NULL, TableName TEXT NOT NULL, "
+           "StudentID INTEGER NOT NULL DEFAULT 0, AssignmentID INTEGER NOT NULL DEFAULT 0, ClassID INTEGER NOT NULL "
+           "DEFAULT 0, Old TEXT, New TEXT); "
+           "INSERT INTO Old SELECT Id, Step, At, TableName, StudentID, AssignmentID, ClassID, Old, New FROM History; "
+           "DROP TABLE History; ALTER TABLE Old RENAME TO History");
+    openDataFile(ctx->state, ui, path("h.TLR"));
+    EXPECT_TRUE(history().Problem().isEmpty()) << history().Problem().toStdString();
+    EXPECT_EQ(history::Changes(db(), history::Scope::Cell, ann, test1, 10).size(), 1);
+    const QString before = dump();
+    {
+        history::StepGuard guard(history(), "Add");
+        categories::Stored c;
+        c.name = "Labs";
+        categories::Add(db(), cls, c);
+    }
+    ASSERT_EQ(history::Changes(db(), history::Scope::File, 0, 0, 10).size(), 2);
+    const history::Outcome out = history::Undo(ctx->state);
+    EXPECT_TRUE(out.done) << out.problem.toStdString();
+    EXPECT_EQ(dump(), before);
 }
 
 // A history table another tool spoilt: the file opens and works, undo too, with a clear note; the

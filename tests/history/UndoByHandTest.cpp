@@ -1,5 +1,6 @@
 #include "gradesheet/ByHandFixture.h"
 
+#include "classes/CategoriesForm.h"
 #include "classes/NewAssignment.h"
 #include "classes/SelectStudentForm.h"
 #include "history/HistoryForm.h"
@@ -109,6 +110,20 @@ TEST_F(UndoByHandTest, EachKindOfStepIsUndoneAndRedoneFromTheKeyboard) {
                  d.OKCommand->click();
              });
              t.choose({"Classes", "Change Class Roster"});
+         }},
+        {"a category made in its window", "Undo Add Category Quizzes",
+         [](UndoByHandTest& t) {
+             t.ui.onModal([](Form& form) {
+                 auto& w = dynamic_cast<CategoriesForm&>(form);
+                 user::activate(&w);
+                 user::click(w.NameBox);
+                 user::type("Quizzes");
+                 user::click(w.WeightBox);
+                 user::type("40");
+                 user::click(w.AddCommand);
+                 user::click(w.CloseCommand);
+             });
+             t.choose({"Classes", "Categories..."});
          }},
         {"the class deleted with everything in it", "Undo Delete Class Biology",
          [](UndoByHandTest& t) {

@@ -141,7 +141,9 @@ QVariant scalarFile(const QString& path, const QString& sql) {
 
 QString gradeBookText(const engine::Database& db, Averages averages) {
     QString out;
-    for (const char* table : {"Classes", "Students", "Assignments", "StudentClass", "Scores"}) {
+    for (const char* table : {"Classes", "Students", "Assignments", "StudentClass", "Scores", "Categories",
+                              "AssignmentCategories", "CategoryOther"}) {
+        if (!db.TableExists(table)) continue;
         const QString columns = QString(table) == "StudentClass" && averages == Averages::Left ? "ClassID, StudentID, Grade" : "*";
         for (const QVariantList& r : db.Select(QString("SELECT %1 FROM \"%2\" ORDER BY 1, 2").arg(columns, table))) {
             QStringList values;

@@ -52,7 +52,7 @@ GridControl::GridControl(QWidget* parent) : QWidget(parent) {
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     m_table->horizontalHeader()->setHighlightSections(false);
     // Headings wrap onto a second line, so that assignment names are readable in narrow columns.
-    m_table->horizontalHeader()->setFixedHeight(2 * fontMetrics().height() + 8);
+    fitHeadingHeight();
     m_table->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_table->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_table->setWordWrap(false);
@@ -134,12 +134,35 @@ void GridControl::beginFill() {
 
 void GridControl::endFill() {
     m_model->setBatch(false);
+    fitHeadingHeight();
     for (int c = 0; c < Cols(); ++c) fitColumn(c);
     m_filling = false;
     layoutFrozen();
 }
 
-void GridControl::Clear() { m_model->clearAll(); }
+void GridControl::Clear() {
+    m_model->clearAll();
+    if (!m_filling) fitHeadingHeight();
+}
+
+void GridControl::setHeadingTag(int col, const QString& tag) {
+    m_model->setHeadingTag(col, tag);
+    if (m_filling) return;
+    fitHeadingHeight();
+    fitColumn(col);
+}
+
+void GridControl::fitHeadingHeight() {
+    const int lines = m_model->hasHeadingTags() ? 3 : 2;
+    if (m_table->horizontalHeader()->height() == lines * fontMetrics().height() + 8) return;
+    m_table->horizontalHeader()->setFixedHeight(lines * fontMetrics().height() + 8);
+    // The cells move down under the taller heading at once.
+    QMetaObject::invokeMethod(m_table, "updateGeometries");
+    if (m_frozen) {
+        QMetaObject::invokeMethod(m_frozen, "updateGeometries");
+        layoutFrozen();
+    }
+}
 
 QString GridControl::TextMatrix(int row, int col) const { return m_model->text(row, col); }
 
@@ -275,7 +298,9 @@ int GridControl::headingWidth(const QString& heading) const {
 
 int GridControl::neededWidth(int col) const {
     const int set = col < m_setWidths.size() && m_setWidths[col] > 0 ? m_setWidths[col] : m_table->horizontalHeader()->defaultSectionSize();
-    const int needed = std::max(set, headingWidth(TextMatrix(0, col)));
+    const QString tag = m_model->headingTag(col);
+    const int tagWidth = tag.isEmpty() ? 0 : headingWidth(tag);
+    const int needed = std::max({set, headingWidth(TextMatrix(0, col)), tagWidth});
     const int padding = cellPadding();
     const int most = mostWidth(col, needed);
     int cells = needed;
@@ -326,6 +351,7 @@ void GridControl::changeEvent(QEvent* e) {
         m_textWidths.clear();
         m_charWidths.clear();
         m_headingWidths.clear();
+        fitHeadingHeight();
     }
 }
 

@@ -66,6 +66,9 @@ public:
     void setColWidth(int col, int twips);
     int ColAlignment(int col) const;
     void setColAlignment(int col, int alignment);
+    // A short word on a line of its own under a column's heading (the heading row grows a line
+    // while any column has one). Filling or clearing removes it.
+    void setHeadingTag(int col, const QString& tag);
     // The heading cells of a fixed column keep their own alignment.
     void setFixedAlignment(int col, int alignment);
 
@@ -100,6 +103,8 @@ private:
     int textWidth(const QString& text) const;
     int mostWidth(int col, int needed) const;
     int headingWidth(const QString& heading) const;
+    // Two lines of heading, three with a tag.
+    void fitHeadingHeight();
     void applyWidth(int col, int pixels);
     void fitColumn(int col);
     void layoutFrozen();
@@ -107,7 +112,7 @@ private:
 
     GridModel* m_model;
     QTableView* m_table;
-    QTableView* m_frozen;
+    QTableView* m_frozen = nullptr;
     int m_row = 0;
     int m_col = 0;
     bool m_moving = false;

@@ -10,6 +10,7 @@ void GridModel::resize(int gridRows, int gridCols) {
     m_cells = std::move(cells);
     m_notes.clear();
     m_marks.clear();
+    m_tags.clear();
     m_rows = gridRows;
     m_cols = gridCols;
     m_align.resize(gridCols, -1);
@@ -21,6 +22,7 @@ void GridModel::clearAll() {
     for (QString& c : m_cells) c.clear();
     m_notes.clear();
     m_marks.clear();
+    m_tags.clear();
     if (!m_batch && m_rows > 1 && m_cols > 0) {
         emit dataChanged(index(0, 0), index(m_rows - 2, m_cols - 1));
         emit headerDataChanged(Qt::Horizontal, 0, m_cols - 1);
@@ -43,6 +45,13 @@ void GridModel::setText(int gridRow, int col, const QString& text) {
         const QModelIndex i = index(gridRow - 1, col);
         emit dataChanged(i, i, {Qt::DisplayRole});
     }
+}
+
+void GridModel::setHeadingTag(int col, const QString& tag) {
+    if (col < 0 || col >= m_cols || m_tags.value(col) == tag) return;
+    if (tag.isEmpty()) m_tags.remove(col);
+    else m_tags.insert(col, tag);
+    if (!m_batch) emit headerDataChanged(Qt::Horizontal, col, col);
 }
 
 void GridModel::setNote(int gridRow, int col, const QString& note) {
@@ -163,7 +172,10 @@ void GridModel::setCurrentRow(int gridRow) {
 
 QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal) return {};
-    if (role == Qt::DisplayRole || role == Qt::ToolTipRole) return text(0, section);
+    if (role == Qt::DisplayRole || role == Qt::ToolTipRole) {
+        const QString tag = m_tags.value(section);
+        return tag.isEmpty() ? text(0, section) : text(0, section) + "\n" + tag;
+    }
     if (role == Qt::TextAlignmentRole) return QVariant::fromValue(qtAlignment(0, section));
     return {};
 }
