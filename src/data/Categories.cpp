@@ -73,8 +73,12 @@ QString ShortName(const QString& name) {
     if (trimmed.size() <= kShort) return trimmed;
     const QStringList words = trimmed.split(' ', Qt::SkipEmptyParts);
     if (words.size() == 1) return trimmed.left(kShort - 1) + ".";
+    // Little joining words ("and", "of", "y") give no letter.
     QString initials;
-    for (const QString& w : words) initials += w.at(0).toUpper();
+    for (const QString& w : words)
+        if (!(w.size() <= 3 && w == w.toLower() && w.at(0).isLetter())) initials += w.at(0).toUpper();
+    if (initials.isEmpty())
+        for (const QString& w : words) initials += w.at(0).toUpper();
     return initials.left(kShort);
 }
 

@@ -36,7 +36,8 @@ QList<Stored> OfClass(const engine::Database& db, std::int32_t classId);
 double OtherWeight(const engine::Database& db, std::int32_t classId);
 
 // The category's name short enough for a column's heading: the name itself up to 8 characters,
-// else the initials of its words ("Lab reports": "LR"), or a single long word's first letters.
+// else the initials of its words but little joining ones ("Labs and homework": "LH"), or a single
+// long word's first letters.
 QString ShortName(const QString& name);
 // The short names of the categories of the class's assignments, by assignment.
 QHash<std::int32_t, QString> ShortNamesByAssignment(const engine::Database& db, std::int32_t classId);

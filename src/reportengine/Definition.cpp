@@ -61,7 +61,7 @@ public:
                             fail(QString("<%1> cannot stand in a group").arg(m_xml.name().toString()));
                         }
                     }
-                    if (d.groups.size() == 2) fail("a report has at most two group levels");
+                    if (d.groups.size() == 3) fail("a report has at most three group levels");
                     d.groups << g;
                 } else {
                     fail(QString("unknown part <%1>").arg(name.toString()));
@@ -112,6 +112,7 @@ private:
         b->height = size("height", 0);
         b->repeat = attr("repeat") == "true";
         b->keepTogether = attr("keeptogether") == "true";
+        b->showIf = attr("showif");
         while (ok() && m_xml.readNextStartElement()) {
             Element e;
             e.line = int(m_xml.lineNumber());
@@ -222,6 +223,7 @@ QList<FieldUse> FieldsUsed(const Definition& d) {
         }
     };
     auto scanBand = [&](const Band& b) {
+        if (!b.showIf.isEmpty()) scanText("{" + b.showIf + "}", Element{});
         for (const Element& e : b.elements) {
             if (e.kind == Element::Text) scanText(e.text, e);
             for (const QString& condition : {e.showIf, e.hideIf})

@@ -46,6 +46,9 @@ struct Band {
     // A group footer that never stands on a page without its group: when it does not fit, the
     // next page begins with the group's header again, marked continued.
     bool keepTogether = false;
+    // Printed, and given room, only when this {…} expression gives something other than nothing
+    // or 0 for the band's row (a group's heading for a part some rows lack).
+    QString showIf;
     QList<Element> elements;
 };
 

@@ -318,7 +318,7 @@ private:
     // Places a band, on a new page when it does not fit; a group header that repeats (repeatLevel)
     // repeats from here on, on the pages its own cross-tab runs onto too.
     void place(const Band& band, const QVariantList* row, const QList<const QVariantList*>& scope, int repeatLevel = -1) {
-        if (!band.present) return;
+        if (!band.present || (!band.showIf.isEmpty() && !holds(band.showIf, row, scope))) return;
         if (m_y + band.height > limit() && m_placedSomething) newPage(row);
         draw(band, m_y, row, scope);
         m_y += band.height;
@@ -329,18 +329,21 @@ private:
             if (e.kind == Element::CrossTab) crossTab(e, scope);
     }
 
+    // Whether a {…} expression gives something other than nothing or 0; a yes/no field holds when
+    // it is yes.
+    bool holds(const QString& expr, const QVariantList* row, const QList<const QVariantList*>& scope) const {
+        if (const QVariant flag = valueOf(expr, m_columns, row); flag.typeId() == QMetaType::Bool) return flag.toBool();
+        const Place at{m_pageNo, false, m_def.title, m_today};
+        const QString v = Substitute("{" + expr + "}", m_columns, row, scope, at).trimmed();
+        return !v.isEmpty() && v != "0";
+    }
+
     void draw(const Band& band, double top, const QVariantList* row, const QList<const QVariantList*>& scope,
               bool continued = false) {
         const Place at{m_pageNo, continued, m_def.title, m_today};
-        // Whether a {…} expression gives something other than nothing or 0; a yes/no field holds
-        // when it is yes.
-        auto holds = [&](const QString& expr) {
-            if (const QVariant flag = valueOf(expr, m_columns, row); flag.typeId() == QMetaType::Bool) return flag.toBool();
-            const QString v = Substitute("{" + expr + "}", m_columns, row, scope, at).trimmed();
-            return !v.isEmpty() && v != "0";
-        };
         for (const Element& e : band.elements) {
-            if ((!e.showIf.isEmpty() && !holds(e.showIf)) || (!e.hideIf.isEmpty() && holds(e.hideIf))) continue;
+            if ((!e.showIf.isEmpty() && !holds(e.showIf, row, scope)) || (!e.hideIf.isEmpty() && holds(e.hideIf, row, scope)))
+                continue;
             Item item;
             switch (e.kind) {
                 case Element::Text:

@@ -1,5 +1,7 @@
 #include "ReportEngine.h"
 
+#include "CategoryFields.h"
+
 #include "platform/engine/Engine.h"
 #include "platform/runtime/Runtime.h"
 
@@ -24,16 +26,23 @@ const Direct kDirect[] = {
     {"Assignments", "Date", "Date"},         {"Assignments", "Weight", "Weight"},
 };
 
-// What a score's source gives beyond the file's query: the score's marks, and its points when
-// they count (not excused). Read through the score itself, so that every file has them, and only
-// when a report asks for them.
-const QStringList kMarkFields{"Late", "Drop", "CountedScore"};
+// What a score's source gives beyond the file's query: the score's marks, its points when they
+// count (not excused), and what its class's categories make of it. Read through the score itself,
+// so that every file has them, and only when a report asks for them.
+const QStringList& markFields() {
+    static const QStringList fields = QStringList{"Late", "Drop", "CountedScore"} + CategoryFieldNames();
+    return fields;
+}
 
 QString fromSource(const QString& source, bool withMarks) {
     if (source != "ScoreSummary" || !withMarks) return engine::quoteName(source);
+    QString categoryColumns;
+    for (const QString& f : CategoryFieldNames())
+        categoryColumns += ", " + CategoryFieldSql(f, "\"ScoreSummary\"") + " AS " + engine::quoteName(f);
     return "(SELECT \"ScoreSummary\".*, \"Scores\".\"Late\" AS \"Late\", \"Scores\".\"Drop\" AS \"Drop\", "
-           "CASE WHEN coalesce(\"Scores\".\"Drop\", 0) = 0 THEN \"ScoreSummary\".\"Score\" END AS \"CountedScore\" "
-           "FROM \"ScoreSummary\" LEFT JOIN \"Scores\" ON \"Scores\".\"StudentID\" = \"ScoreSummary\".\"StudentID\" AND "
+           "CASE WHEN coalesce(\"Scores\".\"Drop\", 0) = 0 THEN \"ScoreSummary\".\"Score\" END AS \"CountedScore\"" +
+           categoryColumns +
+           " FROM \"ScoreSummary\" LEFT JOIN \"Scores\" ON \"Scores\".\"StudentID\" = \"ScoreSummary\".\"StudentID\" AND "
            "\"Scores\".\"AssignmentID\" = \"ScoreSummary\".\"AssignmentID\") AS \"ScoreSummary\"";
 }
 
@@ -44,7 +53,7 @@ QString SourceSelect(const QString& source, const QStringList& columns, const QS
         QStringList named;
         for (const QString& c : columns) named << engine::quoteName(c);
         bool withMarks = columns.isEmpty();
-        for (const QString& mark : kMarkFields)
+        for (const QString& mark : markFields())
             withMarks = withMarks || columns.contains(mark) || where.contains(engine::quoteName(mark));
         return "SELECT " + (named.isEmpty() ? QString("*") : named.join(", ")) + " FROM " + fromSource(source, withMarks);
     }
@@ -71,12 +80,13 @@ QList<formula::Field> FormulaFields(const engine::Database& db, const QString& s
         out << formula::Field{source + "." + name, engine::quoteName(source) + "." + engine::quoteName(name), name == "Date"};
     }
     if (source == "ScoreSummary")
-        for (const QString& mark : kMarkFields) out << formula::Field{source + "." + mark, engine::quoteName(source) + "." + engine::quoteName(mark), false};
+        for (const QString& mark : markFields()) out << formula::Field{source + "." + mark, engine::quoteName(source) + "." + engine::quoteName(mark), false};
     return out;
 }
 
 QStringList ReportFields(const engine::Database& db, const Definition& definition) {
     engine::Database copy = db;
+    AddCategoryFunctions(copy);
     // Names come from a query that returns no row, so that an empty report still has them.
     const QStringList available = copy.OpenDynaset(SourceSelect(definition.source) + " LIMIT 0").fieldNames();
     QStringList used;
@@ -88,6 +98,9 @@ QStringList ReportFields(const engine::Database& db, const Definition& definitio
 
 void ReadRows(const engine::Database& db, const Definition& definition, const QStringList& fields,
               const formula::Compiled& selection, const std::function<void(QVariantList&&)>& each) {
+    // Each reading computes the categories afresh.
+    engine::Database connection = db;
+    AddCategoryFunctions(connection);
     QString selected = SourceSelect(definition.source, fields, selection.where);
     if (!selection.where.isEmpty()) selected += " WHERE " + selection.where;
     QStringList keys;
@@ -147,6 +160,7 @@ std::optional<Document> Run(const QString& reportFile, const QString& dataFile, 
     engine::Database db;
     try {
         db = engine::Workspace::Default().OpenDatabase(dataFile, engine::Workspace::Mode::ReadOnly);
+        AddCategoryFunctions(db);  // the source's shape names them
         engine::Recordset shape = db.OpenDynaset(SourceSelect(definition->source) + " LIMIT 0");
         const QStringList columns = shape.fieldNames();
         for (const FieldUse& use : FieldsUsed(*definition)) {

@@ -103,8 +103,8 @@ TEST(CategoryShortName, FitsAHeading) {
     const struct {
         QString name, shown;
     } cases[] = {{"Tests", "Tests"},          {" Homework ", "Homework"}, {"Presentations", "Present."},
-                 {"Lab reports", "LR"},       {"Essays and projects", "EAP"}, {"Übungen zum Lesen", "ÜZL"},
-                 {"a b c d e f g h i j", "ABCDEFGH"}};
+                 {"Lab reports", "LR"},       {"Essays and projects", "EP"}, {"Übungen zum Lesen", "ÜL"},
+                 {"a b c d e f g h i j", "ABCDEFGH"}, {"of the and", "OTA"}};
     for (const auto& c : cases) EXPECT_EQ(categories::ShortName(c.name), c.shown) << c.name.toStdString();
 }
 

@@ -76,7 +76,7 @@ TEST_F(ReportsTest, CatalogListsEachCategoryAndSizesItself) {
         int rows, heightTwips;
         QString first;
     };
-    const QList<Case> cases{{"Student", 4, 3300, "Student grade report"},
+    const QList<Case> cases{{"Student", 5, 3875, "Student grade report"},
                             {"Assignment", 2, 2150, "List of assignment scores by student name"},
                             {"Class", 8, 5600, "List of assignments for class"}};
     for (const Case& c : cases) {
@@ -113,7 +113,7 @@ TEST_F(ReportsTest, CustomEntriesComeFirstAndOnlyTwelveRowsShow) {
     ui.onModal([&](Form& form) {
         auto& catalog = dynamic_cast<ReportTypeForm&>(form);
         EXPECT_EQ(visibleRows(catalog).mid(0, 3), (QStringList{"Mine one", "Mine two", "Student grade report"}));
-        EXPECT_EQ(catalog.height(), twips::toPixels(4450));
+        EXPECT_EQ(catalog.height(), twips::toPixels(5025));
         catalog.CancelCommand->click();
     });
     ctx->forms.showModal(f);

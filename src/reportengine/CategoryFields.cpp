@@ -1,0 +1,115 @@
+#include "CategoryFields.h"
+
+#include "data/Averages.h"
+#include "data/Categories.h"
+
+#include <QHash>
+#include <QSet>
+#include <memory>
+
+namespace report {
+namespace {
+
+// What a class's categories are, read once.
+struct ClassCategories {
+    bool categorised = false;
+    bool weighted = false;
+    QList<categories::Stored> stored;
+    double otherWeight = 0;
+    double totalWeight = 0;
+    QHash<std::int32_t, int> placeOf;  // by assignment: its category's index; Other is stored.size()
+};
+
+// A student's results in a class.
+struct Results {
+    QSet<std::int32_t> dropped;
+    QList<std::optional<double>> byCategory;
+};
+
+class Lookup {
+public:
+    explicit Lookup(const engine::Database& db) : m_db(db) {}
+
+    QVariant field(const QString& name, std::int32_t student, std::int32_t classId, std::int32_t assignment) {
+        const ClassCategories& c = ofClass(classId);
+        if (!c.categorised) return name == "Dropped" ? QVariant(0) : QVariant();
+        const int place = c.placeOf.value(assignment, int(c.stored.size()));
+        const bool other = place >= c.stored.size();
+        const double weight = other ? c.otherWeight : c.stored[place].rules.weight;
+        if (name == "Category") return other ? QString("Other") : c.stored[place].name;
+        if (name == "CategoryPlace") return place + 1;
+        if (name == "CategoryWeight") return weight;
+        if (name == "CategoryShare") return c.totalWeight > 0 ? QVariant(weight / c.totalWeight) : QVariant();
+        if (name == "CategoryRule") {
+            if (other) return QString();
+            const categories::Category& rules = c.stored[place].rules;
+            if (rules.rule == categories::Rule::DropLowest) return QString("Drop lowest %1").arg(rules.count);
+            if (rules.rule == categories::Rule::KeepHighest) return QString("Keep highest %1").arg(rules.count);
+            return QString();
+        }
+        const Results& r = of(student, classId, c);
+        if (name == "Dropped") return r.dropped.contains(assignment) ? 1 : 0;
+        const std::optional<double> result = r.byCategory.value(place);
+        return result ? QVariant(*result) : QVariant();
+    }
+
+private:
+    const ClassCategories& ofClass(std::int32_t classId) {
+        if (const auto found = m_classes.constFind(classId); found != m_classes.cend()) return *found;
+        ClassCategories c;
+        c.stored = categories::OfClass(m_db, classId);
+        c.categorised = !c.stored.isEmpty();
+        if (c.categorised) {
+            c.weighted = averages::IsWeighted(m_db, classId);
+            c.otherWeight = categories::OtherWeight(m_db, classId);
+            c.totalWeight = c.otherWeight;
+            QHash<std::int32_t, int> indexOf;
+            for (int i = 0; i < c.stored.size(); ++i) {
+                indexOf.insert(c.stored[i].rules.id, i);
+                c.totalWeight += c.stored[i].rules.weight;
+            }
+            m_db.ForEach("SELECT AssignmentCategories.AssignmentID, AssignmentCategories.CategoryID FROM AssignmentCategories "
+                         "INNER JOIN Assignments ON Assignments.AssignmentID = AssignmentCategories.AssignmentID WHERE "
+                         "Assignments.ClassID = ? AND AssignmentCategories.CategoryID IS NOT NULL",
+                         {classId}, [&](const engine::Database::Row& r) {
+                             if (const auto i = indexOf.constFind(r.toInt(1)); i != indexOf.cend()) c.placeOf.insert(r.toInt(0), *i);
+                         });
+        }
+        return *m_classes.insert(classId, c);
+    }
+
+    const Results& of(std::int32_t student, std::int32_t classId, const ClassCategories& c) {
+        const auto key = qMakePair(student, classId);
+        if (const auto found = m_results.constFind(key); found != m_results.cend()) return *found;
+        const averages::Result computed = averages::FromScores(m_db, student, classId, c.weighted);
+        Results r;
+        r.dropped = QSet<std::int32_t>(computed.dropped.cbegin(), computed.dropped.cend());
+        r.byCategory = computed.categoryResults;
+        return *m_results.insert(key, r);
+    }
+
+    engine::Database m_db;
+    QHash<std::int32_t, ClassCategories> m_classes;
+    QHash<QPair<std::int32_t, std::int32_t>, Results> m_results;
+};
+
+}  // namespace
+
+const QStringList& CategoryFieldNames() {
+    static const QStringList names{"Dropped", "Category", "CategoryPlace", "CategoryWeight", "CategoryShare", "CategoryRule",
+                                   "CategoryResult"};
+    return names;
+}
+
+QString CategoryFieldSql(const QString& field, const QString& row) {
+    return QString("report_category('%1', %2.\"StudentID\", %2.\"ClassID\", %2.\"AssignmentID\")").arg(field, row);
+}
+
+void AddCategoryFunctions(engine::Database& db) {
+    auto lookup = std::make_shared<Lookup>(db);
+    db.CreateFunction("report_category", 4, [lookup](const QVariantList& args) -> QVariant {
+        return lookup->field(args.value(0).toString(), args.value(1).toInt(), args.value(2).toInt(), args.value(3).toInt());
+    });
+}
+
+}  // namespace report
