@@ -30,6 +30,13 @@ const QStringList kCreate{
     "CREATE TABLE AveragingRules (Version INTEGER NOT NULL)",
 };
 
+// A category another window deleted is not written to, nor named by an assignment.
+void requireCategory(const engine::Database& db, std::int32_t categoryId) {
+    if (db.Select("SELECT 1 FROM Categories WHERE CategoryID = ?", {categoryId}).isEmpty())
+        throw engine::DbError(engine::ErrGeneral,
+                              "the category chosen is no longer in the file (another window may have deleted it).");
+}
+
 }  // namespace
 
 bool HasTables(const engine::Database& db) { return db.TableExists("Categories"); }
@@ -109,6 +116,7 @@ std::int32_t Add(engine::Database& db, std::int32_t classId, const Stored& c) {
 }
 
 void Change(engine::Database& db, const Stored& c) {
+    requireCategory(db, c.rules.id);
     db.Run("UPDATE Categories SET Name = ?, Weight = ?, Rule = ?, RuleCount = ?, SumBy = ? WHERE CategoryID = ?",
            {runtime::Trim(c.name), c.rules.weight, int(c.rules.rule), c.rules.count, c.rules.sum == Sum::EachEqual ? 1 : 0,
             c.rules.id});
@@ -134,6 +142,7 @@ void Assign(engine::Database& db, std::int32_t assignmentId, std::int32_t catego
         db.Run("DELETE FROM AssignmentCategories WHERE AssignmentID = ?", {assignmentId});
         return;
     }
+    if (categoryId != 0) requireCategory(db, categoryId);
     db.Run("INSERT INTO AssignmentCategories (AssignmentID, CategoryID, NeverDrop) VALUES (?1, ?2, ?3) ON CONFLICT "
            "(AssignmentID) DO UPDATE SET CategoryID = ?2, NeverDrop = ?3 WHERE CategoryID IS NOT ?2 OR NeverDrop IS NOT ?3",
            {assignmentId, categoryId == 0 ? QVariant() : QVariant(categoryId), neverDrop ? 1 : 0});

@@ -3,6 +3,8 @@
 
 #include "ByHandFixture.h"
 #include "classes/CategoriesForm.h"
+#include "data/Categories.h"
+#include "data/StoredAverages.h"
 #include "classes/NewAssignment.h"
 #include "platform/ui/GridModel.h"
 
@@ -144,6 +146,63 @@ TEST_F(CategoriesByHandTest, CategoriesMadeInTheWindowCountInTheAverages) {
                   .toString(),
               "Quizzes");
     EXPECT_TRUE(ui.allAnswersUsed());
+}
+
+// Another program deletes a category while the teacher works: the scores typed go on being stored
+// with averages that count the category's assignments as uncategorised, and choosing the deleted
+// category from a list shown before says why it is not stored and changes nothing.
+TEST_F(CategoriesByHandTest, ACategoryDeletedElsewhereIsToldAndNothingIsStored) {
+    int quizzesId = 0;
+    {
+        engine::Database db = engine::Workspace::Default().OpenDatabase(path("class.TLR"));
+        categories::AddTables(db);
+        categories::Stored quizzes, tests;
+        quizzes.name = "Quizzes";
+        quizzes.rules.weight = 40;
+        tests.name = "Tests";
+        tests.rules.weight = 60;
+        quizzesId = categories::Add(db, bio, quizzes);
+        const int t = categories::Add(db, bio, tests);
+        categories::Assign(db, q1, quizzesId, false);
+        categories::Assign(db, q2, quizzesId, false);
+        categories::Assign(db, q3, t, false);
+        for (int student : std::as_const(students)) averages::Recompute(db, student, bio);
+        db.Close();
+    }
+    GradeForm* f = openFromTheMenu();
+    ASSERT_TRUE(f);
+    clickCell(1, kQ3);
+    EXPECT_EQ(f->CategoryList->currentText(), "Tests");
+    {
+        // Another Tallyroll window deletes Quizzes, its assignments' averages with it.
+        engine::Database other = engine::Workspace::Default().OpenDatabase(path("class.TLR"));
+        averages::Keeper keeper;
+        keeper.Attach(other);
+        engine::InTransaction(other, [&] { categories::Remove(other, quizzesId); });
+        keeper.Detach();
+        other.Close();
+    }
+
+    const QString before = gradeBookText(ctx->state.CurrentDB);
+    f->CategoryList->setFocus();
+    ASSERT_EQ(f->CategoryList->itemText(f->CategoryList->currentIndex() - 1), "Quizzes") << "the list is the one read before";
+    user::keys("Up");
+    ASSERT_TRUE(user::waitUntilIdle());
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_EQ(ui.messages[0], "The category could not be stored: the category chosen is no longer in the file (another "
+                              "window may have deleted it).");
+    ui.messages.clear();
+    EXPECT_EQ(gradeBookText(ctx->state.CurrentDB), before);
+    EXPECT_EQ(f->CategoryList->currentText(), "Tests");
+    EXPECT_EQ(f->CategoryList->findText("Quizzes"), -1) << "the list is read again";
+
+    // Scores typed on are stored with averages that count Q1 and Q2 in Other.
+    enterCell(1, kQ1);
+    user::type("3");
+    press("Down");
+    EXPECT_EQ(storedScore(students[0], q1).toDouble(), 3.0);
+    expectStoredAveragesFollowTheScores("after the category went");
+    EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(" | ").toStdString();
 }
 
 }  // namespace
