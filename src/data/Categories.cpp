@@ -49,6 +49,12 @@ void AddTables(engine::Database& db) {
     step.Commit();
 }
 
+int RulesVersion(const engine::Database& db) {
+    if (!db.TableExists("AveragingRules")) return 0;
+    const QList<QVariantList> rows = db.Select("SELECT max(Version) FROM AveragingRules");
+    return rows.isEmpty() ? 0 : rows[0].value(0).toInt();
+}
+
 QList<Stored> OfClass(const engine::Database& db, std::int32_t classId) {
     QList<Stored> out;
     if (!HasTables(db)) return out;

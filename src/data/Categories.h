@@ -23,6 +23,8 @@ inline constexpr int kNameSize = 30;
 // Adds the tables to a file that has none, in one step; a file that has them is left alone.
 void AddTables(engine::Database& db);
 bool HasTables(const engine::Database& db);
+// The version of the rules the file's averages follow (0 in a file without the tables).
+int RulesVersion(const engine::Database& db);
 
 struct Stored {
     Category rules;

@@ -246,6 +246,16 @@ OpenResult OpenDB(ProgramState& st, Ui& ui) {
             categories::AddTables(db);
         } catch (const DbError&) {
         }
+        // Averages a later version computed by rules this one does not know are not computed again.
+        if (categories::RulesVersion(db) > categories::kRulesVersion) {
+            ui.MsgBox(QString("%1 was last written by a newer version of Tallyroll, whose averages follow rules this "
+                              "version does not know. It is not opened, so that no average changes: open it with "
+                              "that version.")
+                          .arg(QFileInfo(path).fileName()));
+            db.Close();
+            keepPreviousFile(st);
+            return OpenResult::Failed;
+        }
 
         engine::Recordset classes = db.OpenTable("Classes");
         engine::Recordset assignments = db.OpenTable("Assignments");

@@ -133,6 +133,22 @@ TEST_F(DataFileTest, CurrentFormatGetsItsHistoryAndCategoriesOnceAndNothingElse)
     EXPECT_EQ(schemaDump(path("new.TLR")), opened) << "a second opening changes nothing";
 }
 
+// A file whose averages a newer version computed by rules of its own is not opened for writing,
+// and nothing in it changes.
+TEST_F(DataFileTest, AFileOfNewerAveragingRulesIsLeftAsItIs) {
+    createDataFile(path("newer.TLR"));
+    ASSERT_EQ(open("newer.TLR"), OpenResult::Opened);
+    datafile::CloseDataFile(st);
+    rawSql(path("newer.TLR"), QString("UPDATE AveragingRules SET Version = %1").arg(categories::kRulesVersion + 1));
+    const QByteArray before = fileBytes("newer.TLR");
+    ui.messages.clear();
+    EXPECT_EQ(open("newer.TLR"), OpenResult::Failed);
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_TRUE(ui.messages[0].startsWith("newer.TLR was last written by a newer version of Tallyroll")) << ui.messages[0].toStdString();
+    EXPECT_FALSE(st.CurrentDB.isOpen());
+    EXPECT_EQ(fileBytes("newer.TLR"), before);
+}
+
 TEST_F(DataFileTest, UpgradeThatFailsHalfWayLeavesTheFileAsItWas) {
     makeEarliestFormat("broken.TLR");
     // Another tool left a table where the upgrade must put a stored query.
