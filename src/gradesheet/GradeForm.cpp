@@ -176,7 +176,7 @@ void GradeForm::buildPanels() {
     CategoryList = new QComboBox;
     CategoryList->setObjectName("CategoryList");
     CategoryList->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    CategoryList->setMinimumContentsLength(18);
+    CategoryList->setMinimumContentsLength(10);
     NeverDropBox = new QCheckBox("Never drop");
     NeverDropBox->setObjectName("NeverDropBox");
     auto* asnLines = new QVBoxLayout(AsnInfoFrame);

@@ -212,6 +212,8 @@ void GradeForm::PositionGradeGrid() {
 
     const bool classShown = HideClassInfoMenu->text() == kHideClass;
     const bool asnShown = HideAsnInfoMenu->text() == kHideAsn;
+    // A panel that appears says at once how the class did on its assignment.
+    const bool asnAppears = asnShown && AsnInfoFrame->isHidden();
     int gridTop = 100;
     if (classShown && asnShown) {
         ClassInfoFrame->move(ClassInfoFrame->x(), twips::toPixels(kClassFrameTop));
@@ -247,6 +249,7 @@ void GradeForm::PositionGradeGrid() {
     GradeGrid->setGeometry(twips::toPixels(100), twips::toPixels(gridTop), std::max(0, twips::toPixels(gridWidth)),
                            std::max(0, twips::toPixels(gridHeight)));
     NoClassPanel->setGeometry(GradeGrid->geometry());
+    if (asnAppears) showColumnStatistics();
 }
 
 void GradeForm::ShowGradeGrid() {

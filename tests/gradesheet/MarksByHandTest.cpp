@@ -1,13 +1,16 @@
 #include "ByHandFixture.h"
 
+#include "classes/SelClassForm.h"
 #include "gradesheet/GradeForm.h"
 #include "platform/ui/Labels.h"
+#include "platform/ui/ListBox.h"
 #include "reportengine/PageStore.h"
 #include "statistics/ClassStatistics.h"
 #include "statistics/StatisticsForm.h"
 
 #include <QChartView>
 #include <QClipboard>
+#include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
 #include <QTableWidget>
@@ -223,6 +226,25 @@ TEST_F(MarksByHandTest, ThePanelSaysHowTheClassDidAsScoresAreTyped) {
     user::waitUntilIdle();
     EXPECT_EQ(f->AsnStatsLabel->text(), "Scored 7 of 8, 1 excused    Mean 5    Median 5    Lowest 2    Highest 8");
     clickCell(1, kQ3);
+    EXPECT_EQ(f->AsnStatsLabel->text(), "Scored 4 of 8    Mean 20    Median 20    Lowest 5    Highest 35");
+}
+
+// A new teacher's file opened without a class, then given one: the panel that appears says how the
+// class did at once.
+TEST_F(MarksByHandTest, ThePanelShowsItsFiguresWhenAClassIsChosen) {
+    ctx->state.CurrentClassID = 0;
+    ctx->state.FirstStart = true;
+    GradeForm* f = openFromTheMenu();
+    ASSERT_TRUE(f);
+    ASSERT_TRUE(f->NoClassPanel->isVisible());
+    ui.onModal([](Form& dialog) {
+        auto& d = dynamic_cast<SelClassForm&>(dialog);
+        d.ClassList->setCurrentRow(0);
+        d.OKCommand->click();
+    });
+    user::click(f->SelectClassCommand);
+    ASSERT_TRUE(user::waitUntilIdle());
+    ASSERT_TRUE(f->AsnInfoFrame->isVisible());
     EXPECT_EQ(f->AsnStatsLabel->text(), "Scored 4 of 8    Mean 20    Median 20    Lowest 5    Highest 35");
 }
 
