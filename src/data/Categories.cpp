@@ -95,12 +95,12 @@ QString ShortName(const QString& name) {
     return initials.left(kShort);
 }
 
-QHash<std::int32_t, QString> ShortNamesByAssignment(const engine::Database& db, std::int32_t classId) {
+QHash<std::int32_t, QString> NamesByAssignment(const engine::Database& db, std::int32_t classId) {
     QHash<std::int32_t, QString> names;
     if (!HasTables(db)) return names;
     db.ForEach("SELECT AssignmentCategories.AssignmentID, Categories.Name FROM AssignmentCategories INNER JOIN Categories "
                "ON AssignmentCategories.CategoryID = Categories.CategoryID WHERE Categories.ClassID = ?",
-               {classId}, [&](const engine::Database::Row& r) { names.insert(r.toInt(0), ShortName(r.toString(1))); });
+               {classId}, [&](const engine::Database::Row& r) { names.insert(r.toInt(0), r.toString(1)); });
     return names;
 }
 

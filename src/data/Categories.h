@@ -41,8 +41,8 @@ double OtherWeight(const engine::Database& db, std::int32_t classId);
 // else the initials of its words but little joining ones ("Labs and homework": "LH"), or a single
 // long word's first letters.
 QString ShortName(const QString& name);
-// The short names of the categories of the class's assignments, by assignment.
-QHash<std::int32_t, QString> ShortNamesByAssignment(const engine::Database& db, std::int32_t classId);
+// The names of the categories of the class's assignments, by assignment.
+QHash<std::int32_t, QString> NamesByAssignment(const engine::Database& db, std::int32_t classId);
 
 // What a category may be, in the teacher's words; empty when it may. The name is trimmed first.
 QString Problem(const QString& name, double weight, Rule rule, int count);

@@ -142,8 +142,10 @@ void GradeForm::FillGradeGrid() {
     // Under each heading, the short name of the assignment's category.
     if (m_categorised && assignments > 0)
         steps::Ignore([&] {
-            const QHash<std::int32_t, QString> tags = categories::ShortNamesByAssignment(st.CurrentDB, st.CurrentClassID);
-            for (int c = fixedCols + 1; c < cols; ++c) GradeGrid->setHeadingTag(c, tags.value(AssignmentIDs[c]));
+            const QHash<std::int32_t, QString> names = categories::NamesByAssignment(st.CurrentDB, st.CurrentClassID);
+            for (int c = fixedCols + 1; c < cols; ++c)
+                if (const QString name = names.value(AssignmentIDs[c]); !name.isEmpty())
+                    GradeGrid->setHeadingTag(c, categories::ShortName(name), name);
         });
     if (students > 0 && assignments > 0) {
         // The class's enrolments and scores are read in one pass each and put in their cells; the

@@ -89,6 +89,7 @@ TEST_F(CategoriesByHandTest, CategoriesMadeInTheWindowCountInTheAverages) {
     const auto heading = [&](int col) { return f->GradeGrid->table()->model()->headerData(col, Qt::Horizontal).toString(); };
     EXPECT_EQ(heading(kQ1), "Q1\nQuizzes") << "the category's name under the heading";
     EXPECT_EQ(heading(kQ3), "Q3\nTests");
+    EXPECT_EQ(f->GradeGrid->table()->model()->headerData(kQ1, Qt::Horizontal, Qt::AccessibleTextRole).toString(), "Q1, Quizzes");
     EXPECT_GT(f->GradeGrid->table()->horizontalHeader()->height(), 3 * f->GradeGrid->fontMetrics().height())
         << "three lines of heading";
 

@@ -145,8 +145,8 @@ void GridControl::Clear() {
     if (!m_filling) fitHeadingHeight();
 }
 
-void GridControl::setHeadingTag(int col, const QString& tag) {
-    m_model->setHeadingTag(col, tag);
+void GridControl::setHeadingTag(int col, const QString& tag, const QString& said) {
+    m_model->setHeadingTag(col, tag, said);
     if (m_filling) return;
     fitHeadingHeight();
     fitColumn(col);

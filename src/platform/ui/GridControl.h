@@ -67,8 +67,9 @@ public:
     int ColAlignment(int col) const;
     void setColAlignment(int col, int alignment);
     // A short word on a line of its own under a column's heading (the heading row grows a line
-    // while any column has one). Filling or clearing removes it.
-    void setHeadingTag(int col, const QString& tag);
+    // while any column has one); `said` is what the tool tip and a screen reader give for it.
+    // Filling or clearing removes it.
+    void setHeadingTag(int col, const QString& tag, const QString& said = {});
     // The heading cells of a fixed column keep their own alignment.
     void setFixedAlignment(int col, int alignment);
 

@@ -47,10 +47,11 @@ void GridModel::setText(int gridRow, int col, const QString& text) {
     }
 }
 
-void GridModel::setHeadingTag(int col, const QString& tag) {
-    if (col < 0 || col >= m_cols || m_tags.value(col) == tag) return;
+void GridModel::setHeadingTag(int col, const QString& tag, const QString& said) {
+    const Tag given{tag, said.isEmpty() ? tag : said};
+    if (col < 0 || col >= m_cols || m_tags.value(col) == given) return;
     if (tag.isEmpty()) m_tags.remove(col);
-    else m_tags.insert(col, tag);
+    else m_tags.insert(col, given);
     if (!m_batch) emit headerDataChanged(Qt::Horizontal, col, col);
 }
 
@@ -172,9 +173,10 @@ void GridModel::setCurrentRow(int gridRow) {
 
 QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal) return {};
-    if (role == Qt::DisplayRole || role == Qt::ToolTipRole) {
-        const QString tag = m_tags.value(section);
-        return tag.isEmpty() ? text(0, section) : text(0, section) + "\n" + tag;
+    if (role == Qt::DisplayRole || role == Qt::ToolTipRole || role == Qt::AccessibleTextRole) {
+        const auto tag = m_tags.constFind(section);
+        if (tag == m_tags.cend()) return text(0, section);
+        return role == Qt::DisplayRole ? text(0, section) + "\n" + tag->shown : text(0, section) + ", " + tag->said;
     }
     if (role == Qt::TextAlignmentRole) return QVariant::fromValue(qtAlignment(0, section));
     return {};

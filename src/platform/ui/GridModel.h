@@ -35,9 +35,10 @@ public:
     // A cell with a note is tinted and shows the note as its tool tip.
     QString note(int gridRow, int col) const { return m_notes.value(gridRow * m_cols + col); }
     void setNote(int gridRow, int col, const QString& note);
-    // A short word under a column's heading, on a line of its own.
-    QString headingTag(int col) const { return m_tags.value(col); }
-    void setHeadingTag(int col, const QString& tag);
+    // A short word under a column's heading, on a line of its own, and what its tool tip and a
+    // screen reader say for it (the word written out).
+    QString headingTag(int col) const { return m_tags.value(col).shown; }
+    void setHeadingTag(int col, const QString& tag, const QString& said);
     bool hasHeadingTags() const { return !m_tags.isEmpty(); }
 
     using Mark = GridCellMark;
@@ -71,7 +72,11 @@ private:
     int m_fixedCols = 2;
     QVector<QString> m_cells;  // m_rows x m_cols, row 0 the headings
     QHash<int, QString> m_notes;
-    QHash<int, QString> m_tags;  // by column  // by cell, as m_cells; few cells have one
+    struct Tag {
+        QString shown, said;
+        bool operator==(const Tag&) const = default;
+    };
+    QHash<int, Tag> m_tags;  // by column  // by cell, as m_cells; few cells have one
     QHash<int, Mark> m_marks;     // the same
     QVector<int> m_align;
     QVector<int> m_fixedAlign;
