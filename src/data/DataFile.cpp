@@ -1,6 +1,7 @@
 #include "DataFile.h"
 
 #include "Categories.h"
+#include "GradingScale.h"
 #include "Crypt.h"
 #include "History.h"
 #include "Schema.h"
@@ -241,9 +242,11 @@ OpenResult OpenDB(ProgramState& st, Ui& ui) {
             } catch (const DbError&) {
             }
         }
-        // And the tables of categories, without which classes are averaged as always.
+        // And the tables of categories and grading scales, without which classes are averaged and
+        // shown as always.
         try {
             categories::AddTables(db);
+            grading::AddTables(db);
         } catch (const DbError&) {
         }
         // Averages a later version computed by rules this one does not know are not computed again.

@@ -25,6 +25,8 @@ const QList<Kept>& keptTables() {
         {"Categories", {"CategoryID"}, {"ClassID", "Name", "Weight", "Rule", "RuleCount", "SumBy", "Position"}},
         {"AssignmentCategories", {"AssignmentID"}, {"CategoryID", "NeverDrop"}},
         {"CategoryOther", {"ClassID"}, {"Weight"}},
+        {"GradingScales", {"ClassID"}, {"Scale"}},
+        {"DefaultGradingScale", {"ClassID"}, {"Scale"}},
     };
     return tables;
 }

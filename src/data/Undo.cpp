@@ -88,6 +88,8 @@ QString describeRow(const Change& c) {
     if (c.table == "Categories") return "a category";
     if (c.table == "AssignmentCategories") return "an assignment's category";
     if (c.table == "CategoryOther") return "the weight of Other";
+    if (c.table == "GradingScales") return "a grading scale";
+    if (c.table == "DefaultGradingScale") return "the grading scale of new classes";
     return "a class";
 }
 

@@ -2,6 +2,8 @@
 
 #include "platform/runtime/Runtime.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QLocale>
 
 namespace history {
@@ -9,6 +11,14 @@ namespace {
 
 QString number(const QVariant& v) { return v.isNull() ? QString() : runtime::FormatSingle(v.toDouble()); }
 bool set(const QVariant& v) { return !v.isNull() && v.toInt() != 0; }
+
+// A scale as the file keeps it ([["A", 93], ...]) in a line: "A 93, A- 90, ..., F 0".
+QString scaleText(const QString& json) {
+    QStringList rows;
+    for (const QJsonValue& row : QJsonDocument::fromJson(json.toUtf8()).array())
+        rows << row.toArray().at(0).toString() + " " + QLocale().toString(row.toArray().at(1).toDouble());
+    return rows.join(", ");
+}
 
 }  // namespace
 
@@ -77,6 +87,8 @@ QString Describer::values(const Change& c, const std::optional<QVariantList>& v)
         if (set(v->value(1))) parts << "never dropped";
     } else if (c.table == "CategoryOther") {
         parts << "weight " + number(v->value(0));
+    } else if (c.table == "GradingScales" || c.table == "DefaultGradingScale") {
+        parts << scaleText(v->value(0).toString());
     } else {
         parts << v->value(0).toString();
         if (!v->value(1).toString().isEmpty()) parts << v->value(1).toString();
@@ -107,6 +119,10 @@ Line Describer::Describe(const Change& c) {
         line.what = "Category of " + AssignmentName(c.assignment);
     } else if (c.table == "CategoryOther") {
         line.what = "Other of " + ClassName(c.classId);
+    } else if (c.table == "GradingScales") {
+        line.what = "Grading scale of " + ClassName(c.classId);
+    } else if (c.table == "DefaultGradingScale") {
+        line.what = "Grading scale of new classes";
     } else {
         line.what = "Class " + held(0);
     }

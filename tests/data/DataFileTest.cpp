@@ -105,7 +105,7 @@ TEST_F(DataFileTest, IntermediateFormatGetsTheNewScoreSummary) {
     EXPECT_EQ(float(scalar(st.CurrentDB, "SELECT VersionNumber FROM Version").toDouble()), 2.01f);
 }
 
-TEST_F(DataFileTest, CurrentFormatGetsItsHistoryAndCategoriesOnceAndNothingElse) {
+TEST_F(DataFileTest, CurrentFormatGetsItsHistoryCategoriesAndScalesOnceAndNothingElse) {
     createDataFile(path("new.TLR"));
     const QString before = schemaDump(path("new.TLR"));
     ASSERT_EQ(open("new.TLR"), OpenResult::Opened);
@@ -113,7 +113,8 @@ TEST_F(DataFileTest, CurrentFormatGetsItsHistoryAndCategoriesOnceAndNothingElse)
     const QString opened = schemaDump(path("new.TLR"));
     QStringList added = opened.split('\n');
     QStringList kept = added;
-    const QStringList additions{"History", "Categories", "AssignmentCategories", "CategoryOther", "AveragingRules"};
+    const QStringList additions{"History",        "Categories",    "AssignmentCategories", "CategoryOther",
+                                "AveragingRules", "GradingScales", "DefaultGradingScale"};
     added.removeIf([&](const QString& line) {
         for (const QString& table : additions)
             if (line.contains(" ON " + table + " ") || line.startsWith("table " + table + " ")) return false;
@@ -123,7 +124,7 @@ TEST_F(DataFileTest, CurrentFormatGetsItsHistoryAndCategoriesOnceAndNothingElse)
     EXPECT_EQ(kept.join('\n'), before) << "every table, index and query stays as it was";
     // The tables and their indexes: History's two, one for the categories of a class and one for
     // the assignments of a category.
-    EXPECT_EQ(added.size(), 9) << added.join('\n').toStdString();
+    EXPECT_EQ(added.size(), 11) << added.join('\n').toStdString();
     {
         engine::Database db = engine::Workspace::Default().OpenDatabase(path("new.TLR"), engine::Workspace::Mode::ReadOnly);
         EXPECT_EQ(scalar(db, "SELECT Version FROM AveragingRules").toInt(), categories::kRulesVersion);

@@ -3,6 +3,7 @@
 #include <QLocale>
 #include <QRegularExpression>
 #include <QStringList>
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <cmath>
@@ -85,10 +86,36 @@ QString FormatSingle(double value) {
     return withLocalePoint(buf, end);
 }
 
-QString FormatPercent(double value) {
+std::optional<qint64> ShownPercent(double fraction, int decimals) {
+    constexpr int kSnap = 4;  // decimals of a percent kept before rounding
+    decimals = std::clamp(decimals, 0, kSnap);
+    if (!std::isfinite(fraction) || std::abs(fraction) > 1e9) return std::nullopt;
+    const qint64 snapped = std::llround(fraction * 1e6);
+    qint64 step = 1;
+    for (int d = decimals; d < kSnap; ++d) step *= 10;
+    // Half up: toward the larger number, whatever the sign.
+    const qint64 lifted = snapped + step / 2;
+    return lifted >= 0 ? lifted / step : -((-lifted + step - 1) / step);
+}
+
+QString FormatPercent(double value, int decimals) {
     char buf[64];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf - 1, value * 100.0, std::chars_format::fixed, 2);
-    if (ec != std::errc()) return {};
+    char* end = buf;
+    if (const auto units = ShownPercent(value, decimals)) {
+        qint64 scale = 1;
+        for (int d = 0; d < std::clamp(decimals, 0, 4); ++d) scale *= 10;
+        const qint64 whole = *units / scale, part = std::abs(*units % scale);
+        if (*units < 0 && whole == 0) *end++ = '-';
+        end = std::to_chars(end, buf + 30, whole).ptr;
+        if (scale > 1) {
+            *end++ = '.';
+            for (qint64 digit = scale / 10; digit > 0; digit /= 10) *end++ = char('0' + part / digit % 10);
+        }
+    } else {
+        auto [last, ec] = std::to_chars(buf, buf + sizeof buf - 1, value * 100.0, std::chars_format::fixed, 2);
+        if (ec != std::errc()) return {};
+        end = last;
+    }
     *end++ = '%';
     return withLocalePoint(buf, end);
 }

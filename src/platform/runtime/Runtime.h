@@ -34,8 +34,16 @@ double ToSingle(double value);
 // The short form of a single-precision number: up to 7 significant digits, no trailing zeros.
 QString FormatSingle(double value);
 
-// The "Percent" format: value x 100 with two decimals and a percent sign (0.875 -> "87.50%").
-QString FormatPercent(double value);
+// The percentage a result (a fraction: 0.875) is shown as, in units of the last decimal shown
+// (8750 hundredths of a percent). Scores are typed with a few decimals and averages kept in single
+// precision, so the value is first taken to the nearest ten-thousandth of a percent (where the
+// binary fraction's error lies below), then rounded half up: 179.99 / 200 is 90.00 %, never 89.99 %.
+// None for a value too large to be a result.
+std::optional<qint64> ShownPercent(double fraction, int decimals = 2);
+
+// The "Percent" format: the shown percentage with its decimals and a percent sign (0.875 ->
+// "87.50%").
+QString FormatPercent(double value, int decimals = 2);
 
 // Dates typed by a person: ISO (2024-01-05), the locale's short date and m/d/yyyy or m/d/yy, and
 // dates with month names ("Jan 5, 2024", "5 January 2024"). A two-digit year is the year closest
