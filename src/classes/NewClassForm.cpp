@@ -1,6 +1,7 @@
 #include "NewClassForm.h"
 
 #include "SelectStudentForm.h"
+#include "data/GradingScale.h"
 #include "data/Schema.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/Steps.h"
@@ -78,12 +79,16 @@ void NewClassForm::AddCommand_Click() {
         }
     }
     try {
-        st.ClassesRS.AddNew();
-        st.ClassesRS.setField("ClassName", runtime::Trim(NameBox->text()));
-        st.ClassesRS.setField("Term", runtime::Trim(TermBox->text()));
-        st.ClassesRS.setField("UseWeight", UseWeights->isChecked() ? 1 : 0);
-        st.ClassesRS.Update();
-        st.ClassesRS.setBookmark(st.ClassesRS.LastModified());
+        // The class starts with the file's grading scale for new classes, in the same step.
+        engine::InTransaction(st.CurrentDB, [&] {
+            st.ClassesRS.AddNew();
+            st.ClassesRS.setField("ClassName", runtime::Trim(NameBox->text()));
+            st.ClassesRS.setField("Term", runtime::Trim(TermBox->text()));
+            st.ClassesRS.setField("UseWeight", UseWeights->isChecked() ? 1 : 0);
+            st.ClassesRS.Update();
+            st.ClassesRS.setBookmark(st.ClassesRS.LastModified());
+            grading::SetForClass(st.CurrentDB, st.ClassesRS.field("ClassID").toInt(), grading::Default(st.CurrentDB));
+        });
         st.CurrentClassID = st.ClassesRS.field("ClassID").toInt();
     } catch (const engine::DbError& e) {
         // Nothing was written; the dialog stays open for the teacher to correct it.

@@ -244,6 +244,7 @@ void GradeForm::buildMenus() {
     DeleteClassMenu = ClassesMenu->addAction("Delete Class");
     ClassesMenu->addSeparator();
     CategoriesMenu = ClassesMenu->addAction("Categories...");
+    GradingScaleMenu = ClassesMenu->addAction("Grading Scale...");
 
     StudentsMenu = new QMenu("&Students", this);
     DeleteStudentMenu = StudentsMenu->addAction("Delete Student");
@@ -327,6 +328,7 @@ void GradeForm::connectHandlers() {
     connectMenu(AddAssignmentMenu, &GradeForm::AddAssignmentMenu_Click);
     connectMenu(DeleteClassMenu, &GradeForm::DeleteClassMenu_Click);
     connectMenu(CategoriesMenu, &GradeForm::CategoriesMenu_Click);
+    connectMenu(GradingScaleMenu, &GradeForm::GradingScaleMenu_Click);
     connectMenu(DeleteStudentMenu, &GradeForm::DeleteStudentMenu_Click);
     connectMenu(DeleteAssignmentMenu, &GradeForm::DeleteAssignmentMenu_Click);
     connectMenu(StudentInfoMenu, &GradeForm::StudentInfoMenu_Click);

@@ -91,6 +91,7 @@ public:
     void AddAssignmentMenu_Click();
     void DeleteClassMenu_Click();
     void CategoriesMenu_Click();
+    void GradingScaleMenu_Click();
     // The teacher chose the assignment's category or ticked Never drop.
     void CategoryList_Activated();
     void DeleteStudentMenu_Click();
@@ -199,6 +200,7 @@ public:
     QAction* ChangeClsRstrMenu;
     QAction* DeleteClassMenu;
     QAction* CategoriesMenu;
+    QAction* GradingScaleMenu;
     QMenu* StudentsMenu;
     QAction* DeleteStudentMenu;
     QAction* StudentInfoMenu;
@@ -313,6 +315,12 @@ private:
     int cellMarks(int row, int col) const { return m_cellMarks.value({row, col}); }
     void setCellMarks(int row, int col, int flags);
     void showCellMarks(int row, int col);
+    // The columns before the Grade column: the names, the average and, in a class with a
+    // grading scale, the letter it earns.
+    static constexpr int kAverageCol = 1, kLetterCol = 2;
+    // Shows the row's average, the letter it earns and whether a typed grade stands over it.
+    void showAverage(int row, std::optional<double> average);
+    void showGradeMark(int row);
     // Marks the scores of the row that the class's categories drop, and only those.
     void showDrops(int row);
     // The assignment panel's category row, shown in a class with categories.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/GradingScale.h"
+
 #include <QHash>
 #include <QMap>
 #include <QLineEdit>
@@ -43,6 +45,7 @@ struct GradeSheetWork {
     QList<std::int32_t> m_pendingAverages;  // by student
     QHash<std::pair<int, int>, int> m_cellMarks;
     bool m_categorised = false;  // the class adds up by categories, which may drop scores
+    grading::Scale m_scale;      // the class's grading scale; without one, no Letter column
     // The scores of the column the panel's figures are of, by grid row, kept as they are typed so
     // that a keystroke reads no other cell; -1 when they must be read again.
     int m_figuresCol = -1;

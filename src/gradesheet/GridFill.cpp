@@ -62,6 +62,10 @@ void GradeForm::FillGradeGrid() {
         return;
     }
 
+    // A class with a grading scale shows the letter each average earns, beside the average.
+    m_scale.clear();
+    steps::Ignore([&] { m_scale = grading::OfClass(st.CurrentDB, st.CurrentClassID); });
+    GradeGrid->setFixedCols(m_scale.isEmpty() ? kLetterCol : kLetterCol + 1);
     const int fixedRows = GradeGrid->FixedRows();
     const int fixedCols = GradeGrid->FixedCols();
     int students = 0;
@@ -89,8 +93,13 @@ void GradeForm::FillGradeGrid() {
     GradeGrid->setColWidth(0, 1400);
     GradeGrid->setColWidth(1, 800);
     GradeGrid->setFixedAlignment(1, GridControl::AlignCenter);
-    GradeGrid->setTextMatrix(0, fixedCols - 1, "Average");
+    GradeGrid->setTextMatrix(0, kAverageCol, "Average");
     GradeGrid->setTextMatrix(0, fixedCols, "Grade");
+    if (!m_scale.isEmpty()) {
+        GradeGrid->setColWidth(kLetterCol, 700);
+        GradeGrid->setFixedAlignment(kLetterCol, GridControl::AlignCenter);
+        GradeGrid->setTextMatrix(0, kLetterCol, "Letter");
+    }
 
     QHash<std::int32_t, int> rowOf;
     QHash<std::int32_t, int> colOf;
@@ -155,9 +164,8 @@ void GradeForm::FillGradeGrid() {
                                  [&](const engine::Database::Row& e) {
                                      const int r = rowOf.value(e.toInt(0), -1);
                                      if (r < 0) return;
-                                     GradeGrid->setTextMatrix(
-                                         r, fixedCols - 1, e.isNull(1) ? QString() : runtime::FormatPercent(e.toDouble(1)));
                                      GradeGrid->setTextMatrix(r, fixedCols, schema::Shown(e.toString(2), "StudentClass", "Grade"));
+                                     showAverage(r, e.isNull(1) ? std::nullopt : std::optional(e.toDouble(1)));
                                  });
         });
         // Scores repeat (a class has many 8s and 9.5s): each is formatted once.

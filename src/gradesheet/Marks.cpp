@@ -71,6 +71,26 @@ void GradeForm::showCellMarks(int row, int col) {
     showEditorNote();
 }
 
+void GradeForm::showAverage(int row, std::optional<double> average) {
+    GradeGrid->setTextMatrix(row, kAverageCol, average ? runtime::FormatPercent(*average) : QString());
+    if (m_scale.isEmpty()) return;
+    GradeGrid->setTextMatrix(row, kLetterCol, grading::Letter(m_scale, average).value_or(QString()));
+    showGradeMark(row);
+}
+
+void GradeForm::showGradeMark(int row) {
+    const int gradeCol = GradeGrid->FixedCols();
+    const QString typed = GradeGrid->TextMatrix(row, gradeCol);
+    GridControl::CellMarking mark;
+    if (!m_scale.isEmpty() && !typed.isEmpty()) {
+        // A typed grade stands over the scale's letter, in bold, as an override is shown.
+        mark.bold = true;
+        const QString letter = GradeGrid->TextMatrix(row, kLetterCol);
+        mark.description = letter.isEmpty() ? typed : QString("%1, typed over the scale's %2").arg(typed, letter);
+    }
+    GradeGrid->setCellMark(row, gradeCol, mark);
+}
+
 void GradeForm::showDrops(int row) {
     const std::int32_t student = StudentIDs.value(row);
     if (!m_categorised || student <= 0) return;

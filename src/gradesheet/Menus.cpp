@@ -2,6 +2,7 @@
 #include "GradeFormShared.h"
 
 #include "classes/CategoriesForm.h"
+#include "classes/GradingScaleForm.h"
 #include "classes/NewAssignment.h"
 #include "classes/NewClassForm.h"
 #include "classes/SelClassForm.h"
@@ -50,7 +51,7 @@ void GradeForm::UpdateMenus() {
         for (QAction* item : items) item->setEnabled(any);
     };
     enable(st.StudentsRS, {DeleteStudentMenu, StudentInfoMenu, StudentReportsMenu});
-    enable(st.ClassesRS, {SelectClassMenu, DeleteClassMenu, ClassReportsMenu, CategoriesMenu});
+    enable(st.ClassesRS, {SelectClassMenu, DeleteClassMenu, ClassReportsMenu, CategoriesMenu, GradingScaleMenu});
     SelectClassCommand->setEnabled(SelectClassMenu->isEnabled());
     enable(st.AssignmentsRS, {AsnReportsMenu});
     steps::Ignore([&] { st.CurrentDB.setWaitForOthers(true); });
@@ -135,6 +136,15 @@ void GradeForm::ChangeClsRstrMenu_Click() {
 void GradeForm::CategoriesMenu_Click() {
     const Place here = place();
     auto& window = m_ctx.forms.get<CategoriesForm>();
+    window.showClass();
+    m_ctx.forms.showModal(window);
+    if (m_ctx.state.NeedRefresh) UpdateForm();
+    returnToGrid(here);
+}
+
+void GradeForm::GradingScaleMenu_Click() {
+    const Place here = place();
+    auto& window = m_ctx.forms.get<GradingScaleForm>();
     window.showClass();
     m_ctx.forms.showModal(window);
     if (m_ctx.state.NeedRefresh) UpdateForm();

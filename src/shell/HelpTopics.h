@@ -25,6 +25,7 @@ enum Topic : int {
     Statistics = 47,
     UndoHistory = 48,
     Categories = 50,
+    GradingScale = 51,
 };
 
 }  // namespace help

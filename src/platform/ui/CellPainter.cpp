@@ -54,7 +54,8 @@ void CellPainter::paintCell(QPainter* painter, const QStyleOptionViewItem& optio
     const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
     const QRect textRect = opt.rect.adjusted(margin, 0, -margin, 0);
     const QString text = opt.text;
-    if (text.contains(QChar::LineFeed)) return QStyledItemDelegate::paint(painter, option, index);
+    // A bold cell is rare: it is laid out apart from the plain ones kept for the next paint.
+    if (text.contains(QChar::LineFeed) || opt.font.bold()) return QStyledItemDelegate::paint(painter, option, index);
     const bool struck = index.data(GridModel::StruckRole).toBool();
     const QStaticText& st = laidOut(text, opt.font);
     if (st.size().width() > textRect.width()) {

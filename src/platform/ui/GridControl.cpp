@@ -120,7 +120,11 @@ void GridControl::setCols(int cols) {
     m_model->setCurrentRow(0);
 }
 
-void GridControl::setFixedCols(int cols) { m_model->setFixedCols(cols); }
+void GridControl::setFixedCols(int cols) {
+    if (cols == FixedCols()) return;
+    m_model->setFixedCols(cols);
+    hideScrollingColumnsInFrozenView();
+}
 
 void GridControl::hideScrollingColumnsInFrozenView() {
     for (int c = 0; c < Cols(); ++c) m_frozen->setColumnHidden(c, c >= FixedCols());

@@ -2,6 +2,8 @@
 
 #include "GridControl.h"
 
+#include <QFont>
+
 void GridModel::resize(int gridRows, int gridCols) {
     beginResetModel();
     QVector<QString> cells(std::size_t(gridRows) * gridCols);
@@ -76,7 +78,7 @@ void GridModel::setMark(int gridRow, int col, const Mark& mark) {
     }
     if (m_batch) return;
     const QModelIndex i = index(gridRow - 1, col);
-    emit dataChanged(i, i, {Qt::DisplayRole, Qt::ToolTipRole, Qt::AccessibleTextRole, CornerMarkRole, StruckRole});
+    emit dataChanged(i, i, {Qt::DisplayRole, Qt::ToolTipRole, Qt::AccessibleTextRole, CornerMarkRole, StruckRole, Qt::FontRole});
 }
 
 void GridModel::setFixedCols(int cols) {
@@ -152,6 +154,12 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
             return cellMark && cellMark->corner;
         case StruckRole:
             return cellMark && cellMark->struck;
+        case Qt::FontRole: {
+            if (!cellMark || !cellMark->bold) return {};
+            QFont bold;
+            bold.setBold(true);
+            return bold;
+        }
         case Qt::TextAlignmentRole:
             return QVariant::fromValue(qtAlignment(gridRow, index.column()));
         case Qt::BackgroundRole:

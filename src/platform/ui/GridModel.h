@@ -13,7 +13,8 @@ struct GridCellMark {
     QString description;  // said, and shown as the tool tip, instead of the text, when not empty
     bool corner = false;  // a small mark in the cell's corner
     bool struck = false;  // greyed and struck through: there, but not counted
-    bool isEmpty() const { return shown.isEmpty() && description.isEmpty() && !corner && !struck; }
+    bool bold = false;    // stands over another value (a grade typed over a computed one)
+    bool isEmpty() const { return shown.isEmpty() && description.isEmpty() && !corner && !struck && !bold; }
 };
 
 // The cells of the grid. Row 0 of the grid is the heading row and is given to the views as their
