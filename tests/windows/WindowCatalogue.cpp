@@ -20,6 +20,7 @@
 #include "reports/ReportTypeForm.h"
 #include "shell/AboutForm.h"
 #include "classes/CategoriesForm.h"
+#include "classes/GradingScaleForm.h"
 #include "shell/BackupsForm.h"
 #include "shell/ChangePassword.h"
 #include "shell/EnterPassword.h"
@@ -87,6 +88,11 @@ QList<CatalogueWindow> EveryWindow(WindowsTest& t, const report::PrintableReport
         {"backups", registered<BackupsForm>()},
         {"categories", [](Context& c) -> QWidget* {
              auto& d = c.forms.get<CategoriesForm>();
+             d.showClass();
+             return &d;
+         }},
+        {"grading scale", [](Context& c) -> QWidget* {
+             auto& d = c.forms.get<GradingScaleForm>();
              d.showClass();
              return &d;
          }},
