@@ -2,8 +2,8 @@
 
 #include "Averages.h"
 #include "Categories.h"
-
 #include "Csv.h"
+#include "GradingScale.h"
 #include "Schema.h"
 #include "platform/runtime/Runtime.h"
 
@@ -87,12 +87,16 @@ Sheet ReadSheet(const engine::Database& db, int classId, const QList<int>& stude
     for (const categories::Stored& c : classCategories) sheet.categories << c.name;
     if (!classCategories.isEmpty()) sheet.categories << "Other";
     const bool weighted = averages::IsWeighted(db, classId);
+    const grading::Scale scale = grading::OfClass(db, classId);
+    sheet.lettered = !scale.isEmpty();
     for (int s : students) {
         const QVariantList who = db.Select("SELECT LastName, FirstName, ID FROM Students WHERE StudentID = ?", {s}).value(0);
         const QVariantList standing =
             db.Select("SELECT Average, Grade FROM StudentClass WHERE StudentID = ? AND ClassID = ?", {s, classId}).value(0);
         Sheet::Student row{who.value(0).toString(), who.value(1).toString(), who.value(2).toString(),
-                           standing.value(1).toString(), standing.value(0), {}, {}, {}, {}};
+                           standing.value(1).toString(), standing.value(0), {}, {}, {}, {}, {}};
+        row.letter = grading::Letter(scale, standing.value(0).isNull() ? std::nullopt : std::optional(standing.value(0).toDouble()))
+                         .value_or(QString());
         QHash<int, QVariant> scores;
         QSet<int> excused;
         QSet<int> late;
@@ -124,10 +128,22 @@ QString Sheet::Student::lateWork(const QList<Assignment>& assignments) const {
     return work.join("; ");
 }
 
+QVariant Sheet::Shown(const QVariant& fraction) {
+    if (fraction.isNull()) return {};
+    const auto units = runtime::ShownPercent(fraction.toDouble());
+    return units ? QVariant(double(*units) / 10000.0) : QVariant();
+}
+
 QList<QStringList> GradeSheet(const Sheet& sheet, QLocale locale) {
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    // A percentage as the sheet shows it, in the spreadsheet's own numbers.
+    const auto percent = [&](const QVariant& fraction) {
+        const QVariant shown = Sheet::Shown(fraction);
+        return shown.isNull() ? QString() : locale.toString(shown.toDouble() * 100, 'f', 2);
+    };
     QList<QStringList> rows;
     QStringList heading{"Last name", "First name", "ID", "Average (%)", "Grade"};
+    if (sheet.lettered) heading << "Letter";
     for (const Sheet::Assignment& a : sheet.assignments)
         heading << csv::AsText(QString("%1 (%2, out of %3)").arg(a.description, a.date.toString(Qt::ISODate), number(a.maxPoints, locale)));
     heading << "Late";
@@ -135,12 +151,11 @@ QList<QStringList> GradeSheet(const Sheet& sheet, QLocale locale) {
     rows << heading;
     // Names, IDs and grades come from school systems and families: written as text, never formulas.
     for (const Sheet::Student& s : sheet.students) {
-        // The average as the sheet shows it: a single-precision fraction as a percent, two decimals.
-        const QString average = s.average.isNull() ? QString() : locale.toString(double(float(s.average.toDouble())) * 100, 'f', 2);
-        QStringList row{csv::AsText(s.last), csv::AsText(s.first), csv::AsText(s.id), average, csv::AsText(s.grade)};
+        QStringList row{csv::AsText(s.last), csv::AsText(s.first), csv::AsText(s.id), percent(s.average), csv::AsText(s.grade)};
+        if (sheet.lettered) row << csv::AsText(s.letter);
         for (int a = 0; a < s.scores.size(); ++a) row << (s.excused.value(a) ? QString("EX") : number(s.scores[a], locale));
         row << csv::AsText(s.lateWork(sheet.assignments));
-        for (const QVariant& part : s.categoryResults) row << (part.isNull() ? QString() : locale.toString(part.toDouble() * 100, 'f', 2));
+        for (const QVariant& part : s.categoryResults) row << percent(part);
         rows << row;
     }
     return rows;

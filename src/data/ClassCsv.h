@@ -25,6 +25,7 @@ struct Sheet {
         QList<bool> excused;     // one per assignment: the score is excused, written "EX"
         QList<bool> late;        // one per assignment: handed in late, listed in the "Late" column
         QList<QVariant> categoryResults;  // one per category: a fraction, null when none
+        QString letter;                   // what the average earns on the class's grading scale
         // The assignments handed in late, by description ("Q1; Lab 2").
         QString lateWork(const QList<Assignment>& assignments) const;
     };
@@ -32,6 +33,10 @@ struct Sheet {
     QList<Assignment> assignments;
     QList<Student> students;
     QStringList categories;  // the class's categories and "Other", when it has categories
+    bool lettered = false;   // the class has a grading scale: each student's letter is written
+    // The average or a category's result as the sheet shows it: a fraction of the percentage
+    // rounded to two decimals (0.7650 for 76.50 %), none without one.
+    static QVariant Shown(const QVariant& fraction);
 };
 Sheet ReadSheet(const engine::Database& db, int classId, const QList<int>& students, const QList<int>& assignments);
 

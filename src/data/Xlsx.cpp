@@ -39,8 +39,10 @@ bool writeBook(const classcsv::Sheet& sheet, const QString& file) {
     };
 
     // Three heading rows: the names, each assignment's date, and its maximum points.
-    constexpr int kFirstAssignment = 5, kFirstStudent = 3;
-    const QStringList names{"Last name", "First name", "ID", "Average", "Grade"};
+    constexpr int kFirstStudent = 3;
+    QStringList names{"Last name", "First name", "ID", "Average", "Grade"};
+    if (sheet.lettered) names << "Letter";
+    const int kFirstAssignment = int(names.size());
     for (int c = 0; c < names.size(); ++c) text(0, c, names[c], heading);
     text(1, kFirstAssignment - 1, "Date", label);
     text(2, kFirstAssignment - 1, "Out of", label);
@@ -63,8 +65,10 @@ bool writeBook(const classcsv::Sheet& sheet, const QString& file) {
         text(row, 0, s.last);
         text(row, 1, s.first);
         text(row, 2, s.id);
-        number(row, 3, s.average, percent);
+        // The average as the sheet shows it, so that a spreadsheet's rounding agrees with it.
+        number(row, 3, classcsv::Sheet::Shown(s.average), percent);
         text(row, 4, s.grade);
+        if (sheet.lettered) text(row, 5, s.letter);
         for (int a = 0; a < s.scores.size(); ++a) {
             if (s.excused.value(a)) text(row, kFirstAssignment + a, "EX");
             else number(row, kFirstAssignment + a, s.scores[a]);
@@ -72,10 +76,11 @@ bool writeBook(const classcsv::Sheet& sheet, const QString& file) {
             if (s.late.value(a)) worksheet_write_comment(ws, lxw_row_t(row), lxw_col_t(kFirstAssignment + a), "late");
         }
         text(row, lateCol, s.lateWork(sheet.assignments));
-        for (int c = 0; c < s.categoryResults.size(); ++c) number(row, lateCol + 1 + c, s.categoryResults[c], percent);
+        for (int c = 0; c < s.categoryResults.size(); ++c)
+            number(row, lateCol + 1 + c, classcsv::Sheet::Shown(s.categoryResults[c]), percent);
     }
     worksheet_set_column(ws, 0, 1, 16, nullptr);
-    worksheet_set_column(ws, 2, 4, 10, nullptr);
+    worksheet_set_column(ws, 2, lxw_col_t(kFirstAssignment - 1), 10, nullptr);
     if (!sheet.assignments.isEmpty())
         worksheet_set_column(ws, kFirstAssignment, lxw_col_t(kFirstAssignment + sheet.assignments.size() - 1), 12, nullptr);
     worksheet_freeze_panes(ws, kFirstStudent, 2);

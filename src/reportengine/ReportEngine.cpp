@@ -1,6 +1,6 @@
 #include "ReportEngine.h"
 
-#include "CategoryFields.h"
+#include "ComputedFields.h"
 
 #include "platform/engine/Engine.h"
 #include "platform/runtime/Runtime.h"
@@ -29,19 +29,28 @@ const Direct kDirect[] = {
 // What a score's source gives beyond the file's query: the score's marks, its points when they
 // count (not excused), and what its class's categories make of it. Read through the score itself,
 // so that every file has them, and only when a report asks for them.
-const QStringList& markFields() {
-    static const QStringList fields = QStringList{"Late", "Drop", "CountedScore"} + CategoryFieldNames();
-    return fields;
+// The fields a source gives beyond its query: a score's marks, its categories and its letter; a
+// class's row its letter.
+QStringList markFields(const QString& source) {
+    if (source == "ScoreSummary") return QStringList{"Late", "Drop", "CountedScore"} + CategoryFieldNames() + LetterFieldNames();
+    if (source == "ClassSummary") return LetterFieldNames();
+    return {};
+}
+
+QString computedColumns(const QString& source, const QStringList& fields) {
+    QString columns;
+    for (const QString& f : fields) columns += ", " + ComputedFieldSql(f, engine::quoteName(source)) + " AS " + engine::quoteName(f);
+    return columns;
 }
 
 QString fromSource(const QString& source, bool withMarks) {
-    if (source != "ScoreSummary" || !withMarks) return engine::quoteName(source);
-    QString categoryColumns;
-    for (const QString& f : CategoryFieldNames())
-        categoryColumns += ", " + CategoryFieldSql(f, "\"ScoreSummary\"") + " AS " + engine::quoteName(f);
+    if (!withMarks || markFields(source).isEmpty()) return engine::quoteName(source);
+    if (source == "ClassSummary")
+        return "(SELECT \"ClassSummary\".*" + computedColumns(source, LetterFieldNames()) +
+               " FROM \"ClassSummary\") AS \"ClassSummary\"";
     return "(SELECT \"ScoreSummary\".*, \"Scores\".\"Late\" AS \"Late\", \"Scores\".\"Drop\" AS \"Drop\", "
            "CASE WHEN coalesce(\"Scores\".\"Drop\", 0) = 0 THEN \"ScoreSummary\".\"Score\" END AS \"CountedScore\"" +
-           categoryColumns +
+           computedColumns(source, CategoryFieldNames() + LetterFieldNames()) +
            " FROM \"ScoreSummary\" LEFT JOIN \"Scores\" ON \"Scores\".\"StudentID\" = \"ScoreSummary\".\"StudentID\" AND "
            "\"Scores\".\"AssignmentID\" = \"ScoreSummary\".\"AssignmentID\") AS \"ScoreSummary\"";
 }
@@ -53,7 +62,7 @@ QString SourceSelect(const QString& source, const QStringList& columns, const QS
         QStringList named;
         for (const QString& c : columns) named << engine::quoteName(c);
         bool withMarks = columns.isEmpty();
-        for (const QString& mark : markFields())
+        for (const QString& mark : markFields(source))
             withMarks = withMarks || columns.contains(mark) || where.contains(engine::quoteName(mark));
         return "SELECT " + (named.isEmpty() ? QString("*") : named.join(", ")) + " FROM " + fromSource(source, withMarks);
     }
@@ -79,14 +88,13 @@ QList<formula::Field> FormulaFields(const engine::Database& db, const QString& s
         const QString name = c[0].toString();
         out << formula::Field{source + "." + name, engine::quoteName(source) + "." + engine::quoteName(name), name == "Date"};
     }
-    if (source == "ScoreSummary")
-        for (const QString& mark : markFields()) out << formula::Field{source + "." + mark, engine::quoteName(source) + "." + engine::quoteName(mark), false};
+    for (const QString& mark : markFields(source)) out << formula::Field{source + "." + mark, engine::quoteName(source) + "." + engine::quoteName(mark), false};
     return out;
 }
 
 QStringList ReportFields(const engine::Database& db, const Definition& definition) {
     engine::Database copy = db;
-    AddCategoryFunctions(copy);
+    AddComputedFunctions(copy);
     // Names come from a query that returns no row, so that an empty report still has them.
     const QStringList available = copy.OpenDynaset(SourceSelect(definition.source) + " LIMIT 0").fieldNames();
     QStringList used;
@@ -100,7 +108,7 @@ void ReadRows(const engine::Database& db, const Definition& definition, const QS
               const formula::Compiled& selection, const std::function<void(QVariantList&&)>& each) {
     // Each reading computes the categories afresh.
     engine::Database connection = db;
-    AddCategoryFunctions(connection);
+    AddComputedFunctions(connection);
     QString selected = SourceSelect(definition.source, fields, selection.where);
     if (!selection.where.isEmpty()) selected += " WHERE " + selection.where;
     QStringList keys;
@@ -160,7 +168,7 @@ std::optional<Document> Run(const QString& reportFile, const QString& dataFile, 
     engine::Database db;
     try {
         db = engine::Workspace::Default().OpenDatabase(dataFile, engine::Workspace::Mode::ReadOnly);
-        AddCategoryFunctions(db);  // the source's shape names them
+        AddComputedFunctions(db);  // the source's shape names them
         engine::Recordset shape = db.OpenDynaset(SourceSelect(definition->source) + " LIMIT 0");
         const QStringList columns = shape.fieldNames();
         for (const FieldUse& use : FieldsUsed(*definition)) {

@@ -81,7 +81,10 @@ std::array<int, 10> Histogram(const QList<double>& percents) {
     std::array<int, 10> bins{};
     for (double p : percents) {
         if (!std::isfinite(p)) continue;
-        bins[std::size_t(std::clamp(int(std::floor(p / 10.0)), 0, 9))]++;
+        // Binned as shown: 89.995 % is shown, and counted, as 90.00 %.
+        const auto shown = runtime::ShownPercent(p / 100.0);
+        const double percent = shown ? double(*shown) / 100.0 : p;
+        bins[std::size_t(std::clamp(int(std::floor(percent / 10.0)), 0, 9))]++;
     }
     return bins;
 }

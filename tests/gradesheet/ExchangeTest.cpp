@@ -224,10 +224,10 @@ TEST_F(ExchangeTest, TheGradeSheetIsExportedAsATypedSpreadsheet) {
         "str:Q2, part 1:General|str:Late:General",
         "||||str:Date:General|datetime:2026-09-01 00:00:00:yyyy-mm-dd|datetime:2026-09-05 00:00:00:yyyy-mm-dd|",
         "||||str:Out of:General|int:10:General|int:20:General|",
-        "str:Lee:General|str:Ann:General|str:S1:General|float:0.8166666626930237:0.00%|str:B:General|int:9:General|"
+        "str:Lee:General|str:Ann:General|str:S1:General|float:0.8167:0.00%|str:B:General|int:9:General|"
         "float:15.5:General|",
         "str:O'Hara, Jr.:General|str:Zoë:General||||||",
-        "str:Ray:General|str:Bob:General|str:S2:General|float:0.699999988079071:0.00%|str:C:General|int:7:General||",
+        "str:Ray:General|str:Bob:General|str:S2:General|float:0.7:0.00%|str:C:General|int:7:General||",
     };
     EXPECT_EQ(lines, expected);
 }

@@ -83,7 +83,9 @@ TEST_F(ClassStatisticsTest, HistogramBinsOfTenPercent) {
     const struct {
         double percent;
         int bin;
-    } cases[] = {{-5, 0}, {0, 0}, {9.99, 0}, {10, 1}, {55, 5}, {89.99, 8}, {90, 9}, {100, 9}, {120, 9}};
+    } cases[] = {{-5, 0},    {0, 0},  {9.99, 0}, {10, 1}, {55, 5}, {89.99, 8}, {90, 9}, {100, 9}, {120, 9},
+                 // As the sheet shows it: 179.99 / 200 is 90.00 %, and in the 90s.
+                 {100.0 * 179.99 / 200, 9}, {89.994, 8}, {100.0 * double(float(0.89995)), 9}};
     for (const auto& c : cases) {
         const auto bins = stats::Histogram({c.percent});
         EXPECT_EQ(bins[std::size_t(c.bin)], 1) << c.percent;

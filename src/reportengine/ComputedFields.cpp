@@ -1,7 +1,8 @@
-#include "CategoryFields.h"
+#include "ComputedFields.h"
 
 #include "data/Averages.h"
 #include "data/Categories.h"
+#include "data/GradingScale.h"
 
 #include <QHash>
 #include <QSet>
@@ -53,6 +54,18 @@ public:
         return result ? QVariant(*result) : QVariant();
     }
 
+    QVariant letter(const QString& name, std::int32_t classId, const QVariant& average, const QVariant& grade) {
+        auto found = m_scales.constFind(classId);
+        if (found == m_scales.cend()) found = m_scales.insert(classId, grading::OfClass(m_db, classId));
+        const std::optional<QString> computed =
+            grading::Letter(*found, average.isNull() ? std::nullopt : std::optional(average.toDouble()));
+        if (name == "Letter") return computed ? QVariant(*computed) : QVariant();
+        // GradeAndLetter
+        const QString typed = grade.isNull() ? QString() : grade.toString();
+        if (!computed) return grade;
+        return typed.isEmpty() ? *computed : QString("%1 (%2)").arg(typed, *computed);
+    }
+
 private:
     const ClassCategories& ofClass(std::int32_t classId) {
         if (const auto found = m_classes.constFind(classId); found != m_classes.cend()) return *found;
@@ -91,6 +104,7 @@ private:
     engine::Database m_db;
     QHash<std::int32_t, ClassCategories> m_classes;
     QHash<QPair<std::int32_t, std::int32_t>, Results> m_results;
+    QHash<std::int32_t, grading::Scale> m_scales;
 };
 
 }  // namespace
@@ -101,14 +115,24 @@ const QStringList& CategoryFieldNames() {
     return names;
 }
 
-QString CategoryFieldSql(const QString& field, const QString& row) {
+const QStringList& LetterFieldNames() {
+    static const QStringList names{"Letter", "GradeAndLetter"};
+    return names;
+}
+
+QString ComputedFieldSql(const QString& field, const QString& row) {
+    if (LetterFieldNames().contains(field))
+        return QString("report_letter('%1', %2.\"ClassID\", %2.\"Average\", %2.\"Grade\")").arg(field, row);
     return QString("report_category('%1', %2.\"StudentID\", %2.\"ClassID\", %2.\"AssignmentID\")").arg(field, row);
 }
 
-void AddCategoryFunctions(engine::Database& db) {
+void AddComputedFunctions(engine::Database& db) {
     auto lookup = std::make_shared<Lookup>(db);
     db.CreateFunction("report_category", 4, [lookup](const QVariantList& args) -> QVariant {
         return lookup->field(args.value(0).toString(), args.value(1).toInt(), args.value(2).toInt(), args.value(3).toInt());
+    });
+    db.CreateFunction("report_letter", 4, [lookup](const QVariantList& args) -> QVariant {
+        return lookup->letter(args.value(0).toString(), args.value(1).toInt(), args.value(2), args.value(3));
     });
 }
 
