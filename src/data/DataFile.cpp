@@ -1,6 +1,7 @@
 #include "DataFile.h"
 
 #include "Categories.h"
+#include "Comments.h"
 #include "GradingScale.h"
 #include "Crypt.h"
 #include "History.h"
@@ -242,11 +243,12 @@ OpenResult OpenDB(ProgramState& st, Ui& ui) {
             } catch (const DbError&) {
             }
         }
-        // And the tables of categories and grading scales, without which classes are averaged and
-        // shown as always.
+        // And the tables of categories, grading scales and comments, without which classes are
+        // averaged and shown as always.
         try {
             categories::AddTables(db);
             grading::AddTables(db);
+            comments::AddTable(db);
         } catch (const DbError&) {
         }
         // Averages a later version computed by rules this one does not know are not computed again.

@@ -27,6 +27,7 @@ const QList<Kept>& keptTables() {
         {"CategoryOther", {"ClassID"}, {"Weight"}},
         {"GradingScales", {"ClassID"}, {"Scale"}},
         {"DefaultGradingScale", {"ClassID"}, {"Scale"}},
+        {"ScoreComments", {"StudentID", "AssignmentID"}, {"Comment", "Shown"}},
     };
     return tables;
 }

@@ -90,6 +90,7 @@ QString describeRow(const Change& c) {
     if (c.table == "CategoryOther") return "the weight of Other";
     if (c.table == "GradingScales") return "a grading scale";
     if (c.table == "DefaultGradingScale") return "the grading scale of new classes";
+    if (c.table == "ScoreComments") return "a comment";
     return "a class";
 }
 

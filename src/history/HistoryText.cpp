@@ -89,6 +89,8 @@ QString Describer::values(const Change& c, const std::optional<QVariantList>& v)
         parts << "weight " + number(v->value(0));
     } else if (c.table == "GradingScales" || c.table == "DefaultGradingScale") {
         parts << scaleText(v->value(0).toString());
+    } else if (c.table == "ScoreComments") {
+        parts << v->value(0).toString() << (set(v->value(1)) ? "shown to the student" : "private");
     } else {
         parts << v->value(0).toString();
         if (!v->value(1).toString().isEmpty()) parts << v->value(1).toString();
@@ -119,6 +121,8 @@ Line Describer::Describe(const Change& c) {
         line.what = "Category of " + AssignmentName(c.assignment);
     } else if (c.table == "CategoryOther") {
         line.what = "Other of " + ClassName(c.classId);
+    } else if (c.table == "ScoreComments") {
+        line.what = QString("Comment on %1 for %2").arg(StudentName(c.student), AssignmentName(c.assignment));
     } else if (c.table == "GradingScales") {
         line.what = "Grading scale of " + ClassName(c.classId);
     } else if (c.table == "DefaultGradingScale") {

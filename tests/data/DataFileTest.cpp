@@ -114,17 +114,19 @@ TEST_F(DataFileTest, CurrentFormatGetsItsHistoryCategoriesAndScalesOnceAndNothin
     QStringList added = opened.split('\n');
     QStringList kept = added;
     const QStringList additions{"History",        "Categories",    "AssignmentCategories", "CategoryOther",
-                                "AveragingRules", "GradingScales", "DefaultGradingScale"};
+                                "AveragingRules", "GradingScales", "DefaultGradingScale", "ScoreComments"};
     added.removeIf([&](const QString& line) {
         for (const QString& table : additions)
-            if (line.contains(" ON " + table + " ") || line.startsWith("table " + table + " ")) return false;
+            if (line.contains(" ON " + table + " ") || line.startsWith("table " + table + " ") ||
+                line.startsWith("index sqlite_autoindex_" + table + "_"))
+                return false;
         return true;
     });
     kept.removeIf([&](const QString& line) { return added.contains(line); });
-    EXPECT_EQ(kept.join('\n'), before) << "every table, index and query stays as it was";
-    // The tables and their indexes: History's two, one for the categories of a class and one for
-    // the assignments of a category.
-    EXPECT_EQ(added.size(), 11) << added.join('\n').toStdString();
+    EXPECT_EQ(kept.join(QChar(10)).toStdString(), before.toStdString()) << "every table, index and query stays as it was";
+    // The tables and their indexes: History's two, one for the categories of a class, one for the
+    // assignments of a category, and the comments' key and their index by assignment.
+    EXPECT_EQ(added.size(), 14) << added.join('\n').toStdString();
     {
         engine::Database db = engine::Workspace::Default().OpenDatabase(path("new.TLR"), engine::Workspace::Mode::ReadOnly);
         EXPECT_EQ(scalar(db, "SELECT Version FROM AveragingRules").toInt(), categories::kRulesVersion);
