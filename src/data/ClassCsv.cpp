@@ -2,6 +2,7 @@
 
 #include "Averages.h"
 #include "Categories.h"
+#include "Comments.h"
 #include "Csv.h"
 #include "GradingScale.h"
 #include "Schema.h"
@@ -89,12 +90,13 @@ Sheet ReadSheet(const engine::Database& db, int classId, const QList<int>& stude
     const bool weighted = averages::IsWeighted(db, classId);
     const grading::Scale scale = grading::OfClass(db, classId);
     sheet.lettered = !scale.isEmpty();
+    const auto classComments = comments::OfClass(db, classId);
     for (int s : students) {
         const QVariantList who = db.Select("SELECT LastName, FirstName, ID FROM Students WHERE StudentID = ?", {s}).value(0);
         const QVariantList standing =
             db.Select("SELECT Average, Grade FROM StudentClass WHERE StudentID = ? AND ClassID = ?", {s, classId}).value(0);
         Sheet::Student row{who.value(0).toString(), who.value(1).toString(), who.value(2).toString(),
-                           standing.value(1).toString(), standing.value(0), {}, {}, {}, {}, {}};
+                           standing.value(1).toString(), standing.value(0), {}, {}, {}, {}, {}, {}};
         row.letter = grading::Letter(scale, standing.value(0).isNull() ? std::nullopt : std::optional(standing.value(0).toDouble()))
                          .value_or(QString());
         QHash<int, QVariant> scores;
@@ -112,6 +114,10 @@ Sheet ReadSheet(const engine::Database& db, int classId, const QList<int>& stude
             row.scores << scores.value(a);
             row.excused << excused.contains(a);
             row.late << late.contains(a);
+            // Only what the student is to read: private notes stay in the grade book.
+            const comments::Comment comment = classComments.value({s, a});
+            row.comments << (comment.shown ? comment.text : QString());
+            sheet.hasComments = sheet.hasComments || comment.shown;
         }
         if (!classCategories.isEmpty())
             for (const std::optional<double>& part : averages::FromScores(db, s, classId, weighted).categoryResults)
@@ -148,6 +154,8 @@ QList<QStringList> GradeSheet(const Sheet& sheet, QLocale locale) {
         heading << csv::AsText(QString("%1 (%2, out of %3)").arg(a.description, a.date.toString(Qt::ISODate), number(a.maxPoints, locale)));
     heading << "Late";
     for (const QString& c : sheet.categories) heading << csv::AsText(c + " (%)");
+    if (sheet.withComments)
+        for (const Sheet::Assignment& a : sheet.assignments) heading << csv::AsText("Comment: " + a.description);
     rows << heading;
     // Names, IDs and grades come from school systems and families: written as text, never formulas.
     for (const Sheet::Student& s : sheet.students) {
@@ -156,6 +164,8 @@ QList<QStringList> GradeSheet(const Sheet& sheet, QLocale locale) {
         for (int a = 0; a < s.scores.size(); ++a) row << (s.excused.value(a) ? QString("EX") : number(s.scores[a], locale));
         row << csv::AsText(s.lateWork(sheet.assignments));
         for (const QVariant& part : s.categoryResults) row << percent(part);
+        if (sheet.withComments)
+            for (const QString& comment : s.comments) row << csv::AsText(comment);
         rows << row;
     }
     return rows;

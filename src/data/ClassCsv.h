@@ -26,6 +26,7 @@ struct Sheet {
         QList<bool> late;        // one per assignment: handed in late, listed in the "Late" column
         QList<QVariant> categoryResults;  // one per category: a fraction, null when none
         QString letter;                   // what the average earns on the class's grading scale
+        QStringList comments;             // one per assignment: the comment shown to the student, if any
         // The assignments handed in late, by description ("Q1; Lab 2").
         QString lateWork(const QList<Assignment>& assignments) const;
     };
@@ -34,6 +35,8 @@ struct Sheet {
     QList<Student> students;
     QStringList categories;  // the class's categories and "Other", when it has categories
     bool lettered = false;   // the class has a grading scale: each student's letter is written
+    bool hasComments = false;   // some score has a comment shown to its student
+    bool withComments = false;  // those comments are written, a column per assignment at the end
     // The average or a category's result as the sheet shows it: a fraction of the percentage
     // rounded to two decimals (0.7650 for 76.50 %), none without one.
     static QVariant Shown(const QVariant& fraction);

@@ -59,6 +59,9 @@ bool writeBook(const classcsv::Sheet& sheet, const QString& file) {
     const int lateCol = kFirstAssignment + int(sheet.assignments.size());
     text(0, lateCol, "Late", heading);
     for (int c = 0; c < sheet.categories.size(); ++c) text(0, lateCol + 1 + c, sheet.categories[c], heading);
+    const int commentCol = lateCol + 1 + int(sheet.categories.size());
+    if (sheet.withComments)
+        for (int a = 0; a < sheet.assignments.size(); ++a) text(0, commentCol + a, "Comment: " + sheet.assignments[a].description, heading);
     for (int r = 0; r < sheet.students.size(); ++r) {
         const classcsv::Sheet::Student& s = sheet.students[r];
         const int row = kFirstStudent + r;
@@ -78,6 +81,8 @@ bool writeBook(const classcsv::Sheet& sheet, const QString& file) {
         text(row, lateCol, s.lateWork(sheet.assignments));
         for (int c = 0; c < s.categoryResults.size(); ++c)
             number(row, lateCol + 1 + c, classcsv::Sheet::Shown(s.categoryResults[c]), percent);
+        if (sheet.withComments)
+            for (int a = 0; a < s.comments.size(); ++a) text(row, commentCol + a, s.comments[a]);
     }
     worksheet_set_column(ws, 0, 1, 16, nullptr);
     worksheet_set_column(ws, 2, lxw_col_t(kFirstAssignment - 1), 10, nullptr);

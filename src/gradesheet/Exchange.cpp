@@ -56,7 +56,13 @@ classcsv::Sheet GradeForm::shownSheet() const {
         if (StudentIDs[r] > 0) students << StudentIDs[r];
     for (int c = GradeGrid->FixedCols() + 1; c < AssignmentIDs.size(); ++c)
         if (AssignmentIDs[c] > 0) assignments << AssignmentIDs[c];
-    return classcsv::ReadSheet(m_ctx.state.CurrentDB, m_ctx.state.CurrentClassID, students, assignments);
+    classcsv::Sheet sheet = classcsv::ReadSheet(m_ctx.state.CurrentDB, m_ctx.state.CurrentClassID, students, assignments);
+    // The comments meant for the students go out only when the teacher says so.
+    sheet.withComments = sheet.hasComments &&
+                         m_ctx.ui.MsgBox("Some scores have comments shown to the students. Write those comments in the file "
+                                         "too, a column for each assignment? Private notes are never written.",
+                                         Ui::Buttons::YesNo) == Ui::Answer::Yes;
+    return sheet;
 }
 
 void GradeForm::ExportCsvMenu_Click() {

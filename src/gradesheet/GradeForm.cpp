@@ -266,6 +266,9 @@ void GradeForm::buildMenus() {
         mark->setCheckable(true);
         mark->setShortcutVisibleInContextMenu(true);
     }
+    CommentMenu = AssignmentsMenu->addAction("Co&mment...");
+    CommentMenu->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
+    CommentMenu->setShortcutVisibleInContextMenu(true);
     GiveZeroMenu = AssignmentsMenu->addAction("&Give Zero to Missing Scores...");
     StatisticsMenu = AssignmentsMenu->addAction("S&tatistics...");
     // The cell's own menu: the same commands, on the cell or the selected cells.
@@ -273,6 +276,7 @@ void GradeForm::buildMenus() {
     CellMenu->setObjectName("CellMenu");
     CellMenu->addAction(MarkExcusedMenu);
     CellMenu->addAction(MarkLateMenu);
+    CellMenu->addAction(CommentMenu);
     CellMenu->addSeparator();
     CellMenu->addAction(GiveZeroMenu);
     CellMenu->addAction(StatisticsMenu);
@@ -343,6 +347,7 @@ void GradeForm::connectHandlers() {
     connectMenu(MarkExcusedMenu, &GradeForm::MarkExcusedMenu_Click);
     connectMenu(MarkLateMenu, &GradeForm::MarkLateMenu_Click);
     connectMenu(GiveZeroMenu, &GradeForm::GiveZeroMenu_Click);
+    connectMenu(CommentMenu, &GradeForm::CommentMenu_Click);
     connectMenu(StatisticsMenu, &GradeForm::StatisticsMenu_Click);
     connectMenu(UndoMenu, &GradeForm::UndoMenu_Click);
     connectMenu(RedoMenu, &GradeForm::RedoMenu_Click);

@@ -110,6 +110,7 @@ public:
     void MarkExcusedMenu_Click();
     void MarkLateMenu_Click();
     void GiveZeroMenu_Click();
+    void CommentMenu_Click();
     void StatisticsMenu_Click();
     // Undo and redo of the last steps, the history of the cell, student, assignment or file.
     void UndoMenu_Click();
@@ -122,7 +123,8 @@ public:
     void RestoreBackupMenu_Click();
     // Whether a class is shown; if not, the teacher is told to choose one.
     bool classChosen();
-    // The class as the grid shows it, in its order, for the exports.
+    // The class as the grid shows it, in its order, for the exports; asks whether the comments
+    // shown to students go out too, when there are any.
     classcsv::Sheet shownSheet() const;
 
     QList<QAction*> ChildMenus() const override;
@@ -212,6 +214,7 @@ public:
     QAction* MarkExcusedMenu;
     QAction* MarkLateMenu;
     QAction* GiveZeroMenu;
+    QAction* CommentMenu;
     QAction* StatisticsMenu;
     QMenu* CellMenu;  // the cell's context menu
     HelpItems* Help;  // the Help menu's items

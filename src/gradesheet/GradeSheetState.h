@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/Comments.h"
 #include "data/GradingScale.h"
 
 #include <QHash>
@@ -44,6 +45,7 @@ struct GradeSheetState {
 struct GradeSheetWork {
     QList<std::int32_t> m_pendingAverages;  // by student
     QHash<std::pair<int, int>, int> m_cellMarks;
+    QHash<std::pair<int, int>, comments::Comment> m_comments;  // by grid row and column
     bool m_categorised = false;  // the class adds up by categories, which may drop scores
     grading::Scale m_scale;      // the class's grading scale; without one, no Letter column
     // The scores of the column the panel's figures are of, by grid row, kept as they are typed so

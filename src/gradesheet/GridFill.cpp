@@ -77,6 +77,7 @@ void GradeForm::FillGradeGrid() {
 
     StudentIDs = QVector<std::int32_t>(rows + 1, 0);
     m_cellMarks.clear();
+    m_comments.clear();
     m_categorised = false;
     m_figuresCol = -1;  // the figures are read again from the new cells
     AssignmentIDs = QVector<std::int32_t>(cols, 0);
@@ -188,7 +189,17 @@ void GradeForm::FillGradeGrid() {
                     if (score < 0 || score > m_maxPoints[c].toDouble()) GradeGrid->setCellNote(r, c, scoreNote(score, c));
                 });
         });
+        // The comments, on cells with or without points.
+        steps::Ignore([&] {
+            const auto classComments = comments::OfClass(st.CurrentDB, st.CurrentClassID);
+            for (auto it = classComments.cbegin(); it != classComments.cend(); ++it) {
+                const int r = rowOf.value(it.key().first, -1), c = colOf.value(it.key().second, -1);
+                if (r >= 0 && c >= 0) m_comments.insert({r, c}, it.value());
+            }
+        });
         for (auto it = m_cellMarks.cbegin(); it != m_cellMarks.cend(); ++it) showCellMarks(it.key().first, it.key().second);
+        for (auto it = m_comments.cbegin(); it != m_comments.cend(); ++it)
+            if (!m_cellMarks.contains(it.key())) showCellMarks(it.key().first, it.key().second);
         for (int r = fixedRows; r < rows; ++r) showDrops(r);
         markNotStoredCells();
     }

@@ -1,7 +1,9 @@
 #include "GradeForm.h"
 #include "GradeFormShared.h"
 
+#include "CommentForm.h"
 #include "data/Averages.h"
+#include "data/History.h"
 #include "data/Marks.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/Labels.h"
@@ -42,7 +44,41 @@ QString describe(int flags, const QString& points) {
     return text;
 }
 
+QString commentText(const comments::Comment& comment) {
+    return QString(comment.shown ? "comment: %1" : "private note: %1").arg(comment.text);
+}
+
 }  // namespace
+
+void GradeForm::CommentMenu_Click() {
+    if (!classChosen()) return;
+    auto& st = m_ctx.state;
+    const int row = GradeGrid->Row(), col = GradeGrid->Col();
+    const std::int32_t student = StudentIDs.value(row), assignment = col > GradeGrid->FixedCols() ? AssignmentIDs.value(col) : 0;
+    if (student <= 0 || assignment <= 0) {
+        m_ctx.ui.MsgBox("Choose the cell of a student's score first.");
+        return;
+    }
+    const Place here = place();
+    const QString name = GradeGrid->TextMatrix(row, 0), asn = GradeGrid->TextMatrix(0, col);
+    auto& window = m_ctx.forms.get<CommentForm>();
+    window.showFor(name, asn, m_comments.value({row, col}));
+    m_ctx.forms.showModal(window);
+    if (window.accepted() && window.comment() != m_comments.value({row, col})) {
+        const comments::Comment comment = window.comment();
+        try {
+            const history::StepGuard step(st.History, QString("Comment on %1 \u2014 %2").arg(name, asn));
+            engine::InTransaction(st.CurrentDB, [&] { comments::Set(st.CurrentDB, student, assignment, comment); });
+            if (comment.text.isEmpty()) m_comments.remove({row, col});
+            else m_comments.insert({row, col}, comment);
+            showCellMarks(row, col);
+            refreshEditMenu();
+        } catch (const DbError& e) {
+            m_ctx.ui.MsgBox("The comment was not stored: " + e.description());
+        }
+    }
+    returnToGrid(here);
+}
 
 void GradeForm::setCellMarks(int row, int col, int flags) {
     if (flags) m_cellMarks.insert({row, col}, flags);
@@ -52,12 +88,20 @@ void GradeForm::setCellMarks(int row, int col, int flags) {
 
 void GradeForm::showCellMarks(int row, int col) {
     const int flags = cellMarks(row, col);
-    if (!flags) {
+    const auto comment = m_comments.constFind({row, col});
+    const bool commented = comment != m_comments.cend();
+    if (!flags && !commented) {
         if (!GradeGrid->CellMark(row, col).isEmpty()) GradeGrid->setCellMark(row, col, {});
     } else {
-        GradeGrid->setCellMark(row, col, {flags & kExcused ? QString("EX") : QString(),
-                                          describe(flags, GradeGrid->TextMatrix(row, col)), bool(flags & kLate),
-                                          bool(flags & kDropped)});
+        GridControl::CellMarking mark{flags & kExcused ? QString("EX") : QString(),
+                                      describe(flags, GradeGrid->TextMatrix(row, col)), bool(flags & kLate),
+                                      bool(flags & kDropped)};
+        if (commented) {
+            // The tool tip and what a screen reader says end with the comment.
+            mark.commented = true;
+            mark.description += (mark.description.isEmpty() ? QString() : QString(", ")) + commentText(*comment);
+        }
+        GradeGrid->setCellMark(row, col, mark);
     }
     if (row != EditRow || col != EditCol) return;
     // The editor lies over the cell: it says what the cell is, and shows "EX" while it holds no points.
@@ -66,6 +110,7 @@ void GradeForm::showCellMarks(int row, int col) {
     if (flags & kExcused) said << "excused";
     if (flags & kLate) said << "late";
     if (flags & kDropped) said << "dropped";
+    if (commented) said << commentText(*comment);
     GradeText->setAccessibleName(said.join(", "));
     GradeText->setPlaceholderText(flags & kExcused ? "EX" : QString());
     showEditorNote();

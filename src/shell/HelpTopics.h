@@ -26,6 +26,7 @@ enum Topic : int {
     UndoHistory = 48,
     Categories = 50,
     GradingScale = 51,
+    Comments = 52,
 };
 
 }  // namespace help

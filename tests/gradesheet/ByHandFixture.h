@@ -16,9 +16,12 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
+#include <memory>
 
 using namespace fixtures;
 
@@ -149,6 +152,23 @@ protected:
         if (grid->Row() != from || grid->Col() != col) clickCell(from, col);
         else clickCell(row, col == kQ1 ? kQ2 : kQ1);
         clickCell(row, col);
+    }
+    // Once the cell's menu is open, presses keys in it (on the window system's path). Looks for it
+    // now and then without waiting in between, so that the menu's own loop is never held up.
+    void inTheCellMenu(const QString& keysThere) {
+        auto* poll = new QTimer;
+        auto tries = std::make_shared<int>(0);
+        QObject::connect(poll, &QTimer::timeout, [poll, tries, keysThere] {
+            if (!qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                if (++*tries < 200) return;
+                ADD_FAILURE() << "no menu opened";
+            } else {
+                user::keys(keysThere);
+            }
+            poll->stop();
+            poll->deleteLater();
+        });
+        poll->start(10);
     }
     void choose(const QStringList& menu) {
         ASSERT_TRUE(user::chooseMenu(mdi->menuBar(), menu));

@@ -20,23 +20,6 @@ namespace {
 
 class MarksByHandTest : public GradeSheetByHandTest {
 protected:
-    // Once the cell's menu is open, presses keys in it (on the window system's path). Looks for it
-    // now and then without waiting in between, so that the menu's own loop is never held up.
-    void inTheCellMenu(const QString& keysThere) {
-        auto* poll = new QTimer;
-        auto tries = std::make_shared<int>(0);
-        QObject::connect(poll, &QTimer::timeout, [poll, tries, keysThere] {
-            if (!qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
-                if (++*tries < 200) return;
-                ADD_FAILURE() << "no menu opened";
-            } else {
-                user::keys(keysThere);
-            }
-            poll->stop();
-            poll->deleteLater();
-        });
-        poll->start(10);
-    }
     // Enters a cell from another one, as a teacher comes to it.
     void enterCell(int row, int col) {
         clickCell(row == 1 ? 2 : 1, col);

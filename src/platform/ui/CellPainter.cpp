@@ -23,18 +23,27 @@ const QStaticText& CellPainter::laidOut(const QString& text, const QFont& font) 
 
 void CellPainter::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
     paintCell(painter, option, index);
-    if (!index.data(GridModel::CornerMarkRole).toBool()) return;
-    // A small triangle in the top right corner, dark enough to see on white, the tint and the
-    // selection.
+    const bool late = index.data(GridModel::CornerMarkRole).toBool();
+    const bool commented = index.data(GridModel::CommentMarkRole).toBool();
+    if (!late && !commented) return;
+    // Small triangles, dark enough to see on white, the tint and the selection: late work in the
+    // top right corner in red, a comment in the top left in blue.
     const QRect r = option.rect;
     const int side = std::max(5, r.height() / 3);
-    const QPointF corner[] = {QPointF(r.right() + 1 - side, r.top()), QPointF(r.right() + 1, r.top()),
-                              QPointF(r.right() + 1, r.top() + side)};
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setPen(Qt::NoPen);
-    painter->setBrush(QColor(170, 40, 20));
-    painter->drawPolygon(corner, 3);
+    if (late) {
+        const QPointF corner[] = {QPointF(r.right() + 1 - side, r.top()), QPointF(r.right() + 1, r.top()),
+                                  QPointF(r.right() + 1, r.top() + side)};
+        painter->setBrush(QColor(170, 40, 20));
+        painter->drawPolygon(corner, 3);
+    }
+    if (commented) {
+        const QPointF corner[] = {QPointF(r.left(), r.top()), QPointF(r.left() + side, r.top()), QPointF(r.left(), r.top() + side)};
+        painter->setBrush(QColor(20, 70, 170));
+        painter->drawPolygon(corner, 3);
+    }
     painter->restore();
 }
 

@@ -78,7 +78,7 @@ void GridModel::setMark(int gridRow, int col, const Mark& mark) {
     }
     if (m_batch) return;
     const QModelIndex i = index(gridRow - 1, col);
-    emit dataChanged(i, i, {Qt::DisplayRole, Qt::ToolTipRole, Qt::AccessibleTextRole, CornerMarkRole, StruckRole, Qt::FontRole});
+    emit dataChanged(i, i, {Qt::DisplayRole, Qt::ToolTipRole, Qt::AccessibleTextRole, CornerMarkRole, StruckRole, Qt::FontRole, CommentMarkRole});
 }
 
 void GridModel::setFixedCols(int cols) {
@@ -154,6 +154,8 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
             return cellMark && cellMark->corner;
         case StruckRole:
             return cellMark && cellMark->struck;
+        case CommentMarkRole:
+            return cellMark && cellMark->commented;
         case Qt::FontRole: {
             if (!cellMark || !cellMark->bold) return {};
             QFont bold;

@@ -14,7 +14,8 @@ struct GridCellMark {
     bool corner = false;  // a small mark in the cell's corner
     bool struck = false;  // greyed and struck through: there, but not counted
     bool bold = false;    // stands over another value (a grade typed over a computed one)
-    bool isEmpty() const { return shown.isEmpty() && description.isEmpty() && !corner && !struck && !bold; }
+    bool commented = false;  // a small mark in the other corner: the cell has a comment
+    bool isEmpty() const { return shown.isEmpty() && description.isEmpty() && !corner && !struck && !bold && !commented; }
 };
 
 // The cells of the grid. Row 0 of the grid is the heading row and is given to the views as their
@@ -45,6 +46,7 @@ public:
     using Mark = GridCellMark;
     static constexpr int CornerMarkRole = Qt::UserRole + 1;
     static constexpr int StruckRole = Qt::UserRole + 2;
+    static constexpr int CommentMarkRole = Qt::UserRole + 3;
     Mark mark(int gridRow, int col) const { return m_marks.value(gridRow * m_cols + col); }
     void setMark(int gridRow, int col, const Mark& mark);
 
