@@ -66,6 +66,15 @@ public:
         return typed.isEmpty() ? *computed : QString("%1 (%2)").arg(typed, *computed);
     }
 
+    // The comment on the score shown to the student; a private note is never printed.
+    QVariant comment(std::int32_t student, std::int32_t assignment) {
+        if (!m_hasComments) m_hasComments = m_db.TableExists("ScoreComments") ? 1 : 0;
+        if (*m_hasComments == 0) return {};
+        const QList<QVariantList> rows = m_db.Select(
+            "SELECT Comment FROM ScoreComments WHERE StudentID = ? AND AssignmentID = ? AND Shown = 1", {student, assignment});
+        return rows.isEmpty() ? QVariant() : rows[0].value(0);
+    }
+
 private:
     const ClassCategories& ofClass(std::int32_t classId) {
         if (const auto found = m_classes.constFind(classId); found != m_classes.cend()) return *found;
@@ -105,6 +114,7 @@ private:
     QHash<std::int32_t, ClassCategories> m_classes;
     QHash<QPair<std::int32_t, std::int32_t>, Results> m_results;
     QHash<std::int32_t, grading::Scale> m_scales;
+    std::optional<int> m_hasComments;
 };
 
 }  // namespace
@@ -115,12 +125,18 @@ const QStringList& CategoryFieldNames() {
     return names;
 }
 
+const QStringList& CommentFieldNames() {
+    static const QStringList names{"Comment"};
+    return names;
+}
+
 const QStringList& LetterFieldNames() {
     static const QStringList names{"Letter", "GradeAndLetter"};
     return names;
 }
 
 QString ComputedFieldSql(const QString& field, const QString& row) {
+    if (field == "Comment") return QString("report_comment(%1.\"StudentID\", %1.\"AssignmentID\")").arg(row);
     if (LetterFieldNames().contains(field))
         return QString("report_letter('%1', %2.\"ClassID\", %2.\"Average\", %2.\"Grade\")").arg(field, row);
     return QString("report_category('%1', %2.\"StudentID\", %2.\"ClassID\", %2.\"AssignmentID\")").arg(field, row);
@@ -130,6 +146,9 @@ void AddComputedFunctions(engine::Database& db) {
     auto lookup = std::make_shared<Lookup>(db);
     db.CreateFunction("report_category", 4, [lookup](const QVariantList& args) -> QVariant {
         return lookup->field(args.value(0).toString(), args.value(1).toInt(), args.value(2).toInt(), args.value(3).toInt());
+    });
+    db.CreateFunction("report_comment", 2, [lookup](const QVariantList& args) -> QVariant {
+        return lookup->comment(args.value(0).toInt(), args.value(1).toInt());
     });
     db.CreateFunction("report_letter", 4, [lookup](const QVariantList& args) -> QVariant {
         return lookup->letter(args.value(0).toString(), args.value(1).toInt(), args.value(2), args.value(3));

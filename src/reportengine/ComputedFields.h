@@ -14,8 +14,10 @@
 // letter alone when none is typed; the typed grade alone in a class without a scale).
 namespace report {
 
-// The fields of a score's row, and of any student's row, as a report names them.
+// The fields of a score's row (its categories, and the comment shown to the student, Comment),
+// and of any student's row, as a report names them.
 const QStringList& CategoryFieldNames();
+const QStringList& CommentFieldNames();
 const QStringList& LetterFieldNames();
 // The SQL that gives one of them for the row of a source named `row`.
 QString ComputedFieldSql(const QString& field, const QString& row);

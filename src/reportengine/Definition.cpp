@@ -61,7 +61,7 @@ public:
                             fail(QString("<%1> cannot stand in a group").arg(m_xml.name().toString()));
                         }
                     }
-                    if (d.groups.size() == 3) fail("a report has at most three group levels");
+                    if (d.groups.size() == 4) fail("a report has at most four group levels");
                     d.groups << g;
                 } else {
                     fail(QString("unknown part <%1>").arg(name.toString()));

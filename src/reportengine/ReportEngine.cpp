@@ -32,7 +32,8 @@ const Direct kDirect[] = {
 // The fields a source gives beyond its query: a score's marks, its categories and its letter; a
 // class's row its letter.
 QStringList markFields(const QString& source) {
-    if (source == "ScoreSummary") return QStringList{"Late", "Drop", "CountedScore"} + CategoryFieldNames() + LetterFieldNames();
+    if (source == "ScoreSummary")
+        return QStringList{"Late", "Drop", "CountedScore"} + CategoryFieldNames() + CommentFieldNames() + LetterFieldNames();
     if (source == "ClassSummary") return LetterFieldNames();
     return {};
 }
@@ -50,7 +51,7 @@ QString fromSource(const QString& source, bool withMarks) {
                " FROM \"ClassSummary\") AS \"ClassSummary\"";
     return "(SELECT \"ScoreSummary\".*, \"Scores\".\"Late\" AS \"Late\", \"Scores\".\"Drop\" AS \"Drop\", "
            "CASE WHEN coalesce(\"Scores\".\"Drop\", 0) = 0 THEN \"ScoreSummary\".\"Score\" END AS \"CountedScore\"" +
-           computedColumns(source, CategoryFieldNames() + LetterFieldNames()) +
+           computedColumns(source, CategoryFieldNames() + CommentFieldNames() + LetterFieldNames()) +
            " FROM \"ScoreSummary\" LEFT JOIN \"Scores\" ON \"Scores\".\"StudentID\" = \"ScoreSummary\".\"StudentID\" AND "
            "\"Scores\".\"AssignmentID\" = \"ScoreSummary\".\"AssignmentID\") AS \"ScoreSummary\"";
 }
