@@ -48,7 +48,7 @@ CommentForm::CommentForm(Context& ctx) : Form(ctx, nullptr, Qt::Dialog) {
 }
 
 void CommentForm::showFor(const QString& student, const QString& assignment, const comments::Comment& comment) {
-    Caption->setText(QString("&Comment on %1's score for %2:").arg(student, assignment));
+    Caption->setText(QString("&Comment on the score of %1 for %2:").arg(student, assignment));
     CommentBox->setPlainText(comment.text);
     ShownBox->setChecked(comment.shown);
     m_accepted = false;
