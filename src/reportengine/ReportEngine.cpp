@@ -158,6 +158,33 @@ void ReadRows(const engine::Database& db, const Definition& definition, const QS
     db.Select("SELECT *" + from + " ORDER BY " + order.join(", "), selection.params, each);
 }
 
+QList<std::int32_t> StudentsSelected(const QString& dataFile, const QString& source, const QString& selectionFormula,
+                                     QString* error) {
+    QList<std::int32_t> out;
+    engine::Database db;
+    try {
+        db = engine::Workspace::Default().OpenDatabase(dataFile, engine::Workspace::Mode::ReadOnly);
+        AddComputedFunctions(db);
+        formula::Error formulaError;
+        const auto selection = formula::Compile(selectionFormula, FormulaFields(db, source), &formulaError);
+        if (!selection) {
+            if (error) *error = "The selection formula cannot be read: " + formulaError.text() + ".";
+            db.Close();
+            return out;
+        }
+        QString selected = SourceSelect(source, {"StudentID"}, selection->where);
+        if (!selection->where.isEmpty()) selected += " WHERE " + selection->where;
+        db.Select("SELECT DISTINCT StudentID FROM (" + selected + ") ORDER BY StudentID", selection->params,
+                  [&](QVariantList&& row) { out << row.value(0).toInt(); });
+        db.Close();
+    } catch (const engine::DbError& e) {
+        db.Close();
+        if (error) *error = e.description();
+        out.clear();
+    }
+    return out;
+}
+
 std::optional<Document> Run(const QString& reportFile, const QString& dataFile, const QString& selectionFormula,
                             QString* error, QDate today) {
     DefinitionError definitionError;

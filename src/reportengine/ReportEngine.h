@@ -30,6 +30,11 @@ QStringList ReportFields(const engine::Database& db, const Definition& definitio
 void ReadRows(const engine::Database& db, const Definition& definition, const QStringList& fields,
               const formula::Compiled& selection, const std::function<void(QVariantList&&)>& each);
 
+// The students whose rows a formula selects from a source of students' rows (ScoreSummary,
+// ClassSummary), in the order of their IDs; none, with `error` said, when the formula cannot be read.
+QList<std::int32_t> StudentsSelected(const QString& dataFile, const QString& source, const QString& selectionFormula,
+                                     QString* error);
+
 // Loads the definition, checks its fields against its source, compiles the formula, reads the
 // data file (opened read-only) and lays the report out. On failure, `error` says what went wrong
 // and where (the definition's line and column, or the formula's position).

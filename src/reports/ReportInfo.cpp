@@ -1,5 +1,7 @@
 #include "ReportInfo.h"
 
+#include "PerStudent.h"
+
 #include "FormulaBuilder.h"
 #include "data/DataFile.h"
 #include "platform/profile/Profile.h"
@@ -14,6 +16,7 @@
 
 #include <QBoxLayout>
 #include <QButtonGroup>
+#include <QDir>
 #include <QFile>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -215,7 +218,51 @@ void ReportInfo::OKCommand_Click() {
         ui.MsgBox(error);
         return;
     }
-    ui.ShowReport(report::PrintableReport(*document));
+    QList<Ui::PreviewCommand> commands;
+    if (StudentReport && Tag != "NoQuery")
+        commands << Ui::PreviewCommand{"Save per &Student...", [this, title = document->title] { SavePerStudent(title); }};
+    ui.Preview(report::PrintableReport(*document), commands);
+}
+
+void ReportInfo::SavePerStudent(const QString& title) {
+    auto& ui = m_ctx.ui;
+    const auto folder = ui.ChooseFolder(QDir::homePath());
+    if (!folder) return;
+    QString error;
+    const QList<std::int32_t> ids = report::StudentsSelected(SnapshotPath(), Tag, SelectionFormula, &error);
+    if (!error.isEmpty()) {
+        ui.MsgBox(error);
+        return;
+    }
+    QList<reports::Named> students;
+    try {
+        engine::Database db = engine::Workspace::Default().OpenDatabase(SnapshotPath(), engine::Workspace::Mode::ReadOnly);
+        for (std::int32_t id : ids) {
+            const QVariantList who = db.Select("SELECT LastName, FirstName, ID FROM Students WHERE StudentID = ?", {id}).value(0);
+            students << reports::Named{id, who.value(0).toString(), who.value(1).toString(), who.value(2).toString()};
+        }
+        db.Close();
+    } catch (const engine::DbError& e) {
+        ui.MsgBox(e.description());
+        return;
+    }
+    // Each student's report is the one shown, narrowed to the student.
+    const QString field = QString("{%1.StudentID}").arg(Tag);
+    const auto run = [&](std::int32_t id) {
+        const QString one = QString("%1 = %2").arg(field).arg(id);
+        return report::Run(ReportFileName, SnapshotPath(),
+                           SelectionFormula.trimmed().isEmpty() ? one : QString("(%1) and %2").arg(SelectionFormula, one), &error);
+    };
+    const auto progress = ui.StartProgress(QString("Saving a report for each of %1 students...").arg(students.size()),
+                                           int(students.size()));
+    const reports::Saved saved =
+        reports::SaveEach(*folder, students, title, run, [&](int done) { return progress->Step(done); });
+    const QString count = saved.written == 1 ? QString("One report was") : QString("%1 reports were").arg(saved.written);
+    if (!saved.failure.isEmpty())
+        ui.MsgBox(saved.failure + " " +
+                  (saved.written == 0 ? QString("No report was saved.") : count + " saved before it, each whole, in " + *folder + "."));
+    else if (saved.cancelled) ui.MsgBox(QString("Stopped: %1 saved in %2, each whole.").arg(count.toLower(), *folder));
+    else ui.MsgBox(QString("%1 saved in %2, one for each student.").arg(count, *folder));
 }
 
 void ReportInfo::PrinterCommand_Click() { m_ctx.ui.PrinterSetup(); }

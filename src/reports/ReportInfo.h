@@ -33,6 +33,10 @@ public:
     QString ReportFileName;
     QString SelectionFormula;
     QString Tag;  // the query kind
+    bool StudentReport = false;  // a report of the Student kind: its preview saves one file per student
+
+    // Saves the report shown, one PDF per student, into a folder the teacher chooses.
+    void SavePerStudent(const QString& title);
 
     QGroupBox* StudentFrame;
     QRadioButton* AllStudentsOption;

@@ -143,6 +143,7 @@ void ReportTypeForm::Opt_Click(int Index) {
     auto& info = m_ctx.forms.get<ReportInfo>();
     info.ReportFileName = path;
     info.Tag = RepQuery[Index];
+    info.StudentReport = Tag == "Student";
 }
 
 void ReportTypeForm::OKCommand_Click() {

@@ -22,6 +22,7 @@ QString ScriptedUi::unusedAnswers() const {
     count(m_folders.size(), "folder(s)");
     count(m_printer.size(), "printer set-up(s)");
     count(m_modals.size(), "window(s) expected");
+    count(m_previewClicks.size(), "preview command(s)");
     return left.join(", ");
 }
 
@@ -82,9 +83,36 @@ std::optional<QString> ScriptedUi::ChooseFolder(const QString&) {
     return a;
 }
 
-void ScriptedUi::ShowReport(const Printable& report) {
+void ScriptedUi::Preview(const Printable& report, const QList<PreviewCommand>& commands) {
     if (const auto* r = dynamic_cast<const report::PrintableReport*>(&report)) reports << r->document();
     else ADD_FAILURE() << "a preview of something other than a report";
+    previewCommands.clear();
+    for (const PreviewCommand& c : commands) previewCommands << QString(c.caption).remove('&');
+    if (m_previewClicks.empty()) return;
+    const QString caption = m_previewClicks.front();
+    m_previewClicks.pop_front();
+    for (const PreviewCommand& c : commands)
+        if (QString(c.caption).remove('&') == caption) return c.run();
+    ADD_FAILURE() << "the preview has no command " << caption.toStdString();
+}
+
+namespace {
+class RecordedProgress final : public Ui::Progress {
+public:
+    explicit RecordedProgress(ScriptedUi& ui) : m_ui(ui) {}
+    bool Step(int done) override {
+        m_ui.progressSteps << done;
+        return m_ui.stopProgressAt < 0 || done < m_ui.stopProgressAt;
+    }
+
+private:
+    ScriptedUi& m_ui;
+};
+}  // namespace
+
+std::unique_ptr<Ui::Progress> ScriptedUi::StartProgress(const QString&, int) {
+    progressSteps.clear();
+    return std::make_unique<RecordedProgress>(*this);
 }
 
 bool ScriptedUi::PrinterSetup() {

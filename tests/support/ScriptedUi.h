@@ -32,10 +32,16 @@ public:
     void answerFolder(std::optional<QString> path) { m_folders.push_back(std::move(path)); }
     void answerPrinterSetup(bool ok) { m_printer.push_back(ok); }
     void onModal(ModalAction action) { m_modals.push_back(std::move(action)); }
+    // While the next preview is shown, clicks its command with this caption (without the &).
+    void inPreviewClick(const QString& caption) { m_previewClicks.push_back(caption); }
+    // The progress of long tasks: how far each got, and a step at which the teacher stops one.
+    QList<int> progressSteps;
+    int stopProgressAt = -1;
+    QStringList previewCommands;  // the captions the last preview offered beside Print and Export
 
     bool allAnswersUsed() const {
         return m_msgAnswers.empty() && m_inputs.empty() && m_files.empty() && m_modals.empty() && m_printer.empty() &&
-               m_saves.empty() && m_folders.empty();
+               m_saves.empty() && m_folders.empty() && m_previewClicks.empty();
     }
     // What is left unused, for the failure's message.
     QString unusedAnswers() const;
@@ -47,7 +53,8 @@ public:
     std::optional<FileChoice> SaveFile(const QString& filter, const QString& defaultExt) override;
     std::optional<QString> ChooseFolder(const QString& initialDir) override;
     bool PrinterSetup() override;
-    void ShowReport(const Printable& report) override;
+    void Preview(const Printable& report, const QList<PreviewCommand>& commands) override;
+    std::unique_ptr<Progress> StartProgress(const QString& label, int total) override;
     void ShowHelp(const QString& helpFile, HelpCommand command, int context) override;
     void ShowModal(Form& form) override;
     void SetBusy(bool busy) override;
@@ -60,4 +67,5 @@ private:
     std::deque<std::optional<QString>> m_folders;
     std::deque<bool> m_printer;
     std::deque<ModalAction> m_modals;
+    std::deque<QString> m_previewClicks;
 };

@@ -17,7 +17,7 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
-PreviewWindow::PreviewWindow(const Printable& pages, Ui& ui, QWidget* parent)
+PreviewWindow::PreviewWindow(const Printable& pages, Ui& ui, const QList<Ui::PreviewCommand>& commands, QWidget* parent)
     : QDialog(parent), m_pages(pages), m_ui(ui) {
     setWindowTitle(pages.title().isEmpty() ? "Report" : pages.title());
     // As large as a page at the chosen zoom, but never larger than the screen.
@@ -39,7 +39,14 @@ PreviewWindow::PreviewWindow(const Printable& pages, Ui& ui, QWidget* parent)
     for (QWidget* w : std::initializer_list<QWidget*>{PreviousCommand, NextCommand, PageLabel, ZoomBox})
         bar->addWidget(w);
     bar->addStretch();
-    for (QWidget* w : std::initializer_list<QWidget*>{PrintCommand, ExportCommand, CloseCommand}) bar->addWidget(w);
+    for (QWidget* w : std::initializer_list<QWidget*>{PrintCommand, ExportCommand}) bar->addWidget(w);
+    for (const Ui::PreviewCommand& command : commands) {
+        auto* button = new QPushButton(command.caption);
+        connect(button, &QPushButton::clicked, this, command.run);
+        bar->addWidget(button);
+        MoreCommands << button;
+    }
+    bar->addWidget(CloseCommand);
     // Without a printer the print window offers only a file: said once, here, before it is opened.
     // With a printer: which paper the report goes on.
     const QPrinterInfo printer = QPrinterInfo::defaultPrinter();

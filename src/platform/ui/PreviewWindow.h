@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Printable.h"
+#include "Ui.h"
 
 #include <QDialog>
 
@@ -8,15 +9,15 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 class QScrollArea;
-class Ui;
 
-// The preview of a report: page through it, zoom, print it or keep it as a PDF file.
+// The preview of a report: page through it, zoom, print it or keep it as a PDF file, and any
+// command of the caller's (saving a file per student).
 class PreviewWindow : public QDialog {
     Q_OBJECT
 
 public:
     // The pages must outlive the window.
-    PreviewWindow(const Printable& pages, Ui& ui, QWidget* parent = nullptr);
+    PreviewWindow(const Printable& pages, Ui& ui, const QList<Ui::PreviewCommand>& commands = {}, QWidget* parent = nullptr);
 
     void showPage(int index);
     int currentPage() const { return m_page; }
@@ -30,6 +31,7 @@ public:
     QComboBox* ZoomBox;
     QPushButton* PrintCommand;
     QPushButton* ExportCommand;
+    QList<QPushButton*> MoreCommands;  // the caller's, in its order
     QPushButton* CloseCommand;
 
 private:

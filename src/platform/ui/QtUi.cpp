@@ -10,6 +10,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QProgressDialog>
 #include <QPrinter>
 #include <QPushButton>
 
@@ -136,10 +137,34 @@ std::optional<QString> QtUi::ChooseFolder(const QString& initialDir) {
     return folder;
 }
 
-void QtUi::ShowReport(const Printable& report) {
+void QtUi::Preview(const Printable& report, const QList<PreviewCommand>& commands) {
     const PointerLifted normal(m_busy);
-    PreviewWindow preview(report, *this, activeWindow());
+    PreviewWindow preview(report, *this, commands, activeWindow());
     preview.exec();
+}
+
+namespace {
+class ProgressBar final : public Ui::Progress {
+public:
+    ProgressBar(const QString& label, int total, QWidget* parent) : m_dialog(label, "Cancel", 0, total, parent) {
+        m_dialog.setWindowTitle(kTitle);
+        m_dialog.setWindowModality(Qt::WindowModal);
+        m_dialog.setMinimumDuration(0);
+        m_dialog.setAutoClose(false);
+    }
+    bool Step(int done) override {
+        m_dialog.setValue(done);
+        QCoreApplication::processEvents();
+        return !m_dialog.wasCanceled();
+    }
+
+private:
+    QProgressDialog m_dialog;
+};
+}  // namespace
+
+std::unique_ptr<Ui::Progress> QtUi::StartProgress(const QString& label, int total) {
+    return std::make_unique<ProgressBar>(label, total, activeWindow());
 }
 
 std::optional<Ui::FileChoice> QtUi::OpenFile(const QString& filter, const QString& defaultExt, const QString& initialDir) {

@@ -18,7 +18,8 @@ public:
     std::optional<FileChoice> SaveFile(const QString& filter, const QString& defaultExt) override;
     std::optional<QString> ChooseFolder(const QString& initialDir) override;
     bool PrinterSetup() override;
-    void ShowReport(const Printable& report) override;
+    void Preview(const Printable& report, const QList<PreviewCommand>& commands) override;
+    std::unique_ptr<Progress> StartProgress(const QString& label, int total) override;
     void ShowHelp(const QString& helpFile, HelpCommand command, int context) override;
     void ShowModal(Form& form) override;
     void SetBusy(bool busy) override;

@@ -2,7 +2,10 @@
 
 #include "Printable.h"
 
+#include <QList>
 #include <QString>
+#include <functional>
+#include <memory>
 #include <optional>
 
 class Form;
@@ -40,7 +43,21 @@ public:
     // false when cancelled.
     virtual bool PrinterSetup() = 0;
     // The preview of a laid-out report, from which it can be printed or saved.
-    virtual void ShowReport(const Printable& report) = 0;
+    void ShowReport(const Printable& report) { Preview(report, {}); }
+    // The same, with commands of the caller's beside Print and Export, a button each.
+    struct PreviewCommand {
+        QString caption;  // with its & key
+        std::function<void()> run;
+    };
+    virtual void Preview(const Printable& report, const QList<PreviewCommand>& commands) = 0;
+    // A long task's progress: a bar, and a way for the teacher to stop it.
+    class Progress {
+    public:
+        virtual ~Progress() = default;
+        // Shows how many of the whole are done; false once the teacher has asked to stop.
+        virtual bool Step(int done) = 0;
+    };
+    virtual std::unique_ptr<Progress> StartProgress(const QString& label, int total) = 0;
     virtual void ShowHelp(const QString& helpFile, HelpCommand command, int context) = 0;
     // Shows the form modally and returns when it has hidden itself (or been unloaded).
     virtual void ShowModal(Form& form) = 0;

@@ -1,0 +1,122 @@
+// A student report saved as one PDF per student from its preview: each file named for its student
+// and holding that student's pages only, read back with pdftotext; twins and names a file system
+// cannot hold; stopping half-way; a folder gone before the saving.
+
+#include "data/DataFile.h"
+#include "gradesheet/GradeForm.h"
+#include "reports/PerStudent.h"
+#include "reports/ReportInfo.h"
+#include "reports/ReportTypeForm.h"
+#include "shell/MDITallyroll.h"
+#include "support/Fixtures.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStandardPaths>
+
+using namespace fixtures;
+
+namespace {
+
+TEST(PerStudentNames, EachStudentsFileIsNamedForThemAlone) {
+    const QList<reports::Named> students{{1, "Smith", "Ann", "S1"}, {2, "Smith", "Ann", "S2"}, {3, "O'Hara/Brien", "Zoë", ""},
+                                         {4, "Lee", "Kim", ""},     {5, "Lee", "Kim", ""},     {6, "Dot.", "Al:x*", ""}};
+    EXPECT_EQ(reports::FileNames(students, "Grades"),
+              (QStringList{"Smith, Ann (S1) - Grades.pdf", "Smith, Ann (S2) - Grades.pdf", "O'Hara-Brien, Zoë - Grades.pdf",
+                           "Lee, Kim (1) - Grades.pdf", "Lee, Kim (2) - Grades.pdf", "Dot., Al-x- - Grades.pdf"}));
+}
+
+class PerStudentTest : public AppTest {
+protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        createDataFile(path("r.TLR"));
+        openDataFile(ctx->state, ui, path("r.TLR"));
+        auto& db = ctx->state.CurrentDB;
+        bio = addClass(db, "Biology", "Fall");
+        const QList<QStringList> people{{"Ann", "Smith", "S1"}, {"Ann", "Smith", "S2"}, {"Zoë", "O'Hara/Brien", "S3"}};
+        const int work = addAssignment(db, bio, "Work", 10, QDate(2026, 9, 1));
+        int points = 5;
+        for (const QStringList& p : people) {
+            const int s = addStudent(db, p[0], p[1], p[2]);
+            enrol(db, bio, s, 0.5);
+            addScore(db, s, work, points++);
+        }
+        QDir(m_dir.path()).mkdir("out");
+    }
+    // Student Reports > the report with scores > OK, in whose preview "Save per Student..." is clicked.
+    void saveFromThePreview(const QString& folder) {
+        auto& mdi = ctx->forms.get<MDITallyroll>();
+        mdi.show();
+        ctx->state.CurrentClassID = bio;
+        auto& sheet = ctx->forms.get<GradeForm>();
+        mdi.ShowChild(sheet);
+        ui.onModal([&](Form& form) {
+            auto& catalog = dynamic_cast<ReportTypeForm&>(form);
+            for (QRadioButton* o : catalog.Opt)
+                if (o->text() == "Student grade report including assignment scores") o->click();
+            catalog.OKCommand->click();
+        });
+        ui.onModal([&](Form& form) {
+            auto& w = dynamic_cast<ReportInfo&>(form);
+            w.OKCommand->click();
+            w.CancelCommand->click();
+        });
+        ui.inPreviewClick("Save per Student...");
+        ui.answerFolder(folder);
+        sheet.StudentReportsMenu->trigger();
+    }
+    QString text(const QString& pdf) {
+        QProcess p;
+        p.start(QStandardPaths::findExecutable("pdftotext"), {pdf, "-"});
+        EXPECT_TRUE(p.waitForFinished(30000));
+        return QString::fromUtf8(p.readAllStandardOutput());
+    }
+    int bio = 0;
+};
+
+TEST_F(PerStudentTest, EachFileHoldsItsStudentsPagesOnly) {
+    saveFromThePreview(path("out"));
+    EXPECT_EQ(ui.previewCommands, QStringList{"Save per Student..."});
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_EQ(ui.messages[0], "3 reports were saved in " + path("out") + ", one for each student.");
+    const QStringList files = QDir(path("out")).entryList(QDir::Files, QDir::Name);
+    const QString title = " - Student Grade Report with Scores.pdf";
+    EXPECT_EQ(files, (QStringList{"O'Hara-Brien, Zoë" + title, "Smith, Ann (S1)" + title, "Smith, Ann (S2)" + title}));
+    const struct {
+        QString file, mine, others;
+    } expected[] = {{"Smith, Ann (S1)", "S1", "S2"}, {"Smith, Ann (S2)", "S2", "S1"}, {"O'Hara-Brien, Zoë", "O'Hara/Brien, Zoë", "Smith"}};
+    for (const auto& e : expected) {
+        const QString pdf = path("out/" + e.file + title);
+        const QString read = text(pdf);
+        EXPECT_TRUE(read.contains(e.mine)) << e.file.toStdString() << ": " << read.toStdString();
+        EXPECT_FALSE(read.contains(e.others)) << e.file.toStdString() << ": " << read.toStdString();
+        EXPECT_EQ(QFile(pdf).permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther),
+                  QFile::Permissions()) << "the teacher's alone";
+    }
+    EXPECT_TRUE(ui.allAnswersUsed()) << ui.unusedAnswers().toStdString();
+}
+
+TEST_F(PerStudentTest, StoppedHalfWayOrWithNowhereToWriteWhatIsWrittenIsWholeAndSaid) {
+    ui.stopProgressAt = 1;
+    saveFromThePreview(path("out"));
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_EQ(ui.messages[0], "Stopped: one report was saved in " + path("out") + ", each whole.");
+    const QStringList files = QDir(path("out")).entryList(QDir::Files);
+    ASSERT_EQ(files.size(), 1);
+    EXPECT_TRUE(text(path("out/" + files[0])).contains("Student Grade Report with Scores"));
+
+    ui.messages.clear();
+    ui.stopProgressAt = -1;
+    saveFromThePreview(path("gone"));
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_TRUE(ui.messages[0].startsWith("The report of Smith, Ann could not be saved to")) << ui.messages[0].toStdString();
+    EXPECT_TRUE(ui.messages[0].endsWith("No report was saved.")) << ui.messages[0].toStdString();
+    EXPECT_FALSE(QDir(path("gone")).exists());
+}
+
+}  // namespace
