@@ -3,6 +3,7 @@
 #include "Categories.h"
 #include "Comments.h"
 #include "GradingScale.h"
+#include "StudentEmail.h"
 #include "Crypt.h"
 #include "History.h"
 #include "Schema.h"
@@ -249,6 +250,7 @@ OpenResult OpenDB(ProgramState& st, Ui& ui) {
             categories::AddTables(db);
             grading::AddTables(db);
             comments::AddTable(db);
+            email::AddTable(db);
         } catch (const DbError&) {
         }
         // Averages a later version computed by rules this one does not know are not computed again.

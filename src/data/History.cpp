@@ -28,6 +28,7 @@ const QList<Kept>& keptTables() {
         {"GradingScales", {"ClassID"}, {"Scale"}},
         {"DefaultGradingScale", {"ClassID"}, {"Scale"}},
         {"ScoreComments", {"StudentID", "AssignmentID"}, {"Comment", "Shown"}},
+        {"StudentEmails", {"StudentID"}, {"Email"}},
     };
     return tables;
 }

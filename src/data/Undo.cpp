@@ -91,6 +91,7 @@ QString describeRow(const Change& c) {
     if (c.table == "GradingScales") return "a grading scale";
     if (c.table == "DefaultGradingScale") return "the grading scale of new classes";
     if (c.table == "ScoreComments") return "a comment";
+    if (c.table == "StudentEmails") return "an e-mail address";
     return "a class";
 }
 

@@ -91,6 +91,8 @@ QString Describer::values(const Change& c, const std::optional<QVariantList>& v)
         parts << scaleText(v->value(0).toString());
     } else if (c.table == "ScoreComments") {
         parts << v->value(0).toString() << (set(v->value(1)) ? "shown to the student" : "private");
+    } else if (c.table == "StudentEmails") {
+        parts << v->value(0).toString();
     } else {
         parts << v->value(0).toString();
         if (!v->value(1).toString().isEmpty()) parts << v->value(1).toString();
@@ -121,6 +123,8 @@ Line Describer::Describe(const Change& c) {
         line.what = "Category of " + AssignmentName(c.assignment);
     } else if (c.table == "CategoryOther") {
         line.what = "Other of " + ClassName(c.classId);
+    } else if (c.table == "StudentEmails") {
+        line.what = "E-mail address of " + StudentName(c.student);
     } else if (c.table == "ScoreComments") {
         line.what = QString("Comment on %1 for %2").arg(StudentName(c.student), AssignmentName(c.assignment));
     } else if (c.table == "GradingScales") {

@@ -158,9 +158,9 @@ void ReadRows(const engine::Database& db, const Definition& definition, const QS
     db.Select("SELECT *" + from + " ORDER BY " + order.join(", "), selection.params, each);
 }
 
-QList<std::int32_t> StudentsSelected(const QString& dataFile, const QString& source, const QString& selectionFormula,
-                                     QString* error) {
-    QList<std::int32_t> out;
+QList<QVariantList> DistinctSelected(const QString& dataFile, const QString& source, const QString& selectionFormula,
+                                     const QStringList& fields, QString* error) {
+    QList<QVariantList> out;
     engine::Database db;
     try {
         db = engine::Workspace::Default().OpenDatabase(dataFile, engine::Workspace::Mode::ReadOnly);
@@ -172,10 +172,12 @@ QList<std::int32_t> StudentsSelected(const QString& dataFile, const QString& sou
             db.Close();
             return out;
         }
-        QString selected = SourceSelect(source, {"StudentID"}, selection->where);
+        QString selected = SourceSelect(source, fields, selection->where);
         if (!selection->where.isEmpty()) selected += " WHERE " + selection->where;
-        db.Select("SELECT DISTINCT StudentID FROM (" + selected + ") ORDER BY StudentID", selection->params,
-                  [&](QVariantList&& row) { out << row.value(0).toInt(); });
+        QStringList quoted;
+        for (const QString& f : fields) quoted << engine::quoteName(f);
+        db.Select("SELECT DISTINCT " + quoted.join(", ") + " FROM (" + selected + ") ORDER BY " + quoted.join(", "),
+                  selection->params, [&](QVariantList&& row) { out << row; });
         db.Close();
     } catch (const engine::DbError& e) {
         db.Close();

@@ -30,10 +30,10 @@ QStringList ReportFields(const engine::Database& db, const Definition& definitio
 void ReadRows(const engine::Database& db, const Definition& definition, const QStringList& fields,
               const formula::Compiled& selection, const std::function<void(QVariantList&&)>& each);
 
-// The students whose rows a formula selects from a source of students' rows (ScoreSummary,
-// ClassSummary), in the order of their IDs; none, with `error` said, when the formula cannot be read.
-QList<std::int32_t> StudentsSelected(const QString& dataFile, const QString& source, const QString& selectionFormula,
-                                     QString* error);
+// The distinct values of some fields in the rows a formula selects from a source, in their order;
+// none, with `error` said, when the formula cannot be read.
+QList<QVariantList> DistinctSelected(const QString& dataFile, const QString& source, const QString& selectionFormula,
+                                     const QStringList& fields, QString* error);
 
 // Loads the definition, checks its fields against its source, compiles the formula, reads the
 // data file (opened read-only) and lays the report out. On failure, `error` says what went wrong

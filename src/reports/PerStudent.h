@@ -16,6 +16,7 @@ namespace reports {
 struct Named {
     std::int32_t id = 0;
     QString last, first, schoolId;  // schoolId: the student's ID in the school
+    QString email;                  // where the report is mailed; empty when none
 };
 
 // The file name of each student's report: characters a file name cannot hold replaced by "-",

@@ -1,6 +1,7 @@
 #include "ReportInfo.h"
 
 #include "PerStudent.h"
+#include "data/StudentEmail.h"
 
 #include "FormulaBuilder.h"
 #include "data/DataFile.h"
@@ -18,6 +19,10 @@
 #include <QButtonGroup>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QProcess>
+#include <QDateTime>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -219,50 +224,138 @@ void ReportInfo::OKCommand_Click() {
         return;
     }
     QList<Ui::PreviewCommand> commands;
-    if (StudentReport && Tag != "NoQuery")
+    if (StudentReport && Tag != "NoQuery") {
         commands << Ui::PreviewCommand{"Save per &Student...", [this, title = document->title] { SavePerStudent(title); }};
+        commands << Ui::PreviewCommand{"&Email to Students...", [this, title = document->title] { EmailToStudents(title); }};
+    }
     ui.Preview(report::PrintableReport(*document), commands);
 }
 
-void ReportInfo::SavePerStudent(const QString& title) {
-    auto& ui = m_ctx.ui;
-    const auto folder = ui.ChooseFolder(QDir::homePath());
-    if (!folder) return;
+std::optional<QList<reports::Named>> ReportInfo::selectedStudents() {
     QString error;
-    const QList<std::int32_t> ids = report::StudentsSelected(SnapshotPath(), Tag, SelectionFormula, &error);
+    QList<std::int32_t> ids;
+    for (const QVariantList& row : report::DistinctSelected(SnapshotPath(), Tag, SelectionFormula, {"StudentID"}, &error))
+        ids << row.value(0).toInt();
     if (!error.isEmpty()) {
-        ui.MsgBox(error);
-        return;
+        m_ctx.ui.MsgBox(error);
+        return std::nullopt;
     }
     QList<reports::Named> students;
     try {
         engine::Database db = engine::Workspace::Default().OpenDatabase(SnapshotPath(), engine::Workspace::Mode::ReadOnly);
         for (std::int32_t id : ids) {
             const QVariantList who = db.Select("SELECT LastName, FirstName, ID FROM Students WHERE StudentID = ?", {id}).value(0);
-            students << reports::Named{id, who.value(0).toString(), who.value(1).toString(), who.value(2).toString()};
+            students << reports::Named{id, who.value(0).toString(), who.value(1).toString(), who.value(2).toString(),
+                                       email::Of(db, id)};
         }
         db.Close();
     } catch (const engine::DbError& e) {
-        ui.MsgBox(e.description());
-        return;
+        m_ctx.ui.MsgBox(e.description());
+        return std::nullopt;
     }
+    return students;
+}
+
+reports::Saved ReportInfo::saveEach(const QString& folder, const QList<reports::Named>& students, const QString& title) {
     // Each student's report is the one shown, narrowed to the student.
     const QString field = QString("{%1.StudentID}").arg(Tag);
+    QString error;
     const auto run = [&](std::int32_t id) {
         const QString one = QString("%1 = %2").arg(field).arg(id);
         return report::Run(ReportFileName, SnapshotPath(),
                            SelectionFormula.trimmed().isEmpty() ? one : QString("(%1) and %2").arg(SelectionFormula, one), &error);
     };
-    const auto progress = ui.StartProgress(QString("Saving a report for each of %1 students...").arg(students.size()),
-                                           int(students.size()));
-    const reports::Saved saved =
-        reports::SaveEach(*folder, students, title, run, [&](int done) { return progress->Step(done); });
-    const QString count = saved.written == 1 ? QString("One report was") : QString("%1 reports were").arg(saved.written);
+    const auto progress = m_ctx.ui.StartProgress(QString("Saving a report for each of %1 students...").arg(students.size()),
+                                                 int(students.size()));
+    return reports::SaveEach(folder, students, title, run, [&](int done) { return progress->Step(done); });
+}
+
+namespace {
+QString savedCount(int written) {
+    return written == 1 ? QString("One report was") : QString("%1 reports were").arg(written);
+}
+}  // namespace
+
+void ReportInfo::SavePerStudent(const QString& title) {
+    auto& ui = m_ctx.ui;
+    const auto folder = ui.ChooseFolder(QDir::homePath());
+    if (!folder) return;
+    const auto students = selectedStudents();
+    if (!students) return;
+    const reports::Saved saved = saveEach(*folder, *students, title);
+    const QString count = savedCount(saved.written);
     if (!saved.failure.isEmpty())
         ui.MsgBox(saved.failure + " " +
                   (saved.written == 0 ? QString("No report was saved.") : count + " saved before it, each whole, in " + *folder + "."));
     else if (saved.cancelled) ui.MsgBox(QString("Stopped: %1 saved in %2, each whole.").arg(count.toLower(), *folder));
     else ui.MsgBox(QString("%1 saved in %2, one for each student.").arg(count, *folder));
+}
+
+void ReportInfo::EmailToStudents(const QString& title) {
+    auto& ui = m_ctx.ui;
+    const auto students = selectedStudents();
+    if (!students) return;
+    QList<reports::Named> addressed;
+    QStringList without;
+    for (const reports::Named& s : *students) {
+        if (s.email.isEmpty()) without << s.last + ", " + s.first;
+        else addressed << s;
+    }
+    if (addressed.isEmpty()) {
+        ui.MsgBox("No student of this report has an e-mail address. Give each one in the student window (Students > "
+                  "Student Information), or import a class list with an Email column.");
+        return;
+    }
+    if (!without.isEmpty() &&
+        ui.MsgBox(QString("%1 no e-mail address and will be skipped:\n\n%2\n\nOpen the mail program for the others?")
+                      .arg(without.size() == 1 ? QString("One student has") : QString("%1 students have").arg(without.size()),
+                           without.join("\n")),
+                  Ui::Buttons::OkCancel) != Ui::Answer::Ok)
+        return;
+    // The reports wait for the mail program in a folder of the teacher's own.
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/Mail/" +
+                           QDateTime::currentDateTime().toString("yyyy-MM-dd hh.mm.ss");
+    if (!QDir().mkpath(folder) ||
+        !QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner)) {
+        ui.MsgBox("The folder for the reports to mail, " + folder + ", could not be made.");
+        return;
+    }
+    const reports::Saved saved = saveEach(folder, addressed, title);
+    if (!saved.failure.isEmpty() || saved.cancelled) {
+        ui.MsgBox(saved.cancelled ? QString("Stopped before any mail was written.") : saved.failure);
+        return;
+    }
+    // The subject names the class when the report is of one.
+    QString error;
+    const QList<QVariantList> classes = report::DistinctSelected(SnapshotPath(), Tag, SelectionFormula, {"Class", "Term"}, &error);
+    const QString subject = classes.size() == 1
+                                ? QString("%1 %2 - %3").arg(classes[0].value(0).toString(), classes[0].value(1).toString(), title)
+                                : title;
+    const QString mailer = QStandardPaths::findExecutable("xdg-email");
+    if (mailer.isEmpty()) {
+        ui.MsgBox("The mail program cannot be opened: xdg-email (from xdg-utils) is not installed. The reports are saved "
+                  "in " + folder + ", one for each student: attach them to your mail from there.");
+        return;
+    }
+    const QStringList files = reports::FileNames(addressed, title);
+    QStringList failed;
+    int opened = 0;
+    for (int i = 0; i < addressed.size(); ++i) {
+        const QString pdf = QDir(folder).filePath(files[i]);
+        if (!QFileInfo::exists(pdf)) continue;
+        QProcess mail;
+        mail.start(mailer, {"--utf8", "--subject", subject, "--attach", pdf, addressed[i].email});
+        if (mail.waitForFinished(60000) && mail.exitStatus() == QProcess::NormalExit && mail.exitCode() == 0) ++opened;
+        else failed << addressed[i].last + ", " + addressed[i].first;
+    }
+    if (!failed.isEmpty())
+        ui.MsgBox(QString("The mail program could not be opened for %1. Their reports are saved in %2: attach them to your "
+                          "mail from there.")
+                      .arg(failed.join("; "), folder));
+    if (opened > 0)
+        ui.MsgBox(QString("The mail program was opened for %1, each with their report attached. Nothing is sent until "
+                          "you send it there.")
+                      .arg(opened == 1 ? QString("one student") : QString("%1 students").arg(opened)));
 }
 
 void ReportInfo::PrinterCommand_Click() { m_ctx.ui.PrinterSetup(); }

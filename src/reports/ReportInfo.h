@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PerStudent.h"
 #include "platform/ui/Form.h"
 #include "shell/HelpTopics.h"
 
@@ -37,6 +38,9 @@ public:
 
     // Saves the report shown, one PDF per student, into a folder the teacher chooses.
     void SavePerStudent(const QString& title);
+    // Opens the desktop's mail program once per student with an address, the student's report
+    // attached; sends nothing itself.
+    void EmailToStudents(const QString& title);
 
     QGroupBox* StudentFrame;
     QRadioButton* AllStudentsOption;
@@ -60,6 +64,12 @@ public:
     QPushButton* OKCommand;
     QPushButton* PrinterCommand;
     QPushButton* CancelCommand;
+
+private:
+    // The students of the report shown, named; none after telling why.
+    std::optional<QList<reports::Named>> selectedStudents();
+    // Saves each student's report into the folder, with a progress bar.
+    reports::Saved saveEach(const QString& folder, const QList<reports::Named>& students, const QString& title);
 
 protected:
     void Form_Activate() override;

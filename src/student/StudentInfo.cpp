@@ -3,6 +3,8 @@
 #include "PlotBox.h"
 #include "classes/SelectClassesForm.h"
 #include "classes/SelectOneStudentForm.h"
+#include "data/History.h"
+#include "data/StudentEmail.h"
 #include "data/Schema.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/Labels.h"
@@ -66,6 +68,11 @@ StudentInfo::StudentInfo(Context& ctx) : Form(ctx, nullptr, Qt::SubWindow) {
     fields->addWidget(IDText, 0, 5);
     fields->addWidget(Label5, 1, 0, Qt::AlignRight | Qt::AlignTop);
     fields->addWidget(NotesText, 1, 1, 1, 5);
+    EmailLabel = new QLabel("E-mail");
+    EmailText = box("EmailText", 254);
+    EmailText->setPlaceholderText("name@school.org");
+    fields->addWidget(EmailLabel, 2, 0, Qt::AlignRight);
+    fields->addWidget(EmailText, 2, 1, 1, 3);
     fields->setColumnStretch(1, 2);
     fields->setColumnStretch(3, 3);
     fields->setColumnStretch(5, 2);
@@ -73,6 +80,7 @@ StudentInfo::StudentInfo(Context& ctx) : Form(ctx, nullptr, Qt::SubWindow) {
     NameByLabel(Label2, LastNameText);
     NameByLabel(IDLabel, IDText);
     NameByLabel(Label5, NotesText);
+    NameByLabel(EmailLabel, EmailText);
     const QSize fieldsNeed = Frame1->sizeHint();
     Frame1->setGeometry(twips::toPixels(60), 0, std::max(twips::toPixels(8715), fieldsNeed.width()),
                         std::max(twips::toPixels(1095), fieldsNeed.height()));
@@ -112,6 +120,7 @@ StudentInfo::StudentInfo(Context& ctx) : Form(ctx, nullptr, Qt::SubWindow) {
     connect(LastNameText, &QLineEdit::textChanged, this, &StudentInfo::LastNameText_Change);
     connect(IDText, &QLineEdit::textChanged, this, &StudentInfo::IDText_Change);
     connect(NotesText, &QPlainTextEdit::textChanged, this, &StudentInfo::NotesText_Change);
+    connect(EmailText, &QLineEdit::editingFinished, this, &StudentInfo::EmailText_Finished);
     connect(EndProgram, &QAction::triggered, this, &StudentInfo::EndProgram_Click);
     connect(StudentsMenu, &QAction::triggered, this, &StudentInfo::StudentsMenu_Click);
     connect(AddClassesMenu, &QAction::triggered, this, &StudentInfo::AddClassesMenu_Click);
@@ -164,6 +173,7 @@ void StudentInfo::FillStudentInfo() {
         if (!last.isEmpty()) LastNameText->setText(last);
         IDText->setText(st.StudentsRS.field("ID").toString());
         NotesText->setPlainText(st.StudentsRS.field("Notes").toString());
+        EmailText->setText(email::Of(st.CurrentDB, ShownStudentID));
     });
     FillDataSets();
     PlotAll();
@@ -224,6 +234,22 @@ void StudentInfo::NotesText_Change() {
         NotesText->moveCursor(QTextCursor::End);
     }
     storeField("Notes", NotesText->toPlainText());
+}
+
+void StudentInfo::EmailText_Finished() {
+    auto& st = m_ctx.state;
+    if (st.Loading) return;
+    const QString typed = EmailText->text().trimmed();
+    QString stored;
+    steps::Ignore([&] { stored = email::Of(st.CurrentDB, ShownStudentID); });
+    if (typed == stored) return;
+    if (!typed.isEmpty() && !email::IsAddress(typed)) {
+        EmailText->setText(stored);
+        m_ctx.ui.MsgBox(QString("\"%1\" is not an e-mail address (such as name@school.org), so it was not stored.").arg(typed));
+        return;
+    }
+    const history::StepGuard step(st.History, QString("E-mail of %1 %2").arg(FirstNameText->text(), LastNameText->text()));
+    steps::Report(m_ctx.ui, "The e-mail address could not be stored: ", [&] { email::Set(st.CurrentDB, ShownStudentID, typed); });
 }
 
 void StudentInfo::EndProgram_Click() { hideWindow(); }

@@ -40,6 +40,8 @@ public:
     void LastNameText_Change();
     void IDText_Change();
     void NotesText_Change();
+    // The address is stored once typed, if it is one.
+    void EmailText_Finished();
     void EndProgram_Click();
     void StudentsMenu_Click();
     void AddClassesMenu_Click();
@@ -65,6 +67,8 @@ public:
     QLineEdit* IDText;
     QLabel* Label5;
     QPlainTextEdit* NotesText;  // several lines
+    QLabel* EmailLabel;
+    QLineEdit* EmailText;
     PlotBox* Picture1;
 
     QAction* EndProgram;

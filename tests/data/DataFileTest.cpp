@@ -114,7 +114,8 @@ TEST_F(DataFileTest, CurrentFormatGetsItsHistoryCategoriesAndScalesOnceAndNothin
     QStringList added = opened.split('\n');
     QStringList kept = added;
     const QStringList additions{"History",        "Categories",    "AssignmentCategories", "CategoryOther",
-                                "AveragingRules", "GradingScales", "DefaultGradingScale", "ScoreComments"};
+                                "AveragingRules", "GradingScales", "DefaultGradingScale", "ScoreComments",
+                                "StudentEmails"};
     added.removeIf([&](const QString& line) {
         for (const QString& table : additions)
             if (line.contains(" ON " + table + " ") || line.startsWith("table " + table + " ") ||
@@ -126,7 +127,7 @@ TEST_F(DataFileTest, CurrentFormatGetsItsHistoryCategoriesAndScalesOnceAndNothin
     EXPECT_EQ(kept.join(QChar(10)).toStdString(), before.toStdString()) << "every table, index and query stays as it was";
     // The tables and their indexes: History's two, one for the categories of a class, one for the
     // assignments of a category, and the comments' key and their index by assignment.
-    EXPECT_EQ(added.size(), 14) << added.join('\n').toStdString();
+    EXPECT_EQ(added.size(), 15) << added.join('\n').toStdString();
     {
         engine::Database db = engine::Workspace::Default().OpenDatabase(path("new.TLR"), engine::Workspace::Mode::ReadOnly);
         EXPECT_EQ(scalar(db, "SELECT Version FROM AveragingRules").toInt(), categories::kRulesVersion);

@@ -3,6 +3,7 @@
 // cannot hold; stopping half-way; a folder gone before the saving.
 
 #include "data/DataFile.h"
+#include "data/StudentEmail.h"
 #include "gradesheet/GradeForm.h"
 #include "reports/PerStudent.h"
 #include "reports/ReportInfo.h"
@@ -12,19 +13,22 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardPaths>
+#include <tuple>
 
 using namespace fixtures;
 
 namespace {
 
 TEST(PerStudentNames, EachStudentsFileIsNamedForThemAlone) {
-    const QList<reports::Named> students{{1, "Smith", "Ann", "S1"}, {2, "Smith", "Ann", "S2"}, {3, "O'Hara/Brien", "Zoë", ""},
-                                         {4, "Lee", "Kim", ""},     {5, "Lee", "Kim", ""},     {6, "Dot.", "Al:x*", ""}};
+    const QList<reports::Named> students{{1, "Smith", "Ann", "S1", ""}, {2, "Smith", "Ann", "S2", ""},
+                                         {3, "O'Hara/Brien", "Zoë", "", ""}, {4, "Lee", "Kim", "", ""},
+                                         {5, "Lee", "Kim", "", ""},        {6, "Dot.", "Al:x*", "", ""}};
     EXPECT_EQ(reports::FileNames(students, "Grades"),
               (QStringList{"Smith, Ann (S1) - Grades.pdf", "Smith, Ann (S2) - Grades.pdf", "O'Hara-Brien, Zoë - Grades.pdf",
                            "Lee, Kim (1) - Grades.pdf", "Lee, Kim (2) - Grades.pdf", "Dot., Al-x- - Grades.pdf"}));
@@ -39,10 +43,12 @@ protected:
         auto& db = ctx->state.CurrentDB;
         bio = addClass(db, "Biology", "Fall");
         const QList<QStringList> people{{"Ann", "Smith", "S1"}, {"Ann", "Smith", "S2"}, {"Zoë", "O'Hara/Brien", "S3"}};
+        students.clear();
         const int work = addAssignment(db, bio, "Work", 10, QDate(2026, 9, 1));
         int points = 5;
         for (const QStringList& p : people) {
             const int s = addStudent(db, p[0], p[1], p[2]);
+            students << s;
             enrol(db, bio, s, 0.5);
             addScore(db, s, work, points++);
         }
@@ -50,6 +56,11 @@ protected:
     }
     // Student Reports > the report with scores > OK, in whose preview "Save per Student..." is clicked.
     void saveFromThePreview(const QString& folder) {
+        fromThePreview("Save per Student...");
+        ui.answerFolder(folder);
+        ctx->forms.get<GradeForm>().StudentReportsMenu->trigger();
+    }
+    void fromThePreview(const QString& command) {
         auto& mdi = ctx->forms.get<MDITallyroll>();
         mdi.show();
         ctx->state.CurrentClassID = bio;
@@ -66,9 +77,7 @@ protected:
             w.OKCommand->click();
             w.CancelCommand->click();
         });
-        ui.inPreviewClick("Save per Student...");
-        ui.answerFolder(folder);
-        sheet.StudentReportsMenu->trigger();
+        ui.inPreviewClick(command);
     }
     QString text(const QString& pdf) {
         QProcess p;
@@ -77,11 +86,12 @@ protected:
         return QString::fromUtf8(p.readAllStandardOutput());
     }
     int bio = 0;
+    QList<int> students;
 };
 
 TEST_F(PerStudentTest, EachFileHoldsItsStudentsPagesOnly) {
     saveFromThePreview(path("out"));
-    EXPECT_EQ(ui.previewCommands, QStringList{"Save per Student..."});
+    EXPECT_EQ(ui.previewCommands, (QStringList{"Save per Student...", "Email to Students..."}));
     ASSERT_EQ(ui.messages.size(), 1);
     EXPECT_EQ(ui.messages[0], "3 reports were saved in " + path("out") + ", one for each student.");
     const QStringList files = QDir(path("out")).entryList(QDir::Files, QDir::Name);
@@ -117,6 +127,59 @@ TEST_F(PerStudentTest, StoppedHalfWayOrWithNowhereToWriteWhatIsWrittenIsWholeAnd
     EXPECT_TRUE(ui.messages[0].startsWith("The report of Smith, Ann could not be saved to")) << ui.messages[0].toStdString();
     EXPECT_TRUE(ui.messages[0].endsWith("No report was saved.")) << ui.messages[0].toStdString();
     EXPECT_FALSE(QDir(path("gone")).exists());
+}
+
+// The mail hand-off, through a stand-in xdg-email that writes down what it is given: once per
+// student with an address, the subject naming the class, the student's own report attached; the
+// student without an address named first and skipped. Without xdg-email, the folder is named.
+TEST_F(PerStudentTest, EachStudentsReportGoesToTheMailProgram) {
+    email::Set(ctx->state.CurrentDB, students[0], "ann1@school.org");
+    email::Set(ctx->state.CurrentDB, students[2], "zoe@school.org");
+    QDir(m_dir.path()).mkdir("bin");
+    QFile stand(path("bin/xdg-email"));
+    ASSERT_TRUE(stand.open(QIODevice::WriteOnly));
+    stand.write(QString("#!/bin/sh\nfor a in \"$@\"; do printf '%s|' \"$a\"; done >> '%1'\necho >> '%1'\n").arg(path("mail.log")).toUtf8());
+    stand.close();
+    stand.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QByteArray searched = qgetenv("PATH");
+    qputenv("PATH", path("bin").toUtf8() + ":" + searched);
+
+    ui.answerMsgBox(Ui::Answer::Ok);  // go on without the student who has no address
+    fromThePreview("Email to Students...");
+    ctx->forms.get<GradeForm>().StudentReportsMenu->trigger();
+    qputenv("PATH", searched);
+    ASSERT_EQ(ui.messages.size(), 2) << ui.messages.join(" | ").toStdString();
+    EXPECT_EQ(ui.messages[0], "One student has no e-mail address and will be skipped:\n\nSmith, Ann\n\nOpen the mail program for "
+                              "the others?");
+    EXPECT_EQ(ui.messages[1], "The mail program was opened for 2 students, each with their report attached. Nothing is sent "
+                              "until you send it there.");
+    QFile log(path("mail.log"));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QStringList calls = QString::fromUtf8(log.readAll()).trimmed().split('\n');
+    ASSERT_EQ(calls.size(), 2);
+    const QString subject = "Biology Fall - Student Grade Report with Scores";
+    for (const auto& [call, address, who] : {std::tuple{calls[0], QString("ann1@school.org"), QString("Smith, Ann (S1)")},
+                                             std::tuple{calls[1], QString("zoe@school.org"), QString("O'Hara/Brien, Zoë")}}) {
+        const QStringList args = call.split('|', Qt::SkipEmptyParts);
+        ASSERT_EQ(args.size(), 6) << call.toStdString();
+        EXPECT_EQ(args.mid(0, 3), (QStringList{"--utf8", "--subject", subject}));
+        EXPECT_EQ(args[3], "--attach");
+        EXPECT_TRUE(QFileInfo::exists(args[4])) << args[4].toStdString();
+        EXPECT_TRUE(text(args[4]).contains(who.section(" (", 0, 0))) << args[4].toStdString();
+        EXPECT_EQ(args[5], address);
+    }
+
+    // Without xdg-email: said, and where the reports are.
+    ui.messages.clear();
+    ui.answerMsgBox(Ui::Answer::Ok);
+    qputenv("PATH", path("nowhere").toUtf8());
+    fromThePreview("Email to Students...");
+    ctx->forms.get<GradeForm>().StudentReportsMenu->trigger();
+    qputenv("PATH", searched);
+    ASSERT_EQ(ui.messages.size(), 2);
+    EXPECT_TRUE(ui.messages[1].startsWith("The mail program cannot be opened: xdg-email (from xdg-utils) is not installed."))
+        << ui.messages[1].toStdString();
+    EXPECT_TRUE(ui.allAnswersUsed()) << ui.unusedAnswers().toStdString();
 }
 
 }  // namespace
