@@ -5,6 +5,7 @@
 #include "Comments.h"
 #include "Csv.h"
 #include "GradingScale.h"
+#include "StudentEmail.h"
 #include "Schema.h"
 #include "platform/runtime/Runtime.h"
 
@@ -41,6 +42,7 @@ Heading HeadingOf(const QString& heading) {
         {"idnumber", Heading::Id},       {"studentnumber", Heading::Id}, {"studentid", Heading::Id},
         {"id", Heading::PlatformId},     {"notes", Heading::Notes},      {"note", Heading::Notes},
         {"comments", Heading::Notes},    {"matrikelnummer", Heading::Id}, {"schülernummer", Heading::Id},
+        {"email", Heading::Email},       {"emailaddress", Heading::Email}, {"mail", Heading::Email},
     };
     return known.value(keyOf(heading), Heading::Other);
 }
@@ -240,6 +242,12 @@ std::optional<ClassList> Students(const QList<QStringList>& rows, QString* error
         }
         s.id = value(Heading::Id);
         s.notes = value(Heading::Notes);
+        // An address that is none is left out, and said; the student still comes.
+        s.email = value(Heading::Email);
+        if (!s.email.isEmpty() && !email::IsAddress(s.email)) {
+            list.badAddresses << QString("row %1 (%2)").arg(n).arg(s.email.left(40));
+            s.email.clear();
+        }
         if (s.first.isEmpty() || s.last.isEmpty())
             return fail(QString("Row %1 has no %2 name.").arg(n).arg(s.first.isEmpty() ? "first" : "last"));
         const struct {
@@ -330,6 +338,7 @@ void Import(engine::Database& db, int classId, const QList<Incoming>& students) 
         }
         if (db.Select("SELECT 1 FROM StudentClass WHERE StudentID = ? AND ClassID = ?", {id, classId}).isEmpty())
             db.Run("INSERT INTO StudentClass (ClassID, StudentID) VALUES (?, ?)", {classId, id});
+        if (!s.email.isEmpty() && db.TableExists("StudentEmails")) email::Set(db, id, s.email);
     }
     step.Commit();
 }

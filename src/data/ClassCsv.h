@@ -57,6 +57,7 @@ char ListSeparator(const QLocale& locale);
 // A student of a class list, and what the file already knows of them.
 struct Incoming {
     QString first, last, id, notes;
+    QString email;        // an address from an "Email" column; empty when none, or not an address
     int row = 0;          // in the file, the heading row being 1
     int existing = 0;     // the student of the file with this ID, or else this name; 0 if none
     bool onRoster = false;  // the existing student is in the class already
@@ -79,6 +80,7 @@ struct ClassList {
     QStringList passedOver;   // rows that are not students: "row 2 (Points Possible)"
     int emptyRows = 0;
     int merged = 0;           // rows that named a student listed before, and were taken as one
+    QStringList badAddresses;  // rows whose Email is no address, left without one: "row 4 (ann@)"
     QString encoding;         // "UTF-8", "UTF-16" or "Windows-1252"
     QString separator;        // "commas", "semicolons" or "tabs"
 };
@@ -86,7 +88,7 @@ struct ClassList {
 // What a column heading names, as teachers' tools write it: "First name", "Vorname", "Surname",
 // "Student" ("Last, First"), the school's "SIS User ID", "ID number" or "Student number", a
 // platform's own "ID", "Notes".
-enum class Heading { First, Last, Name, Id, PlatformId, Notes, Other };
+enum class Heading { First, Last, Name, Id, PlatformId, Notes, Email, Other };
 Heading HeadingOf(const QString& heading);
 
 // Whether a name cell is one of the rows learning platforms put among the students: Canvas's

@@ -54,6 +54,8 @@ void ImportStudentsForm::setList(const classcsv::ClassList& list, const QString&
     QStringList passed = list.passedOver;
     if (list.emptyRows > 0) passed << runtime::Counted(list.emptyRows, "empty row", "empty rows");
     if (!passed.isEmpty()) read += " Passed over, not students: " + passed.join(", ") + ".";
+    if (!list.badAddresses.isEmpty())
+        read += " Not e-mail addresses, so left out (the students come without one): " + list.badAddresses.join(", ") + ".";
     if (list.merged > 0)
         read += QString(" %1 a student listed before, and %2 taken as one.")
                     .arg(runtime::Counted(list.merged, "row named", "rows named"), list.merged == 1 ? "was" : "were");

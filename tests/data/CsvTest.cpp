@@ -3,7 +3,10 @@
 
 #include "data/ClassCsv.h"
 #include "data/Csv.h"
+#include "data/StudentEmail.h"
 #include "support/Fixtures.h"
+
+#include <QTemporaryDir>
 
 namespace {
 
@@ -233,3 +236,26 @@ TEST(ClassListCsv, TeachersToolsExportsAreRecognised) {
 }
 
 }  // namespace
+
+// An Email column fills the students' addresses; a cell that is no address is left out and said,
+// and the student still comes.
+TEST(ClassListCsv, AnEmailColumnGivesTheAddressesThatAreAddresses) {
+    QString error;
+    const auto list = classcsv::ReadList("Last name,First name,E-mail\nLee,Ann,ann@school.org\nRay,Bob,bob@\nKim,Cy,\n", &error);
+    ASSERT_TRUE(list) << error.toStdString();
+    ASSERT_EQ(list->students.size(), 3);
+    EXPECT_EQ(list->students[0].email, "ann@school.org");
+    EXPECT_EQ(list->students[1].email, "");
+    EXPECT_EQ(list->students[2].email, "");
+    EXPECT_EQ(list->badAddresses, QStringList{"row 3 (bob@)"});
+
+    QTemporaryDir dir;
+    const QString file = dir.filePath("l.TLR");
+    fixtures::createDataFile(file);
+    engine::Database db = engine::Workspace::Default().OpenDatabase(file);
+    email::AddTable(db);
+    const int cls = fixtures::addClass(db, "Biology");
+    classcsv::Import(db, cls, list->students);
+    EXPECT_EQ(fixtures::scalar(db, "SELECT group_concat(Email) FROM StudentEmails").toString(), "ann@school.org");
+    db.Close();
+}

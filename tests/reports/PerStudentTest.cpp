@@ -10,6 +10,7 @@
 #include "reports/ReportTypeForm.h"
 #include "shell/MDITallyroll.h"
 #include "support/Fixtures.h"
+#include "support/OtherProgram.h"
 
 #include <QAction>
 #include <QDir>
@@ -127,6 +128,26 @@ TEST_F(PerStudentTest, StoppedHalfWayOrWithNowhereToWriteWhatIsWrittenIsWholeAnd
     EXPECT_TRUE(ui.messages[0].startsWith("The report of Smith, Ann could not be saved to")) << ui.messages[0].toStdString();
     EXPECT_TRUE(ui.messages[0].endsWith("No report was saved.")) << ui.messages[0].toStdString();
     EXPECT_FALSE(QDir(path("gone")).exists());
+}
+
+// A disk that fills up half-way: the saving stops, says so, and every file left is whole.
+TEST_F(PerStudentTest, ADiskThatFillsHalfWayLeavesOnlyWholeFiles) {
+    saveFromThePreview(path("out"));
+    const QFileInfoList saved = QDir(path("out")).entryInfoList(QDir::Files);
+    ASSERT_EQ(saved.size(), 3);
+    // Room for the first report and part of the second.
+    SmallDisk disk(path("small"), int(saved[0].size() * 3 / 2 / 1024) + 4);
+    if (!disk.available()) GTEST_SKIP() << "a small disk needs the right to mount one";
+    ui.messages.clear();
+    saveFromThePreview(path("small"));
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_TRUE(ui.messages[0].contains("could not be saved")) << ui.messages[0].toStdString();
+    const QStringList left = QDir(path("small")).entryList(QDir::Files);
+    EXPECT_LT(left.size(), 3);
+    EXPECT_TRUE(ui.messages[0].endsWith(left.isEmpty() ? QString("No report was saved.")
+                                                       : QString("saved before it, each whole, in %1.").arg(path("small"))))
+        << ui.messages[0].toStdString();
+    for (const QString& f : left) EXPECT_TRUE(text(path("small/" + f)).contains("Student Grade Report with Scores")) << f.toStdString();
 }
 
 // The mail hand-off, through a stand-in xdg-email that writes down what it is given: once per
