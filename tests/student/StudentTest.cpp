@@ -8,6 +8,7 @@
 #include "shell/MDITallyroll.h"
 #include "student/PlotBox.h"
 #include "student/PlotData.h"
+#include "data/StudentEmail.h"
 #include "student/StudentInfo.h"
 #include "support/Fixtures.h"
 
@@ -235,6 +236,27 @@ TEST_F(StudentWindowTest, ShowsTheStudentAndWritesThroughAsTyped) {
     EXPECT_EQ(w.FirstNameText->text(), "Bob");
     EXPECT_TRUE(w.IDText->text().isEmpty());
     EXPECT_TRUE(w.NotesText->toPlainText().isEmpty());
+}
+
+// An address is stored once typed, if it is one; one that is not is refused in words.
+TEST_F(StudentWindowTest, AnEmailAddressIsStoredOnlyWhenItIsOne) {
+    email::AddTable(db());
+    StudentInfo& w = show(ann);
+    const auto storedAddress = [&] { return email::Of(db(), ann); };
+    w.EmailText->setFocus();
+    QTest::keyClicks(w.EmailText, "ann@");
+    QTest::keyClick(w.EmailText, Qt::Key_Tab);
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_EQ(ui.messages[0], "\"ann@\" is not an e-mail address (such as name@school.org), so it was not stored.");
+    EXPECT_EQ(storedAddress(), "");
+    EXPECT_EQ(w.EmailText->text(), "") << "what the file holds is back in the box";
+    w.EmailText->setFocus();
+    QTest::keyClicks(w.EmailText, "ann@school.org");
+    QTest::keyClick(w.EmailText, Qt::Key_Return);
+    EXPECT_EQ(storedAddress(), "ann@school.org");
+    w.FillStudentInfo();
+    EXPECT_EQ(w.EmailText->text(), "ann@school.org");
+    EXPECT_EQ(ui.messages.size(), 1);
 }
 
 TEST_F(StudentWindowTest, AxisTextsAndLegendAreReadableOnADarkTheme) {
