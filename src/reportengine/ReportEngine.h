@@ -18,8 +18,10 @@ namespace report {
 QList<formula::Field> FormulaFields(const engine::Database& db, const QString& source);
 
 // The SELECT that gives a source's rows: the columns named, or all of them. A score's source also
-// gives its marks, Late and Drop, and CountedScore, its points when they count in the average (not
-// excused), when all columns are asked for, or those, or the WHERE clause it is for names them.
+// gives its marks, Late and Drop, CountedScore (its points when they count in the average, not
+// excused) and what `ComputedFields` computes (categories, the comment, the letter); a class's
+// source the letter; when all columns are asked for, or those, or the WHERE clause names them. The
+// computed ones need `AddComputedFunctions` on the connection that reads them.
 QString SourceSelect(const QString& source, const QStringList& columns = {}, const QString& where = {});
 
 // The fields a report reads from its source: those its definition uses, or all when it names none.

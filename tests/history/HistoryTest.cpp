@@ -1,9 +1,13 @@
 #include "data/Averages.h"
 #include "data/Categories.h"
+#include "data/Comments.h"
 #include "data/DataFile.h"
+#include "data/GradingScale.h"
 #include "data/History.h"
 #include "data/Marks.h"
+#include "data/StudentEmail.h"
 #include "data/Undo.h"
+#include "history/HistoryText.h"
 #include "support/Fixtures.h"
 #include "support/OtherProgram.h"
 
@@ -260,6 +264,45 @@ TEST_F(HistoryTest, ErasingAStudentLeavesNoTraceInTheHistory) {
     EXPECT_EQ(scalar(db(), QString("SELECT count(*) FROM History WHERE StudentID = %1").arg(ann)).toInt(), 0);
     EXPECT_EQ(scalar(db(), QString("SELECT count(*) FROM History WHERE StudentID = %1").arg(bob)).toInt(), 1);
     EXPECT_EQ(scalar(db(), "SELECT count(*) FROM History WHERE Old LIKE '%Archer%' OR New LIKE '%Archer%'").toInt(), 0);
+}
+
+// The history window's words for the changes of categories, scales, comments and addresses.
+TEST_F(HistoryTest, TheNewKindsOfChangeAreDescribedInWords) {
+    const struct {
+        std::function<void(HistoryTest&)> change;
+        QStringList line;  // what, before, after
+    } cases[] = {
+        {[](HistoryTest& t) {
+             categories::Stored labs;
+             labs.name = "Labs";
+             labs.rules = {0, 5, categories::Rule::DropLowest, 2, categories::Sum::ByPoints};
+             categories::Add(t.db(), t.cls, labs);
+         },
+         {"Category Labs of Biology", "(none)", "Labs, weight 5, drop lowest 2, by points, place 1"}},
+        {[](HistoryTest& t) {
+             categories::Assign(t.db(), t.test1, categories::OfClass(t.db(), t.cls).value(0).rules.id, true);
+         },
+         {"Category of Test 1", "(none)", "Labs, never dropped"}},
+        {[](HistoryTest& t) { categories::SetOtherWeight(t.db(), t.cls, 7); }, {"Other of Biology", "(none)", "weight 7"}},
+        {[](HistoryTest& t) { grading::SetForClass(t.db(), t.cls, {{"Pass", 5050}, {"Fail", 0}}); },
+         {"Grading scale of Biology", "(none)", "Pass 50.5, Fail 0"}},
+        {[](HistoryTest& t) { comments::Set(t.db(), t.ann, t.test1, {"Well done", true}); },
+         {"Comment on Archer, Ann for Test 1", "(none)", "Well done, shown to the student"}},
+        {[](HistoryTest& t) { email::Set(t.db(), t.ann, "ann@school.org"); },
+         {"E-mail address of Archer, Ann", "(none)", "ann@school.org"}},
+    };
+    QLocale::setDefault(QLocale("en_US"));
+    for (const auto& c : cases) {
+        {
+            history::StepGuard step(history(), "Change");
+            c.change(*this);
+        }
+        const QList<history::Change> last = history::Changes(db(), history::Scope::File, 0, 0, 1);
+        ASSERT_EQ(last.size(), 1);
+        history::Describer words(db());
+        const history::Line line = words.Describe(last[0]);
+        EXPECT_EQ((QStringList{line.what, line.before, line.after}), c.line);
+    }
 }
 
 // A history kept before categories had a key of their own: its entries stay, and the file records
