@@ -196,6 +196,11 @@ std::optional<Document> Run(const QString& reportFile, const QString& dataFile, 
         return std::nullopt;
     }
     engine::Database db;
+    // Closed however the run ends: the connection's functions hold on to it until then.
+    struct Closer {
+        engine::Database& db;
+        ~Closer() { db.Close(); }
+    } closer{db};
     try {
         db = engine::Workspace::Default().OpenDatabase(dataFile, engine::Workspace::Mode::ReadOnly);
         AddComputedFunctions(db);  // the source's shape names them

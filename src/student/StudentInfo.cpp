@@ -236,6 +236,11 @@ void StudentInfo::NotesText_Change() {
     storeField("Notes", NotesText->toPlainText());
 }
 
+StudentInfo::~StudentInfo() {
+    // Going away takes the keyboard out of the address box: no address was typed by that.
+    disconnect(EmailText, nullptr, this, nullptr);
+}
+
 void StudentInfo::EmailText_Finished() {
     auto& st = m_ctx.state;
     if (st.Loading) return;

@@ -25,6 +25,7 @@ class StudentInfo : public Form {
 
 public:
     explicit StudentInfo(Context& ctx);
+    ~StudentInfo() override;
     int HelpTopic() const override { return help::StudentWindow; }
 
     void FillStudentInfo();
