@@ -27,7 +27,13 @@ public:
     std::optional<FileChoice> SaveFile(const QString&, const QString&) override { return std::nullopt; }
     std::optional<QString> ChooseFolder(const QString&) override { return std::nullopt; }
     bool PrinterSetup() override { return false; }
-    void ShowReport(const Printable&) override {}
+    void Preview(const Printable&, const QList<PreviewCommand>&) override {}
+    // A task that runs to its end.
+    class Unstopped final : public Progress {
+    public:
+        bool Step(int) override { return true; }
+    };
+    std::unique_ptr<Progress> StartProgress(const QString&, int) override { return std::make_unique<Unstopped>(); }
     void ShowHelp(const QString&, HelpCommand, int) override {}
     void ShowModal(Form& form) override { form.hide(); }
     void SetBusy(bool) override {}
