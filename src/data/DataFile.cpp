@@ -118,8 +118,8 @@ void CreateDB(ProgramState& st) {
 namespace {
 // A first look without writing anything, so that a file that is no data file stays untouched;
 // DbError when it is not one.
-void lookAt(const QString& path) {
-    engine::Database probe = engine::Workspace::Default().OpenDatabase(path, engine::Workspace::Mode::ReadOnly);
+void lookAt(const QString& path, const engine::cipher::Key& key = {}) {
+    engine::Database probe = engine::Workspace::Default().OpenDatabase(path, engine::Workspace::Mode::ReadOnly, key);
     const QString problem = schema::ShapeProblem(probe);
     // Tallyroll makes no triggers. One in a file from elsewhere would run unseen at the teacher's
     // keystrokes and could change anything in the grade book.
@@ -139,6 +139,7 @@ void lookAt(const QString& path) {
 
 QString WhyNotADataFile(const QString& path) {
     if (const QString problem = WhyNotOpenable(path); !problem.isEmpty()) return "OpenTR " + problem;
+    if (IsLocked(path)) return {};
     try {
         lookAt(path);
     } catch (const DbError& e) {
@@ -193,6 +194,23 @@ void attachAverages(ProgramState& st, Ui& ui, engine::Database& db, const QStrin
 }
 }  // namespace
 
+bool IsLocked(const QString& path) {
+    using namespace engine::cipher;
+    return LooksEncrypted(path) && Known(SaltOf(path)).isNull();
+}
+
+bool Unlock(const QString& path, const QString& password) {
+    const engine::cipher::Key key = engine::cipher::Derive(password, engine::cipher::SaltOf(path));
+    try {
+        engine::Workspace::Default().OpenDatabase(path, engine::Workspace::Mode::ReadOnly, key).Close();
+    } catch (const DbError& e) {
+        if (e.number() == engine::ErrNotValidPassword) return false;
+        throw;
+    }
+    engine::cipher::Remember(key);
+    return true;
+}
+
 QString WrongPassword(const QString& typed) {
     const int limit = schema::TextSize("Security", "Password");
     if (typed.size() <= limit) return "Password is incorrect.";
@@ -206,7 +224,18 @@ OpenResult OpenDB(ProgramState& st, Ui& ui) {
     // Asked before anything opens the file: a first look takes back an unfinished change.
     const bool leftOpen = engine::Workspace::WasLeftOpen(path);
     try {
-        lookAt(path);
+        // An encrypted file is read with the key of the password typed, derived once in a run.
+        engine::cipher::Key key;
+        if (engine::cipher::LooksEncrypted(path)) key = engine::cipher::Derive(st.FilePassword, engine::cipher::SaltOf(path));
+        try {
+            lookAt(path, key);
+        } catch (const DbError& e) {
+            if (e.number() != engine::ErrNotValidPassword) throw;
+            ui.MsgBox(WrongPassword(st.FilePassword));
+            ForgetDataFile(st);
+            return OpenResult::WrongPassword;
+        }
+        engine::cipher::Remember(key);
         // Two programs typing into one file would overwrite each other's scores unseen.
         const QString holder = engine::Workspace::OtherHolder(path);
         if (!holder.isEmpty() &&
@@ -217,7 +246,7 @@ OpenResult OpenDB(ProgramState& st, Ui& ui) {
             keepPreviousFile(st);
             return OpenResult::Failed;
         }
-        db = st.MainWorkspace->OpenDatabase(path);
+        db = st.MainWorkspace->OpenDatabase(path, engine::Workspace::Mode::ReadWrite, key);
         Upgrade(db, [&] { st.Backups.Copy(db, path, backups::Reason::BeforeChange, "bringing the file up to date"); });
 
         engine::Recordset security = db.OpenTable("Security");

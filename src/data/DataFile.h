@@ -23,8 +23,17 @@ QString WhyNotOpenable(const QString& path);
 
 // What File > Open tells the teacher about a file that is not a data file it can open (missing, a
 // folder, unreadable, no database, or a database of another shape), or an empty text when the
-// file is one. Reads the file only.
+// file is one. Reads the file only. An encrypted file is taken to be one until its password is
+// given (IsLocked).
 QString WhyNotADataFile(const QString& path);
+
+// Whether a file is encrypted and its password has not been given in this run: nothing of it can
+// be read before it is.
+bool IsLocked(const QString& path);
+
+// Gives an encrypted file its password: true when it is the file's (the file can then be opened
+// and read for the rest of the run), false when it is not. DbError when the file cannot be read.
+bool Unlock(const QString& path, const QString& password);
 
 // Builds a new data file at FileName and closes it; DbError 3204 when the file exists.
 void CreateDB(ProgramState& st);
@@ -43,7 +52,8 @@ OpenResult OpenDB(ProgramState& st, Ui& ui);
 QString WrongPassword(const QString& typed);
 
 // The password a file was given, read without changing anything; none when the file has never
-// been opened (its first opening sets it). DbError when the file cannot be read.
+// been opened (its first opening sets it). DbError when the file cannot be read, among them
+// ErrNotValidPassword for an encrypted file that is locked.
 std::optional<QString> StoredPassword(const QString& path);
 
 // Closes the data file and deletes its lock file; errors are ignored.

@@ -215,6 +215,8 @@ QList<QLineEdit*> GradeForm::panelBoxes() const {
 void GradeForm::buildMenus() {
     FileMenu = new QMenu("&File", this);
     ChangePWMenu = FileMenu->addAction("Change Password");
+    EncryptMenu = FileMenu->addAction("E&ncrypt Grade Book...");
+    DecryptMenu = FileMenu->addAction("&Decrypt Grade Book...");
     CloseTRMenu = FileMenu->addAction("Close ");
     FileMenu->addSeparator();
     ExportCsvMenu = FileMenu->addAction("&Export Grade Sheet to CSV...");
@@ -322,6 +324,8 @@ void GradeForm::connectHandlers() {
     connect(DateBox, &QLineEdit::textChanged, this, &GradeForm::DateBox_Change);
 
     connectMenu(ChangePWMenu, &GradeForm::ChangePWMenu_Click);
+    connectMenu(EncryptMenu, &GradeForm::EncryptMenu_Click);
+    connectMenu(DecryptMenu, &GradeForm::DecryptMenu_Click);
     connectMenu(CloseTRMenu, &GradeForm::CloseTRMenu_Click);
     connectMenu(HideClassInfoMenu, &GradeForm::HideClassInfoMenu_Click);
     connectMenu(HideAsnInfoMenu, &GradeForm::HideAsnInfoMenu_Click);

@@ -81,6 +81,8 @@ public:
     void DateBox_LostFocus();
 
     void ChangePWMenu_Click();
+    void EncryptMenu_Click();
+    void DecryptMenu_Click();
     void CloseTRMenu_Click();
     void HideClassInfoMenu_Click();
     void HideAsnInfoMenu_Click();
@@ -162,6 +164,8 @@ public:
     // Menus.
     QMenu* FileMenu;
     QAction* ChangePWMenu;
+    QAction* EncryptMenu;  // shown for a plain file
+    QAction* DecryptMenu;  // shown for an encrypted one
     QAction* CloseTRMenu;
     // Above the grid while the file refuses changes, and after, while values typed meanwhile wait.
     QFrame* NotStoredBar;

@@ -55,13 +55,36 @@ void GradeForm::UpdateMenus() {
     SelectClassCommand->setEnabled(SelectClassMenu->isEnabled());
     enable(st.AssignmentsRS, {AsnReportsMenu});
     steps::Ignore([&] { st.CurrentDB.setWaitForOthers(true); });
+    const bool encrypted = st.CurrentDB.isOpen() && !st.CurrentDB.CipherKey().isNull();
+    EncryptMenu->setVisible(!encrypted);
+    DecryptMenu->setVisible(encrypted);
     refreshEditMenu();
 }
 
 void GradeForm::ChangePWMenu_Click() {
+    auto& st = m_ctx.state;
     auto& dialog = m_ctx.forms.get<ChangePassword>();
     dialog.setNewFileMode(false);
+    const bool encrypted = st.CurrentDB.isOpen() && !st.CurrentDB.CipherKey().isNull();
+    dialog.setEncrypt(encrypted);
     m_ctx.forms.showModal(dialog);
+    // Ticking or clearing "Encrypt the file" writes the file anew, which closes this sheet: once
+    // this sheet's menu is done with.
+    if (dialog.accepted() && dialog.encryptChosen() != encrypted) {
+        auto* mdi = &m_ctx.forms.get<MDITallyroll>();
+        const bool wanted = !encrypted;
+        QMetaObject::invokeMethod(mdi, [mdi, wanted] { mdi->SetEncrypted(wanted); }, Qt::QueuedConnection);
+    }
+}
+
+void GradeForm::EncryptMenu_Click() {
+    auto* mdi = &m_ctx.forms.get<MDITallyroll>();
+    QMetaObject::invokeMethod(mdi, [mdi] { mdi->EncryptMenu_Click(); }, Qt::QueuedConnection);
+}
+
+void GradeForm::DecryptMenu_Click() {
+    auto* mdi = &m_ctx.forms.get<MDITallyroll>();
+    QMetaObject::invokeMethod(mdi, [mdi] { mdi->DecryptMenu_Click(); }, Qt::QueuedConnection);
 }
 
 void GradeForm::CloseTRMenu_Click() {

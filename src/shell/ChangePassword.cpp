@@ -9,6 +9,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -36,6 +37,11 @@ ChangePassword::ChangePassword(Context& ctx) : Form(ctx, nullptr, Qt::Dialog | Q
         box->setAccessibleDescription(LimitNote->text());
         connect(box, &QLineEdit::textEdited, this, [this, box] { keepWithinLimit(box); });
     }
+    EncryptBox = new QCheckBox("Encrypt the file");
+    EncryptBox->setObjectName("EncryptBox");
+    EncryptBox->setAccessibleDescription("Only the password opens an encrypted file and its backups. A forgotten "
+                                         "password cannot be recovered.");
+    EncryptBox->setToolTip(EncryptBox->accessibleDescription());
     OKCommand = new QPushButton("OK");
     OKCommand->setDefault(true);
     CancelCommand = new QPushButton("Cancel");
@@ -45,8 +51,9 @@ ChangePassword::ChangePassword(Context& ctx) : Form(ctx, nullptr, Qt::Dialog | Q
     layout->addWidget(Label2, 2, 0, 1, 2);
     layout->addWidget(Text2, 3, 0, 1, 2);
     layout->addWidget(LimitNote, 4, 0, 1, 2);
-    layout->addWidget(OKCommand, 5, 0);
-    layout->addWidget(CancelCommand, 5, 1);
+    layout->addWidget(EncryptBox, 5, 0, 1, 2);
+    layout->addWidget(OKCommand, 6, 0);
+    layout->addWidget(CancelCommand, 6, 1);
     setMinimumWidth(340);
     connect(OKCommand, &QPushButton::clicked, this, &ChangePassword::OKCommand_Click);
     connect(CancelCommand, &QPushButton::clicked, this, &ChangePassword::CancelCommand_Click);
@@ -54,8 +61,16 @@ ChangePassword::ChangePassword(Context& ctx) : Form(ctx, nullptr, Qt::Dialog | Q
 
 void ChangePassword::setNewFileMode(bool newFile) {
     m_newFile = newFile;
+    m_accepted = false;
     CancelCommand->setVisible(!newFile);
 }
+
+void ChangePassword::setEncrypt(bool encrypt) {
+    EncryptBox->setChecked(encrypt);
+    m_accepted = false;
+}
+
+bool ChangePassword::encryptChosen() const { return m_accepted && EncryptBox->isChecked(); }
 
 void ChangePassword::Form_Activate() {
     Text1->clear();
@@ -122,22 +137,31 @@ void ChangePassword::OKCommand_Click() {
                         "keyboards. Your password was not changed. Try again or cancel.");
         return;
     }
+    if (first.isEmpty() && EncryptBox->isChecked()) {
+        m_ctx.ui.MsgBox("An encrypted grade book needs a password. Your password was not changed. Try again or cancel.");
+        return;
+    }
+    const QString previous = st.FilePassword;
     st.FilePassword = first;
-    if (!m_newFile) {
-        if (!st.SecurityRS.isOpen()) {
-            hide();
-            return;
-        }
-        // The file as it was, with its old password, is kept first.
-        st.Backups.Copy(st.CurrentDB, st.CurrentDB.Name(), backups::Reason::BeforeChange, "changing the password");
-        // Each step's error is shown and the next step runs; a record set that is no longer valid
-        // ends the change quietly.
-        const std::function<void()> steps[] = {
-            [&] { st.SecurityRS.MoveFirst(); },
-            [&] { st.SecurityRS.Edit(); },
-            [&] { st.SecurityRS.setField("Password", secret::Crypt(st.FilePassword)); },
-            [&] { st.SecurityRS.Update(); },
-        };
+    m_accepted = true;
+    if (!m_newFile) storePassword(previous);
+    hide();
+}
+
+void ChangePassword::storePassword(const QString& previous) {
+    auto& st = m_ctx.state;
+    if (!st.SecurityRS.isOpen()) return;
+    // The file as it was, with its old password, is kept first.
+    st.Backups.Copy(st.CurrentDB, st.CurrentDB.Name(), backups::Reason::BeforeChange, "changing the password");
+    // Each step's error is shown and the next step runs; a record set that is no longer valid
+    // ends the change quietly.
+    const std::function<void()> steps[] = {
+        [&] { st.SecurityRS.MoveFirst(); },
+        [&] { st.SecurityRS.Edit(); },
+        [&] { st.SecurityRS.setField("Password", secret::Crypt(st.FilePassword)); },
+        [&] { st.SecurityRS.Update(); },
+    };
+    auto run = [&] {
         for (const auto& step : steps) {
             try {
                 step();
@@ -146,8 +170,21 @@ void ChangePassword::OKCommand_Click() {
                 m_ctx.ui.MsgBox("ChangePassword - " + e.description());
             }
         }
+    };
+    const engine::cipher::Key key = st.CurrentDB.isOpen() ? st.CurrentDB.CipherKey() : engine::cipher::Key();
+    if (key.isNull()) {
+        run();
+        return;
     }
-    hide();
+    // An encrypted file takes the key of its new password in the same commit as the password.
+    try {
+        st.CurrentDB.Rekey(engine::cipher::Derive(st.FilePassword, key.salt), [&] {
+            for (const auto& step : steps) step();
+        });
+    } catch (const engine::DbError& e) {
+        m_ctx.ui.MsgBox("ChangePassword - " + e.description() + " The password was not changed.");
+        st.FilePassword = previous;
+    }
 }
 
 void ChangePassword::CancelCommand_Click() {

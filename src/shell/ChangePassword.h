@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QPalette>
 
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -22,6 +23,11 @@ public:
     // New-file mode offers no Cancel: the teacher decides the new file's password here.
     void setNewFileMode(bool newFile);
     bool newFileMode() const { return m_newFile; }
+    // Whether "Encrypt the file" is ticked when the dialog opens; after it closed, whether OK set a
+    // password and the box was ticked.
+    void setEncrypt(bool encrypt);
+    bool accepted() const { return m_accepted; }
+    bool encryptChosen() const;
 
     void OKCommand_Click();
     void CancelCommand_Click();
@@ -31,6 +37,7 @@ public:
     QLabel* Label2;
     QLineEdit* Text2;
     QLabel* LimitNote;  // "Up to 10 characters.", highlighted when a character past them is refused
+    QCheckBox* EncryptBox;  // "Encrypt the file": its contents readable only with the password
     QPushButton* OKCommand;
     QPushButton* CancelCommand;
 
@@ -43,7 +50,11 @@ private:
     void keepWithinLimit(QLineEdit* box);
     void showLimitRefused(bool refused);
 
+    // Gives the open file its new password, and an encrypted file the key that goes with it.
+    void storePassword(const QString& previous);
+
     bool m_newFile = false;
+    bool m_accepted = false;
     QHash<QLineEdit*, QString> m_kept;  // each box's text within the limit
     QPalette m_notePalette;
 };

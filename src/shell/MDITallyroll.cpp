@@ -256,10 +256,12 @@ void MDITallyroll::CreateTR() {
     }
     auto& password = m_ctx.forms.get<ChangePassword>();
     password.setNewFileMode(true);
+    password.setEncrypt(false);
     m_ctx.forms.showModal(password);
     const auto result = datafile::OpenDB(st, ui);
     if (result != datafile::OpenResult::Failed) UnloadChildren();
     if (result == datafile::OpenResult::Opened) rememberOpenFile();
+    if (result == datafile::OpenResult::Opened && password.encryptChosen()) SetEncrypted(true);
 }
 
 void MDITallyroll::OpenTR() {

@@ -56,6 +56,11 @@ public:
     void BackupsMenu_Click();
     void RestoreBackupMenu_Click(const QString& dataFile = {});
     void ClearHistoryMenu_Click();
+    // The open file written anew encrypted with its password (asked for first, twice), or plain
+    // again; a backup is made first, and the file is opened again as what it now is.
+    void EncryptMenu_Click();
+    void DecryptMenu_Click();
+    void SetEncrypted(bool encrypted);
     void RecentMenu_Click(int index);
     void ExitMenu_Click();
 

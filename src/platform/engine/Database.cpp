@@ -290,6 +290,62 @@ bool Database::HasMoved() const {
 
 void Database::setWaitForOthers(bool wait) { sqlite3_busy_timeout(impl().db, wait ? kBusyWaitMs : 0); }
 
+const cipher::Key& Database::CipherKey() const { return impl().key; }
+
+void Database::ExportTo(const QString& path, const cipher::Key& key) const {
+    auto& d = impl();
+    Workspace::CreatePrivateFile(path);
+    try {
+        const QString name = "export_" + QString::number(reinterpret_cast<quintptr>(this), 16);
+        {
+            DatabaseImpl::Statement attach(d, d.prepareOnce(QString("ATTACH ? AS %1 KEY ?").arg(name)), true);
+            bindValue(attach.get(), 1, path, Kind::Text);
+            bindValue(attach.get(), 2, key.isNull() ? QString("") : QString::fromLatin1(key.literal()), Kind::Text);
+            attach.step();
+        }
+        try {
+            d.exec(QString("SELECT sqlcipher_export('%1')").arg(name));
+            const QVariant version = Select("PRAGMA main.user_version").value(0).value(0);
+            d.exec(QString("PRAGMA %1.user_version = %2").arg(name).arg(version.toInt()));
+        } catch (const DbError&) {
+            d.exec("DETACH " + name);
+            throw;
+        }
+        d.exec("DETACH " + name);
+    } catch (const DbError& e) {
+        QFile::remove(path);
+        if (e.number() == ErrDiskFull) throw;
+        throw DbError(ErrGeneral, QString("The file '%1' could not be written: %2").arg(path, e.description()));
+    }
+    if (!Copying::FlushToDisk(path)) {
+        QFile::remove(path);
+        throw DbError(ErrGeneral, QString("The file '%1' could not be written to the disk.").arg(path));
+    }
+}
+
+void Database::Rekey(const cipher::Key& key, const std::function<void()>& alongWith) {
+    auto& d = impl();
+    if (d.key.isNull() || key.isNull()) throw DbError(ErrNotSupported, "Only an encrypted file takes a new key.");
+    if (d.inTransaction) throw DbError(ErrGeneral, "A transaction is already in progress.");
+    d.exec("BEGIN IMMEDIATE");
+    d.inTransaction = true;
+    try {
+        alongWith();
+        if (d.beforeCommit) d.beforeCommit();
+        d.exec("PRAGMA rekey = \"" + QString::fromLatin1(key.literal()) + "\"");
+        // SQLCipher commits the new key, and with it the transaction; one still open means it did not.
+        if (!sqlite3_get_autocommit(d.db))
+            throw DbError(ErrGeneral, QString("The file '%1' could not be given its new password.").arg(d.path));
+    } catch (...) {
+        d.rollback();
+        throw;
+    }
+    d.inTransaction = false;
+    d.key = key;
+    cipher::Remember(key);
+    if (d.afterCommit) d.afterCommit(true);
+}
+
 void Database::CopyTo(const QString& path) const {
     Copying copy(*this, path);
     if (!copy.Step(-1)) impl().fail(SQLITE_BUSY);
@@ -303,6 +359,9 @@ Database::Copying::Copying(const Database& source, const QString& path) : m_sour
     int rc = sqlite3_open_v2(path.toUtf8().constData(), &m_target, SQLITE_OPEN_READWRITE, nullptr);
     if (rc == SQLITE_OK) {
         // The copy is flushed to the disk once, when complete, not at every step.
+        // A copy of an encrypted file is encrypted with the same key and salt: the same password opens it.
+        if (!m_source->key.isNull())
+            sqlite3_exec(m_target, ("PRAGMA key = \"" + m_source->key.literal() + "\"").constData(), nullptr, nullptr, nullptr);
         sqlite3_exec(m_target, "PRAGMA synchronous = OFF; PRAGMA journal_mode = OFF", nullptr, nullptr, nullptr);
         m_backup = sqlite3_backup_init(m_target, "main", m_source->db, "main");
         if (!m_backup) rc = sqlite3_errcode(m_target);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Cipher.h"
 #include "DbError.h"
 #include "Values.h"
 
@@ -25,6 +26,8 @@ public:
     // holds it and the file was opened all the same.
     std::shared_ptr<QLockFile> lock;
     bool readOnly = false;
+    // The key of an encrypted file; null for a plain one.
+    cipher::Key key;
     bool inTransaction = false;
     int savepoints = 0;  // transactions open inside the outermost one
     // Work every transaction does just before it commits, and what follows when it landed (true)
@@ -63,6 +66,10 @@ public:
             throw DbError(ErrCannotWrite, QString("The folder that holds the file '%1' cannot be written in.").arg(path));
         if (rc == SQLITE_READONLY_DBMOVED)
             throw DbError(ErrFileMoved, QString("The file '%1' was moved or deleted while it was open.").arg(path));
+        // A page of an encrypted file that fails its check was changed since it was written (the
+        // key itself was checked on the first page when the file was opened).
+        if (!key.isNull() && (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT))
+            throw DbError(ErrDamaged, "The file is damaged or was changed outside Tallyroll.");
         if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT)
             throw DbError(ErrUnrecognizedFormat, QString("Unrecognized database format '%1'.").arg(path));
         if (primary == SQLITE_READONLY)

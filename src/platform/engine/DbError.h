@@ -32,6 +32,8 @@ enum ErrorNumber : int {
     ErrLocked = 3260,     // another program holds the file for longer than a moment
     ErrFileMoved = 3045,  // the file was moved, deleted or replaced while it was open
     ErrCannotWrite = 3046,  // the file's folder takes no new file (its journal) while it is open
+    ErrNotValidPassword = 3031,  // an encrypted file, and no key or the wrong key for it
+    ErrDamaged = 3049,           // an encrypted file's page does not authenticate
 };
 
 class DbError : public std::runtime_error {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Cipher.h"
 #include "DbError.h"
 
 #include <QHash>
@@ -154,11 +155,24 @@ public:
     // default) or gives up at once; either way ErrLocked says the file was busy.
     void setWaitForOthers(bool wait);
 
+    // The key of an encrypted file; null for a plain one.
+    const cipher::Key& CipherKey() const;
+
+    // Writes the whole database to a new file, readable by its owner only, encrypted with `key`
+    // or plain when the key is null, and flushes it to the disk. DbError when it cannot be (the
+    // new file is then removed): error 3204 when the file exists, ErrDiskFull when the disk fills.
+    void ExportTo(const QString& path, const cipher::Key& key) const;
+
+    // Encrypts an encrypted file with another key, in one commit with the changes `alongWith`
+    // makes (SQLCipher commits the new key with whatever the transaction holds). When anything
+    // fails, the file keeps its key and its rows.
+    void Rekey(const cipher::Key& key, const std::function<void()>& alongWith);
+
     // Whether the file was moved, deleted or replaced since this connection opened it.
     bool HasMoved() const;
 
-    // Writes a consistent copy of the database as this connection sees it to a new file, readable
-    // by its owner only (SQLite's online backup: safe while the file is open, and it still works
+    // Writes a consistent copy of the database as this connection sees it to a new file (encrypted
+    // with the same key when the file is), readable by its owner only (SQLite's online backup: safe while the file is open, and it still works
     // when the file was moved or deleted under the connection). Error 3204 when the file exists.
     void CopyTo(const QString& path) const;
 
@@ -237,8 +251,10 @@ public:
     Database CreateDatabase(const QString& path, const QString& locale);
     // Creates an empty file readable by its owner only; error 3204 when the file exists.
     static void CreatePrivateFile(const QString& path);
-    // Opens an existing file; a read-write open keeps a lock file (.LDB) beside it while open.
-    Database OpenDatabase(const QString& path, Mode mode = Mode::ReadWrite);
+    // Opens an existing file; a read-write open keeps a lock file (.LDB) beside it while open. An
+    // encrypted file opens with `key`, or without one with the key that opened a file of the same
+    // salt in this run; ErrNotValidPassword when neither is its key.
+    Database OpenDatabase(const QString& path, Mode mode = Mode::ReadWrite, const cipher::Key& key = {});
 
     // The lock file's path for a data file: same name, extension .LDB.
     static QString LockFilePath(const QString& path);

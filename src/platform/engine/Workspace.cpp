@@ -24,7 +24,7 @@ QString Workspace::LockFilePath(const QString& path) {
 
 namespace {
 
-std::shared_ptr<DatabaseImpl> connect(const QString& path, int flags) {
+std::shared_ptr<DatabaseImpl> connect(const QString& path, int flags, cipher::Key key = {}) {
     auto impl = std::make_shared<DatabaseImpl>();
     impl->path = path;
     // A connection is only ever used from the thread that opened it: SQLite need not lock it on
@@ -35,11 +35,29 @@ std::shared_ptr<DatabaseImpl> connect(const QString& path, int flags) {
         impl->db = nullptr;
         throw DbError(ErrCannotOpen, QString("Cannot open the file '%1': %2.").arg(path, QString::fromUtf8(sqlite3_errstr(rc))));
     }
+    static bool quiet = false;
+    if (!quiet) {
+        // SQLCipher's own log (the whole program's) would print every wrong password on the terminal.
+        sqlite3_exec(impl->db, "PRAGMA cipher_log_level = NONE", nullptr, nullptr, nullptr);
+        quiet = true;
+    }
     sqlite3_extended_result_codes(impl->db, 1);
     sqlite3_busy_timeout(impl->db, kBusyWaitMs);
-    // The connection's own tables (what a change notes for its commit) stay in memory: no file of
-    // theirs is written at every keystroke.
+    // The connection's own tables (what a change notes for its commit, a sort of a report) stay
+    // in memory: nothing of an encrypted file is ever written to a temporary file in the clear,
+    // and nothing of any file at every keystroke.
     sqlite3_exec(impl->db, "PRAGMA temp_store = MEMORY", nullptr, nullptr, nullptr);
+    const bool encrypted = cipher::LooksEncrypted(path);
+    if (encrypted && key.isNull()) key = cipher::Known(cipher::SaltOf(path));
+    if (encrypted && key.isNull())
+        throw DbError(ErrNotValidPassword, QString("The file '%1' is encrypted: it opens only with its password.").arg(path));
+    if (encrypted) {
+        impl->key = key;
+        impl->exec("PRAGMA key = \"" + QString::fromLatin1(key.literal()) + "\"");
+        // The first page tells a wrong key: nothing of the file can be read with it.
+        const int first = sqlite3_exec(impl->db, "SELECT COUNT(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+        if ((first & 0xff) == SQLITE_NOTADB) throw DbError(ErrNotValidPassword, "Not a valid password.");
+    }
     return impl;
 }
 
@@ -158,10 +176,10 @@ Database Workspace::CreateDatabase(const QString& path, const QString& locale) {
     return Database(impl);
 }
 
-Database Workspace::OpenDatabase(const QString& path, Mode mode) {
+Database Workspace::OpenDatabase(const QString& path, Mode mode, const cipher::Key& key) {
     if (!QFileInfo(path).isFile()) throw DbError(ErrFileNotFound, QString("Could not find file '%1'.").arg(path));
     const bool readOnly = mode == Mode::ReadOnly;
-    auto impl = connect(path, readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE);
+    auto impl = connect(path, readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE, key);
     impl->readOnly = readOnly;
     if (readOnly && sqlite3_exec(impl->db, "SELECT COUNT(*) FROM sqlite_master", nullptr, nullptr, nullptr) ==
                         SQLITE_READONLY_ROLLBACK) {
@@ -169,7 +187,7 @@ Database Workspace::OpenDatabase(const QString& path, Mode mode) {
         // put the file back as it was before that change, which is what every reader must see.
         impl.reset();
         try {
-            auto writer = connect(path, SQLITE_OPEN_READWRITE);
+            auto writer = connect(path, SQLITE_OPEN_READWRITE, key);
             if (sqlite3_db_readonly(writer->db, "main") == 1) throw DbError(ErrReadOnly, {});
             writer->exec("SELECT COUNT(*) FROM sqlite_master");
         } catch (const DbError& e) {
@@ -180,7 +198,7 @@ Database Workspace::OpenDatabase(const QString& path, Mode mode) {
                                   "together with '%2' beside it, to a folder you can change, and open it there.")
                               .arg(path, QFileInfo(path).fileName() + "-journal"));
         }
-        impl = connect(path, SQLITE_OPEN_READONLY);
+        impl = connect(path, SQLITE_OPEN_READONLY, key);
         impl->readOnly = true;
     }
     // Reading the catalogue tells a database from any other file before anything is written.
