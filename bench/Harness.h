@@ -23,6 +23,7 @@ class SilentUi final : public Ui {
 public:
     Answer MsgBox(const QString&, Buttons) override { return Answer::Ok; }
     std::optional<QString> InputBox(const QString&, const QString&, const QString&) override { return std::nullopt; }
+    std::optional<QString> PasswordBox(const QString&, const QString&) override { return std::nullopt; }
     std::optional<FileChoice> OpenFile(const QString&, const QString&, const QString&) override { return std::nullopt; }
     std::optional<FileChoice> SaveFile(const QString&, const QString&) override { return std::nullopt; }
     std::optional<QString> ChooseFolder(const QString&) override { return std::nullopt; }

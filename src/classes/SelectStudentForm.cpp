@@ -9,6 +9,7 @@
 #include "shell/Context.h"
 #include "platform/ui/Labels.h"
 
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -194,6 +195,14 @@ void SelectStudentForm::TransferCommand_Click() {
     engine::Database other;
     try {
         if (!st.MainWorkspace) st.MainWorkspace = &engine::Workspace::Default();
+        // An encrypted file is read only with its password, asked for until it is right or cancelled.
+        while (datafile::IsLocked(path)) {
+            const auto typed = m_ctx.ui.PasswordBox(
+                QString("%1 is encrypted. Enter its password to copy its students.").arg(QFileInfo(path).fileName()),
+                "Transfer Students");
+            if (!typed) return;
+            if (!datafile::Unlock(path, *typed)) m_ctx.ui.MsgBox(datafile::WrongPassword(*typed));
+        }
         // Read only: the other file is never written and gets no lock file.
         other = st.MainWorkspace->OpenDatabase(path, engine::Workspace::Mode::ReadOnly);
         engine::Recordset source = other.OpenDynaset("SELECT * FROM Students");

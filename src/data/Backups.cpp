@@ -236,7 +236,8 @@ Contents Describe(const QString& copyPath) {
         }
         db.Close();
     } catch (const engine::DbError& e) {
-        c.problem = e.description();
+        if (e.number() == engine::ErrNotValidPassword) c.locked = true;
+        else c.problem = e.description();
     }
     return c;
 }

@@ -57,6 +57,9 @@ struct Contents {
     QString problem;
     int classes = 0, students = 0, scores = 0;
     QDate lastScore;  // the date of the latest assignment with a score
+    // A copy encrypted with a password not given in this run: it can be restored, and its
+    // contents are seen once it is opened with its password.
+    bool locked = false;
 };
 Contents Describe(const QString& copyPath);
 

@@ -128,7 +128,8 @@ void RestoreForm::list(const QStringList& copies, const QString& caption) {
             made += " (" + backups::DataFileNameOf(m_copies[r]) + ")";
         const QString why = backups::WhyMade(m_copies[r]);
         const QStringList cells =
-            c.problem.isEmpty()
+            c.locked ? QStringList{made, whereIs(m_copies[r]), why, "", "", "", "Encrypted: opens with its password"}
+            : c.problem.isEmpty()
                 ? QStringList{made, whereIs(m_copies[r]), why, QString::number(c.classes), QString::number(c.students),
                               QString::number(c.scores), c.lastScore.isValid() ? runtime::FormatShortDate(c.lastScore) : QString()}
                 : QStringList{made, whereIs(m_copies[r]), why, "", "", "", "Cannot be restored: " + c.problem};

@@ -49,6 +49,10 @@ std::optional<QString> ScriptedUi::InputBox(const QString& prompt, const QString
     return a;
 }
 
+std::optional<QString> ScriptedUi::PasswordBox(const QString& prompt, const QString& title) {
+    return InputBox(prompt, title, {});
+}
+
 std::optional<Ui::FileChoice> ScriptedUi::OpenFile(const QString&, const QString&, const QString&) {
     ++fileDialogs;
     if (m_files.empty()) {

@@ -48,6 +48,8 @@ public:
 
     Answer MsgBox(const QString& text, Buttons buttons = Buttons::Ok) override;
     std::optional<QString> InputBox(const QString& prompt, const QString& title, const QString& defaultText) override;
+    // Answered from the same queue as the input boxes.
+    std::optional<QString> PasswordBox(const QString& prompt, const QString& title) override;
     std::optional<FileChoice> OpenFile(const QString& filter, const QString& defaultExt,
                                        const QString& initialDir = {}) override;
     std::optional<FileChoice> SaveFile(const QString& filter, const QString& defaultExt) override;

@@ -13,7 +13,8 @@
 // tallyroll-report [--password TEXT] REPORT.RPT DATA.TLR OUT.pdf [SELECTION FORMULA]
 // Lays a report definition out against a data file (read only, never changed) and writes a PDF:
 // for trying out a report definition of one's own. A file with a password is reported on only
-// with it: from --password, or else a line read from standard input.
+// with it: from --password, or else a line read from standard input. An encrypted file is read
+// with the key of that password.
 namespace {
 
 // The arguments without --password and its value; the password, when one was given.
@@ -55,12 +56,25 @@ int main(int argc, char* argv[]) {
         err << problem << "\n";
         return 1;
     }
-    // Nothing of a file with a password is shown or printed before the password is given.
+    // Nothing of a file with a password is shown or printed before the password is given; nothing of
+    // an encrypted one can even be read before.
     try {
+        std::optional<QString> typed = given;
+        if (datafile::IsLocked(args[1])) {
+            if (!typed) typed = readPassword();
+            if (!datafile::Unlock(args[1], *typed)) {
+                err << datafile::WrongPassword(*typed) << "\n";
+                return 1;
+            }
+            if (const QString problem = datafile::WhyNotADataFile(args[1]); !problem.isEmpty()) {
+                err << problem << "\n";
+                return 1;
+            }
+        }
         const QString password = datafile::StoredPassword(args[1]).value_or(QString());
-        const QString typed = password.isEmpty() ? QString() : given ? *given : readPassword();
-        if (typed != password) {
-            err << datafile::WrongPassword(typed) << "\n";
+        if (!password.isEmpty() && !typed) typed = readPassword();
+        if (!password.isEmpty() && *typed != password) {
+            err << datafile::WrongPassword(*typed) << "\n";
             return 1;
         }
     } catch (const engine::DbError& e) {

@@ -332,10 +332,10 @@ void Database::Rekey(const cipher::Key& key, const std::function<void()>& alongW
     try {
         alongWith();
         if (d.beforeCommit) d.beforeCommit();
+        // SQLCipher writes every page with the new key and commits them, and with them the rows the
+        // transaction changed; the connection's own transaction is then only to be ended.
         d.exec("PRAGMA rekey = \"" + QString::fromLatin1(key.literal()) + "\"");
-        // SQLCipher commits the new key, and with it the transaction; one still open means it did not.
-        if (!sqlite3_get_autocommit(d.db))
-            throw DbError(ErrGeneral, QString("The file '%1' could not be given its new password.").arg(d.path));
+        d.exec("COMMIT");
     } catch (...) {
         d.rollback();
         throw;

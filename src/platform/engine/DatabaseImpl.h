@@ -67,8 +67,10 @@ public:
         if (rc == SQLITE_READONLY_DBMOVED)
             throw DbError(ErrFileMoved, QString("The file '%1' was moved or deleted while it was open.").arg(path));
         // A page of an encrypted file that fails its check was changed since it was written (the
-        // key itself was checked on the first page when the file was opened).
-        if (!key.isNull() && (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT))
+        // key itself was checked on the first page when the file was opened). SQLCipher says so
+        // as a corrupt file, or as an error without words of its own.
+        const bool unexplained = primary == SQLITE_ERROR && message == QString::fromUtf8(sqlite3_errstr(SQLITE_ERROR));
+        if (!key.isNull() && (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || unexplained))
             throw DbError(ErrDamaged, "The file is damaged or was changed outside Tallyroll.");
         if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT)
             throw DbError(ErrUnrecognizedFormat, QString("Unrecognized database format '%1'.").arg(path));

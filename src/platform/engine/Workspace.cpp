@@ -38,7 +38,7 @@ std::shared_ptr<DatabaseImpl> connect(const QString& path, int flags, cipher::Ke
     static bool quiet = false;
     if (!quiet) {
         // SQLCipher's own log (the whole program's) would print every wrong password on the terminal.
-        sqlite3_exec(impl->db, "PRAGMA cipher_log_level = NONE", nullptr, nullptr, nullptr);
+        sqlite3_exec(impl->db, "PRAGMA cipher_log_source = NONE", nullptr, nullptr, nullptr);
         quiet = true;
     }
     sqlite3_extended_result_codes(impl->db, 1);

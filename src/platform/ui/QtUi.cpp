@@ -93,12 +93,24 @@ Ui::Answer QtUi::MsgBox(const QString& text, Buttons buttons) {
     }
 }
 
-std::optional<QString> QtUi::InputBox(const QString& prompt, const QString& title, const QString& defaultText) {
+namespace {
+std::optional<QString> askText(QWidget* parent, const QString& prompt, const QString& title, QLineEdit::EchoMode echo,
+                               const QString& defaultText) {
     bool ok = false;
-    const PointerLifted normal(m_busy);
-    const QString text = QInputDialog::getText(activeWindow(), title, prompt, QLineEdit::Normal, defaultText, &ok);
+    const QString text = QInputDialog::getText(parent, title, prompt, echo, defaultText, &ok);
     if (!ok) return std::nullopt;
     return text;
+}
+}  // namespace
+
+std::optional<QString> QtUi::InputBox(const QString& prompt, const QString& title, const QString& defaultText) {
+    const PointerLifted normal(m_busy);
+    return askText(activeWindow(), prompt, title, QLineEdit::Normal, defaultText);
+}
+
+std::optional<QString> QtUi::PasswordBox(const QString& prompt, const QString& title) {
+    const PointerLifted normal(m_busy);
+    return askText(activeWindow(), prompt, title, QLineEdit::Password, {});
 }
 
 namespace {

@@ -13,6 +13,7 @@ public:
 
     Answer MsgBox(const QString& text, Buttons buttons = Buttons::Ok) override;
     std::optional<QString> InputBox(const QString& prompt, const QString& title, const QString& defaultText) override;
+    std::optional<QString> PasswordBox(const QString& prompt, const QString& title) override;
     std::optional<FileChoice> OpenFile(const QString& filter, const QString& defaultExt,
                                        const QString& initialDir = {}) override;
     std::optional<FileChoice> SaveFile(const QString& filter, const QString& defaultExt) override;

@@ -33,6 +33,8 @@ public:
     // nullopt when cancelled.
     virtual std::optional<QString> InputBox(const QString& prompt, const QString& title,
                                             const QString& defaultText) = 0;
+    // The same for a password: what is typed is shown as dots. nullopt when cancelled.
+    virtual std::optional<QString> PasswordBox(const QString& prompt, const QString& title) = 0;
     // filter in the "Description|*.EXT" form; nullopt when cancelled.
     virtual std::optional<FileChoice> OpenFile(const QString& filter, const QString& defaultExt,
                                                const QString& initialDir = {}) = 0;
