@@ -397,6 +397,7 @@ void GradeForm::Form_Load() {
     m_ctx.state.Loading = false;
     m_ctx.state.NeedRefresh = true;
     m_sheetFile = m_ctx.state.CurrentDB.isOpen() ? m_ctx.state.CurrentDB.Name() : QString();
+    showEncryptionItem();
     m_notStored.clear();
     m_storeFailure = m_refusal = 0;
     showNotStoredBars();

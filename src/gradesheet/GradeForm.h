@@ -83,6 +83,8 @@ public:
     void ChangePWMenu_Click();
     void EncryptMenu_Click();
     void DecryptMenu_Click();
+    // The File menu offers to encrypt a plain file and to decrypt an encrypted one.
+    void showEncryptionItem();
     void CloseTRMenu_Click();
     void HideClassInfoMenu_Click();
     void HideAsnInfoMenu_Click();

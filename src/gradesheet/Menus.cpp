@@ -55,10 +55,15 @@ void GradeForm::UpdateMenus() {
     SelectClassCommand->setEnabled(SelectClassMenu->isEnabled());
     enable(st.AssignmentsRS, {AsnReportsMenu});
     steps::Ignore([&] { st.CurrentDB.setWaitForOthers(true); });
-    const bool encrypted = st.CurrentDB.isOpen() && !st.CurrentDB.CipherKey().isNull();
+    showEncryptionItem();
+    refreshEditMenu();
+}
+
+void GradeForm::showEncryptionItem() {
+    const auto& db = m_ctx.state.CurrentDB;
+    const bool encrypted = db.isOpen() && !db.CipherKey().isNull();
     EncryptMenu->setVisible(!encrypted);
     DecryptMenu->setVisible(encrypted);
-    refreshEditMenu();
 }
 
 void GradeForm::ChangePWMenu_Click() {

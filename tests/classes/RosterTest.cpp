@@ -1,5 +1,6 @@
 #include "ClassesFixture.h"
 #include "classes/SelectStudentForm.h"
+#include "data/Encryption.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -180,6 +181,30 @@ TEST_F(TransferTest, CancelAtADuplicateStopsTheTransfer) {
     transfer(file);
     EXPECT_EQ(ui.messages.size(), 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM Students"), 3);
+}
+
+// Another teacher's encrypted file: its password is asked for until it is right, or the transfer
+// is cancelled; the file is only read.
+TEST_F(TransferTest, AnEncryptedFileGivesItsStudentsOnlyWithItsPassword) {
+    const QString plain = otherFile({{"Eve", "New"}});
+    {
+        engine::Database other = engine::Workspace::Default().OpenDatabase(plain);
+        const QString part = encryption::WriteBeside(other, engine::cipher::NewKey("Key5"));
+        other.Close();
+        ASSERT_TRUE(QFile::rename(part, path("secret.TLR")));
+    }
+    const QByteArray before = fileBytes("secret.TLR");
+    ui.answerInput(std::nullopt);  // cancelled at once
+    transfer(path("secret.TLR"));
+    EXPECT_EQ(ui.inputPrompts, QStringList{"secret.TLR is encrypted. Enter its password to copy its students."});
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Students"), 3);
+    ui.answerInput("key5");
+    ui.answerInput("Key5");
+    transfer(path("secret.TLR"));
+    EXPECT_EQ(ui.messages, QStringList{"Password is incorrect."});
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Students WHERE LastName = 'New'"), 1);
+    EXPECT_EQ(fileBytes("secret.TLR"), before);
+    EXPECT_FALSE(QFile::exists(path("secret.LDB")));
 }
 
 TEST_F(TransferTest, TheOpenFileUnderAnySpellingIsRefused) {

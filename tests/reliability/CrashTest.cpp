@@ -4,9 +4,14 @@
 // opens the file as the teacher would after the crash. The file must be whole, every score
 // acknowledged must be in it with its value, and nothing that was not typed may have changed.
 //
+// The same on an encrypted grade book; and a kill while a grade book is being encrypted, after
+// which the file's name must hold one whole grade book, plain or encrypted.
+//
 // TALLYROLL_CRASH_TRIALS sets the number of trials (20 by default); tools/crash-trials runs more.
 
+#include "data/Crypt.h"
 #include "data/DataFile.h"
+#include "data/Encryption.h"
 #include "gradesheet/GradeForm.h"
 #include "platform/ui/GridControl.h"
 #include "shell/MDITallyroll.h"
@@ -40,7 +45,8 @@ struct Fixture {
     QList<int> students;
     QList<int> assignments;
 
-    static Fixture make(const QString& file) {
+    // Encrypted with the password when there is one.
+    static Fixture make(const QString& file, const QString& password) {
         Fixture f;
         createDataFile(file);
         engine::Database db = engine::Workspace::Default().OpenDatabase(file);
@@ -51,7 +57,13 @@ struct Fixture {
         }
         for (int j = 1; j <= kAssignments; ++j)
             f.assignments << addAssignment(db, f.classId, QString("Q%1").arg(j), 100, QDate(2026, 9, j));
-        db.Execute("INSERT INTO Security (Password) VALUES ('')");  // opened before, with no password
+        // Opened before, with its password.
+        db.Run("INSERT INTO Security (Password) VALUES (?)", {secret::Crypt(password)});
+        if (!password.isEmpty()) {
+            const engine::cipher::Key key = engine::cipher::NewKey(password);
+            encryption::PutInPlace(encryption::WriteBeside(db, key), file);
+            engine::cipher::Remember(key);  // this test's own looks into the file need no password
+        }
         db.Close();
         return f;
     }
@@ -93,11 +105,15 @@ TEST_F(CrashTest, Typist) {
     if (file.isEmpty()) GTEST_SKIP() << "started by CrashTest.EveryAcknowledgedScoreSurvivesAKill";
     QRandomGenerator random(qEnvironmentVariable("TALLYROLL_CRASH_SEED").toUInt());
     ctx->state.CurrentClassID = qEnvironmentVariable("TALLYROLL_CRASH_CLASS").toInt();
+    const QString password = qEnvironmentVariable("TALLYROLL_CRASH_PASSWORD");
 
     auto& mdi = ctx->forms.get<MDITallyroll>();
     user::activate(&mdi);
     ui.answerFile(file);
-    ui.onModal([](Form&) { user::keys("Return"); });
+    ui.onModal([password](Form&) {
+        if (!password.isEmpty()) user::type(password);
+        user::keys("Return");
+    });
     ASSERT_TRUE(user::chooseMenu(mdi.menuBar(), {"File", "Open"}));
     ASSERT_TRUE(user::waitUntilIdle());
     GradeForm* sheet = ctx->forms.find<GradeForm>();
@@ -123,6 +139,23 @@ TEST_F(CrashTest, Typist) {
     ASSERT_TRUE(user::waitUntilIdle());
 }
 
+constexpr const char* kEncryptPassword = "Lock42";
+
+// The encrypter: not a test of its own either, but the program the test at the end starts and
+// kills while it encrypts a grade book.
+TEST_F(CrashTest, Encrypter) {
+    const QString file = qEnvironmentVariable("TALLYROLL_ENCRYPT_FILE");
+    if (file.isEmpty()) GTEST_SKIP() << "started by CrashTrial.AKillWhileEncryptingLeavesOneWholeGradeBook";
+    ctx->state.FileName = file;
+    ctx->state.FilePassword = kEncryptPassword;
+    ASSERT_EQ(datafile::OpenDB(ctx->state, ui), datafile::OpenResult::Opened);
+    ui.answerMsgBox(Ui::Answer::Yes);
+    std::cout << "encrypting" << std::endl;
+    ctx->forms.get<MDITallyroll>().SetEncrypted(true);
+    ASSERT_TRUE(engine::cipher::LooksEncrypted(file)) << ui.messages.join(" | ").toStdString();
+    std::cout << "done" << std::endl;
+}
+
 struct Typed {
     int row = 0, col = 0;
     QString value;
@@ -132,12 +165,13 @@ class CrashTrial : public AppTest {
 protected:
     // Starts the typist on a fresh copy of the class and kills it killAfterMs after its first key,
     // however long it took to start, or after it started; returns what it said it typed and stored.
-    void runTypist(quint32 seed, int killAfterMs, bool fromFirstKey) {
+    void runTypist(quint32 seed, int killAfterMs, bool fromFirstKey, const QString& password) {
         QProcess typist;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("TALLYROLL_CRASH_FILE", path("class.TLR"));
         env.insert("TALLYROLL_CRASH_SEED", QString::number(seed));
         env.insert("TALLYROLL_CRASH_CLASS", QString::number(fixture.classId));
+        env.insert("TALLYROLL_CRASH_PASSWORD", password);
         typist.setProcessEnvironment(env);
         typist.setProcessChannelMode(QProcess::SeparateChannels);
         typist.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=CrashTest.Typist"});
@@ -164,6 +198,8 @@ protected:
         }
     }
 
+    void runTrials(const QString& password);
+
     Fixture fixture;
     QList<Typed> stored;
     std::optional<Typed> begun;
@@ -175,13 +211,13 @@ int trials() {
     return n > 0 ? n : 20;
 }
 
-TEST_F(CrashTrial, EveryAcknowledgedScoreSurvivesAKill) {
+void CrashTrial::runTrials(const QString& password) {
     QRandomGenerator random(QRandomGenerator::global()->generate());
     const int n = trials();
     int killedWhileTyping = 0;
     for (int trial = 0; trial < n; ++trial) {
         QFile::remove(path("class.TLR"));
-        fixture = Fixture::make(path("class.TLR"));
+        fixture = Fixture::make(path("class.TLR"), password);
         QString untouched;
         {
             engine::Database db = engine::Workspace::Default().OpenDatabase(path("class.TLR"));
@@ -195,7 +231,7 @@ TEST_F(CrashTrial, EveryAcknowledgedScoreSurvivesAKill) {
         // from its start instead, and may land while it is still opening the file.
         const bool fromFirstKey = trial % 4 != 0;
         const int killAfterMs = int(random.bounded(1000));
-        runTypist(seed, killAfterMs, fromFirstKey);
+        runTypist(seed, killAfterMs, fromFirstKey, password);
         const std::string what = "trial " + std::to_string(trial) + ", seed " + std::to_string(seed) + ", killed " +
                                  std::to_string(killAfterMs) + (fromFirstKey ? " ms after the first key" : " ms after the start") +
                                  " with " + std::to_string(stored.size()) + " scores stored";
@@ -215,6 +251,8 @@ TEST_F(CrashTrial, EveryAcknowledgedScoreSurvivesAKill) {
         ProgramState st;
         ScriptedUi reopen;
         st.FileName = path("class.TLR");
+        st.FilePassword = password;
+        ASSERT_EQ(engine::cipher::LooksEncrypted(st.FileName), !password.isEmpty());
         ASSERT_EQ(datafile::OpenDB(st, reopen), datafile::OpenResult::Opened) << reopen.messages.join(" | ").toStdString();
         EXPECT_TRUE(reopen.messages.isEmpty());
         const engine::Database& db = st.CurrentDB;
@@ -262,6 +300,100 @@ TEST_F(CrashTrial, EveryAcknowledgedScoreSurvivesAKill) {
     }
     // The kills must land while scores are being typed, or the test proves little.
     EXPECT_GE(killedWhileTyping, n / 2);
+}
+
+TEST_F(CrashTrial, EveryAcknowledgedScoreSurvivesAKill) { runTrials({}); }
+
+TEST_F(CrashTrial, EveryAcknowledgedScoreSurvivesAKillInAnEncryptedFile) { runTrials("Crash9"); }
+
+}  // namespace
+
+namespace {
+
+// Pulling the plug while a grade book is written anew encrypted: whenever it lands, the file's name
+// holds one whole grade book, plain or encrypted, that opens with its password and holds all it held.
+TEST_F(CrashTrial, AKillWhileEncryptingLeavesOneWholeGradeBook) {
+    // Big enough that writing it anew takes a while: 400 students, 40 assignments, every score.
+    const QString original = path("original.TLR");
+    createDataFile(original);
+    {
+        engine::Database db = engine::Workspace::Default().OpenDatabase(original);
+        db.BeginTrans();
+        const int cls = addClass(db, "Biology", "Fall");
+        QList<int> assignments;
+        for (int j = 1; j <= 40; ++j) assignments << addAssignment(db, cls, QString("A%1").arg(j), 100, QDate(2026, 9, 1).addDays(j));
+        for (int i = 1; i <= 400; ++i) {
+            const int s = addStudent(db, "Amy", QString("Name%1").arg(i));
+            enrol(db, cls, s);
+            for (int a : assignments) addScore(db, s, a, (i * 7 + a) % 101);
+        }
+        db.Run("INSERT INTO Security (Password) VALUES (?)", {secret::Crypt(kEncryptPassword)});
+        db.CommitTrans();
+        db.Close();
+    }
+    QString text;
+    {
+        engine::Database db = engine::Workspace::Default().OpenDatabase(original, engine::Workspace::Mode::ReadOnly);
+        text = gradeBookText(db, Averages::Left);
+        db.Close();
+    }
+    const QString file = path("book.TLR");
+    // Starts the encrypter on a fresh copy and kills it killAfterMs after it begins; or, for -1,
+    // lets it finish and says how long it took.
+    auto encrypt = [&](int killAfterMs) {
+        QFile::remove(file);
+        QFile::remove(encryption::PartPath(file));
+        QFile::copy(original, file);
+        QProcess encrypter;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("TALLYROLL_ENCRYPT_FILE", file);
+        encrypter.setProcessEnvironment(env);
+        encrypter.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=CrashTest.Encrypter"});
+        EXPECT_TRUE(encrypter.waitForStarted());
+        QByteArray said;
+        while (!said.contains("encrypting") && encrypter.state() == QProcess::Running) {
+            encrypter.waitForReadyRead(20);
+            said += encrypter.readAllStandardOutput();
+        }
+        QElapsedTimer running;
+        running.start();
+        if (killAfterMs >= 0) {
+            QTest::qWait(killAfterMs);
+            encrypter.kill();
+            encrypter.waitForFinished();
+            return killAfterMs;
+        }
+        // Left to finish: how long it took until it said so.
+        while (!said.contains("done") && encrypter.state() == QProcess::Running) {
+            encrypter.waitForReadyRead(5);
+            said += encrypter.readAllStandardOutput();
+        }
+        const int took = int(running.elapsed());
+        encrypter.waitForFinished(120000);
+        EXPECT_TRUE(said.contains("done")) << said.toStdString();
+        return took;
+    };
+    const int whole = encrypt(-1);
+    ASSERT_TRUE(engine::cipher::LooksEncrypted(file));
+    const int n = std::max(4, trials() / 2);
+    int plain = 0, encrypted = 0;
+    for (int trial = 0; trial < n; ++trial) {
+        const int killAfterMs = whole * (2 * trial + 1) / (2 * n);
+        SCOPED_TRACE("killed " + std::to_string(killAfterMs) + " ms into " + std::to_string(whole) + " ms");
+        encrypt(killAfterMs);
+        ++(engine::cipher::LooksEncrypted(file) ? encrypted : plain);
+        ProgramState st;
+        ScriptedUi reopen;
+        st.FileName = file;
+        st.FilePassword = kEncryptPassword;
+        ASSERT_EQ(datafile::OpenDB(st, reopen), datafile::OpenResult::Opened) << reopen.messages.join(" | ").toStdString();
+        EXPECT_EQ(scalar(st.CurrentDB, "PRAGMA integrity_check").toString(), "ok");
+        EXPECT_EQ(gradeBookText(st.CurrentDB, Averages::Left), text);
+        datafile::CloseDataFile(st);
+    }
+    // Kills spread over the whole run land before and after the encrypted file takes the name.
+    EXPECT_GT(plain, 0);
+    EXPECT_GT(encrypted, 0);
 }
 
 }  // namespace

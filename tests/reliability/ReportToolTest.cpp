@@ -1,9 +1,10 @@
-// The command-line tools. The report tool and a file with a password: nothing of it is printed
-// before the password is given, on the command line or on standard input, and a wrong one is
+// The command-line tools. The report tool and a file with a password, plain or encrypted: nothing
+// of it is printed before the password is given, on the command line or on standard input, and a wrong one is
 // refused in the program's words; the PDF is the teacher's alone. The demo tool writes a whole file
 // or none.
 
 #include "data/Crypt.h"
+#include "data/Encryption.h"
 #include "support/Fixtures.h"
 
 #include <QCoreApplication>
@@ -23,6 +24,9 @@ TEST_F(ReportToolTest, AFileWithAPasswordIsReportedOnlyWithIt) {
         engine::Database db = engine::Workspace::Default().OpenDatabase(path("locked.TLR"));
         addStudent(db, "Ann", "Secret");
         db.Run("INSERT INTO Security (Password) VALUES (?)", {secret::Crypt("apple")});
+        // The same file encrypted with its password: nothing of it can be read without.
+        const QString part = encryption::WriteBeside(db, engine::cipher::NewKey("apple"));
+        QFile::rename(part, path("encrypted.TLR"));
         db.Close();
     }
     const QString tool = QCoreApplication::applicationDirPath() + "/tallyroll-report";
@@ -41,11 +45,11 @@ TEST_F(ReportToolTest, AFileWithAPasswordIsReportedOnlyWithIt) {
         {"the right one on the command line", {"--password", "apple"}, "", true},
         {"the right one written with =", {"--password=apple"}, "", true},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
+    for (const Case& c : cases) for (const QString file : {"locked.TLR", "encrypted.TLR"}) {
+        SCOPED_TRACE(c.what + (" in " + file.toStdString()));
         QFile::remove(path("out.pdf"));
         QProcess run;
-        run.start(tool, c.options + QStringList{report, path("locked.TLR"), path("out.pdf")});
+        run.start(tool, c.options + QStringList{report, path(file), path("out.pdf")});
         run.write(c.input);
         run.closeWriteChannel();
         ASSERT_TRUE(run.waitForFinished(30000));
