@@ -149,6 +149,11 @@ QString WhyNotADataFile(const QString& path) {
 }
 
 namespace {
+// The key of an encrypted file is kept only while the file is open.
+void forgetKey(const engine::Database& db) {
+    if (db.isOpen()) engine::cipher::Forget(db.CipherKey().salt);
+}
+
 // After an open that did not happen: the file open before stays open, or none is.
 void keepPreviousFile(ProgramState& st) {
     if (st.CurrentDB.isOpen()) {
@@ -302,6 +307,7 @@ OpenResult OpenDB(ProgramState& st, Ui& ui) {
         // Only now does the new file take the place of the old one.
         st.Backups.Finish();
         closeRecordsets(st);
+        if (st.CurrentDB.isOpen() && st.CurrentDB.CipherKey().salt != key.salt) forgetKey(st.CurrentDB);
         st.CurrentDB.Close();
         st.CurrentDB = db;
         st.SecurityRS = security;
@@ -341,6 +347,7 @@ void ForgetDataFile(ProgramState& st) {
     st.History.Detach();
     st.Averages.Detach();
     closeRecordsets(st);
+    forgetKey(st.CurrentDB);
     st.CurrentDB.Close();
     st.CurrentDB = engine::Database();
     st.FileName.clear();
@@ -352,6 +359,7 @@ void CloseDataFile(ProgramState& st) {
     st.History.Detach();
     st.Averages.Detach();
     closeRecordsets(st);
+    forgetKey(st.CurrentDB);
     st.CurrentDB.Close();  // and with it the lock file, if this program holds it
 }
 

@@ -354,7 +354,8 @@ void MDITallyroll::RestoreBackup(const QString& copy, const QString& dataFile) {
         // Never replaced without a copy of it as it is: a grade book through SQLite, a file that no
         // longer is one byte for byte.
         bool kept = !QFileInfo::exists(dataFile);
-        if (!kept && datafile::WhyNotADataFile(dataFile).isEmpty()) {
+        // An encrypted file whose password was not given is kept as it is: it is whole, and stays encrypted.
+        if (!kept && !datafile::IsLocked(dataFile) && datafile::WhyNotADataFile(dataFile).isEmpty()) {
             engine::Database now = engine::Workspace::Default().OpenDatabase(dataFile, engine::Workspace::Mode::ReadOnly);
             kept = st.Backups.Copy(now, dataFile, backups::Reason::BeforeChange, "restoring a backup");
             now.Close();

@@ -84,4 +84,11 @@ Key Known(const QByteArray& salt) {
     return known().value(salt);
 }
 
+void Forget(const QByteArray& salt) {
+    if (salt.isEmpty()) return;
+    QMutexLocker lock(&guard());
+    known().remove(salt);
+    derived().removeIf([&](const auto& entry) { return entry.key().startsWith(salt + '\0'); });
+}
+
 }  // namespace engine::cipher

@@ -34,8 +34,8 @@ bool LooksEncrypted(const QString& path);
 // The salt at the start of an encrypted file; empty when it cannot be read.
 QByteArray SaltOf(const QString& path);
 
-// The key a password gives with a salt. Derived once per run for each password and salt: asked
-// again, it is remembered.
+// The key a password gives with a salt. Derived once for each password and salt while their file
+// is open: asked again, it is remembered.
 Key Derive(const QString& password, const QByteArray& salt);
 
 // A key for a file about to be encrypted: a new random salt.
@@ -45,5 +45,7 @@ Key NewKey(const QString& password);
 // backup, a report's snapshot) has the same salt and is opened with the same key without asking.
 void Remember(const Key& key);
 Key Known(const QByteArray& salt);
+// Forgets the keys of a salt: a grade book closed is opened again only with its password.
+void Forget(const QByteArray& salt);
 
 }  // namespace engine::cipher
