@@ -7,7 +7,8 @@
 // class (against the raw statements). Two files hold the same two classes (35 x 60 and 200 x 98):
 // one of about 10 thousand scores, and one of about a million in which every student of those
 // classes has years of past classes and thousands of scores. Apart from those, the sample's grade
-// sheet with a 10 MB name in it, against the sample's.
+// sheet with a 10 MB name in it, against the sample's; and the keystroke, fill and recompute of an
+// encrypted grade book against the same grade book plain.
 
 #include "Harness.h"
 
@@ -287,6 +288,47 @@ void BM_RecalculateCategories(benchmark::State& state) {
     paired::Round(state, timed([&] { sheet.form->RecalculateAll(); }), timed([&] { raw.recomputeClassByCategories(c.classId); }));
 }
 BENCHMARK(BM_RecalculateCategories)->Apply(LargeClass);
+
+// ---------------------------------------------------------------------------------------------
+// An encrypted grade book against the same grade book plain, both with a password: a keystroke,
+// a fill shown and painted, the recompute of a class.
+
+void BM_KeystrokeEncrypted(benchmark::State& state) {
+    const Case c(state);
+    const Locked& file = lockedOf(int(state.range(0)));
+    Sheet encrypted(file.encrypted, c.classId, true, kBenchPassword);
+    Sheet plain(file.plain, c.classId, true, kBenchPassword);
+    ProgramKeys ours(encrypted), theirs(plain);
+    paired::Round(state, [&] { return ours.key(false); }, [&] { return theirs.key(false); },
+                  keyTurns(ours, [&] { theirs.toFront(); }));
+}
+BENCHMARK(BM_KeystrokeEncrypted)->Apply(Cases);
+
+void BM_FillPaintEncrypted(benchmark::State& state) {
+    const Case c(state);
+    const Locked& file = lockedOf(int(state.range(0)));
+    Sheet encrypted(file.encrypted, c.classId, true, kBenchPassword);
+    Sheet plain(file.plain, c.classId, true, kBenchPassword);
+    PaintCounter ourPaints(encrypted.cells()), theirPaints(plain.cells());
+    const auto filled = [](Sheet& sheet, PaintCounter& paints) {
+        return timed([&] {
+            const int before = paints.paints;
+            sheet.form->FillGradeGrid();
+            waitForPaint(paints, before);
+        });
+    };
+    paired::Round(state, filled(encrypted, ourPaints), filled(plain, theirPaints));
+}
+BENCHMARK(BM_FillPaintEncrypted)->Apply(Cases);
+
+void BM_RecalculateEncrypted(benchmark::State& state) {
+    const Case c(state);
+    const Locked& file = lockedOf(int(state.range(0)));
+    Sheet encrypted(file.encrypted, c.classId, false, kBenchPassword);
+    Sheet plain(file.plain, c.classId, false, kBenchPassword);
+    paired::Round(state, timed([&] { encrypted.form->RecalculateAll(); }), timed([&] { plain.form->RecalculateAll(); }));
+}
+BENCHMARK(BM_RecalculateEncrypted)->Apply(Cases);
 
 // ---------------------------------------------------------------------------------------------
 // A text far past its field's size, written by another tool: the sample's grade sheet opened on

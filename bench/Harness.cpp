@@ -1,6 +1,8 @@
 #include "Harness.h"
 
+#include "data/Crypt.h"
 #include "data/DataFile.h"
+#include "data/Encryption.h"
 #include "data/DemoFile.h"
 #include "data/History.h"
 #include "platform/ui/GridControl.h"
@@ -73,8 +75,25 @@ void activate(QWidget* window, QWidget* focus) {
     QCoreApplication::processEvents();
 }
 
-Sheet::Sheet(const QString& path, int classId, bool shown) {
+const Locked& lockedOf(int which) {
+    static std::map<int, Locked> made;
+    if (auto it = made.find(which); it != made.end()) return it->second;
+    const File& f = fileOf(which);
+    Locked& l = made[which];
+    l.plain = folder(QString("plain-with-password%1.TLR").arg(which));
+    l.encrypted = folder(QString("encrypted%1.TLR").arg(which));
+    QFile::copy(f.anchor, l.plain);
+    engine::Database db = engine::Workspace::Default().OpenDatabase(l.plain);
+    db.Execute("DELETE FROM Security");
+    db.Run("INSERT INTO Security (Password) VALUES (?)", {secret::Crypt(kBenchPassword)});
+    encryption::PutInPlace(encryption::WriteBeside(db, engine::cipher::NewKey(kBenchPassword)), l.encrypted);
+    db.Close();
+    return l;
+}
+
+Sheet::Sheet(const QString& path, int classId, bool shown, const QString& password) {
     ctx.state.FileName = path;
+    ctx.state.FilePassword = password;
     datafile::OpenDB(ctx.state, ui);
     ctx.state.CurrentClassID = classId;
     form = &ctx.forms.get<GradeForm>();

@@ -74,7 +74,7 @@ struct Sheet {
     Context ctx{ui};
     GradeForm* form = nullptr;
 
-    Sheet(const QString& path, int classId, bool shown);
+    Sheet(const QString& path, int classId, bool shown, const QString& password = {});
     QTableView* table() const { return form->GradeGrid->table(); }
     // Where the grid paints its cells: the scrolling part and the part frozen at its left.
     QList<QWidget*> cells() const;
@@ -90,6 +90,14 @@ struct Case {
     const QString& ours() const { return file.ours; }
     const QString& anchor() const { return file.anchor; }
 };
+
+// The anchor of a file given a password, twice: plain, and encrypted with the password (written
+// anew by the program, as File > Encrypt Grade Book does).
+inline constexpr const char* kBenchPassword = "Bench1";
+struct Locked {
+    QString plain, encrypted;
+};
+const Locked& lockedOf(int which);
 
 // Both files, both classes; the 200-student class of both files.
 void Cases(benchmark::internal::Benchmark* b);

@@ -3,6 +3,7 @@
 // shown in a plain table and two plain charts), undo and redo of a deleted assignment (against the
 // raw statements), the history of one cell (against the indexed query, its rows put in the same
 // words in a plain table), and the copy made on opening (against SQLite's online backup in one go).
+// Then opening an encrypted grade book and the copy made on opening it, against the same plain.
 
 #include "Harness.h"
 #include "PlainWindows.h"
@@ -217,5 +218,62 @@ void BM_BackupWhileOpen(benchmark::State& state) {
     db.Close();
 }
 BENCHMARK(BM_BackupWhileOpen)->Apply(LargeClass);
+
+// Opening a grade book as File > Open does once the password is typed (the key derived from it
+// each time, as it is once per opening), against the same grade book plain; the copy made on
+// opening of each, with the longest pause of the event loop it makes.
+void BM_OpenEncrypted(benchmark::State& state) {
+    const Locked& file = lockedOf(int(state.range(0)));
+    const auto opening = [](const QString& path) {
+        return timed([path] {
+            ProgramState st;
+            SilentUi ui;
+            st.FileName = path;
+            st.FilePassword = kBenchPassword;
+            if (datafile::OpenDB(st, ui) != datafile::OpenResult::Opened) qFatal("the file did not open");
+            datafile::ForgetDataFile(st);
+        });
+    };
+    paired::Round(state, opening(file.encrypted), opening(file.plain), [] {
+        paired::Turns turns;
+        turns.seconds = 0;
+        turns.operations = 1;
+        turns.oneTurnEach = true;
+        return turns;
+    }());
+}
+BENCHMARK(BM_OpenEncrypted)->ArgNames({"file", "class"})->Args({0, 1})->Args({1, 1})->Apply([](auto* b) { paired::Rounds(b); });
+
+void BM_BackupEncrypted(benchmark::State& state) {
+    const Locked& file = lockedOf(int(state.range(0)));
+    engine::Database encrypted = engine::Workspace::Default().OpenDatabase(
+        file.encrypted, engine::Workspace::Mode::ReadWrite,
+        engine::cipher::Derive(kBenchPassword, engine::cipher::SaltOf(file.encrypted)));
+    engine::Database plain = engine::Workspace::Default().OpenDatabase(file.plain);
+    QDateTime clock = QDateTime::currentDateTime();
+    backups::Keeper keeper([&clock] { return clock; });
+    const auto copying = [&](engine::Database& db, double* longest) {
+        return timed([&, longest] {
+            clock = clock.addSecs(7200);  // due each time
+            keeper.Copy(db, db.Name(), backups::Reason::Opened);
+            while (keeper.isCopying()) {
+                const double start = wallSeconds();
+                QCoreApplication::processEvents(QEventLoop::AllEvents);
+                *longest = std::max(*longest, wallSeconds() - start);
+            }
+            for (const QString& made : backups::CopiesOf(db.Name())) QFile::remove(made);
+        });
+    };
+    double longest = 0, plainLongest = 0;
+    paired::Round(state, copying(encrypted, &longest), copying(plain, &plainLongest), [] {
+        paired::Turns turns;
+        turns.seconds = 0;
+        turns.operations = 1;
+        turns.oneTurnEach = true;
+        return turns;
+    }());
+    state.counters["longest_pause_ms"] = 1000 * longest;
+}
+BENCHMARK(BM_BackupEncrypted)->ArgNames({"file", "class"})->Args({0, 1})->Args({1, 1})->Apply([](auto* b) { paired::Rounds(b); });
 
 }  // namespace

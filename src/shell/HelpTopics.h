@@ -27,6 +27,7 @@ enum Topic : int {
     Categories = 50,
     GradingScale = 51,
     Comments = 52,
+    Encryption = 54,
 };
 
 }  // namespace help

@@ -3,6 +3,8 @@
 #include "shell/BackupsForm.h"
 #include "shell/RestoreForm.h"
 #include "data/Backups.h"
+#include "data/Crypt.h"
+#include "data/Encryption.h"
 #include "data/Settings.h"
 #include "shell/StartPanel.h"
 
@@ -97,6 +99,61 @@ TEST_F(RestoreByHandTest, ABackupIsRestoredOrOpenedAsACopyFromTheMenu) {
     EXPECT_EQ(storedScore(students[1], q1).toDouble(), 9.0);
     EXPECT_TRUE(ui.allAnswersUsed());
     EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(" | ").toStdString();
+}
+
+// An encrypted grade book: its backups are encrypted, one is restored and opens with the password,
+// and once the file is closed they are listed as needing it.
+TEST_F(RestoreByHandTest, AnEncryptedGradeBookIsRestoredWithItsPassword) {
+    {
+        engine::Database db = engine::Workspace::Default().OpenDatabase(path("class.TLR"));
+        db.Run("INSERT INTO Security (Password) VALUES (?)", {secret::Crypt("Owl7")});
+        const QString part = encryption::WriteBeside(db, engine::cipher::NewKey("Owl7"));
+        db.Close();
+        encryption::PutInPlace(part, path("class.TLR"));
+    }
+    auto typePassword = [&] {
+        ui.onModal([](Form& f) {
+            auto& prompt = dynamic_cast<EnterPassword&>(f);
+            prompt.PWText->setText("Owl7");
+            prompt.Command1->click();
+        });
+    };
+    mdi = &ctx->forms.get<MDITallyroll>();
+    user::activate(mdi);
+    ui.answerFile(path("class.TLR"));
+    typePassword();
+    choose({"File", "Open"});
+    ASSERT_TRUE(ctx->forms.find<GradeForm>()) << ui.messages.join(" | ").toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !ctx->state.Backups.isCopying(); }, 5000));
+    clickCell(2, kQ1);
+    user::type("9");
+    clickCell(3, kQ1);
+
+    QStringList listed;
+    auto listThenPress = [&](bool restore) {
+        ui.onModal([&, restore](Form& form) {
+            auto& w = dynamic_cast<RestoreForm&>(form);
+            user::activate(&w);
+            for (int r = 0; r < w.Table->rowCount(); ++r) listed << w.Table->item(r, 3)->text() + " " + w.Table->item(r, 6)->text();
+            user::click(restore ? w.RestoreCommand : w.CloseCommand);
+        });
+    };
+    listThenPress(true);
+    ui.answerMsgBox(Ui::Answer::Yes);
+    typePassword();
+    choose({"File", "Restore from Backup..."});
+    ASSERT_EQ(listed.size(), 1);
+    EXPECT_TRUE(listed[0].startsWith("1 ")) << listed[0].toStdString();
+    ASSERT_TRUE(ctx->state.CurrentDB.isOpen()) << ui.messages.join(" | ").toStdString();
+    EXPECT_EQ(storedScore(students[1], q1).toDouble(), 2.0) << "the score typed after the copy is gone";
+    ASSERT_EQ(copies().size(), 2);
+    for (const QString& copy : copies()) EXPECT_TRUE(engine::cipher::LooksEncrypted(copy)) << copy.toStdString();
+
+    choose({"File", "Close "});
+    listed.clear();
+    listThenPress(false);
+    choose({"File", "Restore from Backup..."});
+    EXPECT_EQ(listed, QStringList(2, " Encrypted: opens with its password"));
 }
 
 // A file that is no data file in the backups folder is listed with the reason and cannot be restored.
