@@ -2,7 +2,6 @@
 
 #include "data/Crypt.h"
 #include "data/DataFile.h"
-#include "data/Encryption.h"
 #include "data/DemoFile.h"
 #include "data/History.h"
 #include "platform/ui/GridControl.h"
@@ -80,13 +79,16 @@ const Locked& lockedOf(int which) {
     if (auto it = made.find(which); it != made.end()) return it->second;
     const File& f = fileOf(which);
     Locked& l = made[which];
+    const QString source = folder(QString("with-password%1.TLR").arg(which));
     l.plain = folder(QString("plain-with-password%1.TLR").arg(which));
     l.encrypted = folder(QString("encrypted%1.TLR").arg(which));
-    QFile::copy(f.anchor, l.plain);
-    engine::Database db = engine::Workspace::Default().OpenDatabase(l.plain);
+    QFile::copy(f.anchor, source);
+    engine::Database db = engine::Workspace::Default().OpenDatabase(source);
     db.Execute("DELETE FROM Security");
     db.Run("INSERT INTO Security (Password) VALUES (?)", {secret::Crypt(kBenchPassword)});
-    encryption::PutInPlace(encryption::WriteBeside(db, engine::cipher::NewKey(kBenchPassword)), l.encrypted);
+    // Both written anew the same way, so that they differ in nothing but the encryption.
+    db.ExportTo(l.plain, {});
+    db.ExportTo(l.encrypted, engine::cipher::NewKey(kBenchPassword));
     db.Close();
     return l;
 }

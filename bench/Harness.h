@@ -91,8 +91,8 @@ struct Case {
     const QString& anchor() const { return file.anchor; }
 };
 
-// The anchor of a file given a password, twice: plain, and encrypted with the password (written
-// anew by the program, as File > Encrypt Grade Book does).
+// The anchor of a file given a password, written anew twice as File > Encrypt Grade Book and Decrypt
+// Grade Book write it: plain, and encrypted with the password.
 inline constexpr const char* kBenchPassword = "Bench1";
 struct Locked {
     QString plain, encrypted;
