@@ -42,6 +42,14 @@ struct Turns {
     bool oneTurnEach = false;
 };
 
+// One uncounted-time turn each per round: for the long operations.
+inline Turns OneTurnEach() {
+    Turns turns;
+    turns.seconds = 0;
+    turns.oneTurnEach = true;
+    return turns;
+}
+
 // One round: the program's side and the anchor's take two turns each, in the order program,
 // anchor, anchor, program (or one each, see Turns).
 inline void Round(benchmark::State& state, const Side& ours, const Side& anchor, const Turns& turns = {}) {

@@ -95,13 +95,6 @@ paired::Side wholeReport(const QString& report, const QString& file, benchmark::
     };
 }
 
-paired::Turns once() {
-    paired::Turns turns;
-    turns.seconds = 0;
-    turns.oneTurnEach = true;
-    return turns;
-}
-
 // A report on a file paired with the same report on the file of a tenth the scores: the ratio is
 // how much the time grows for ten times the rows. The larger file's peak memory is its own.
 void BM_Growth(benchmark::State& state) {
@@ -116,7 +109,7 @@ void BM_Growth(benchmark::State& state) {
         const double t = measured();
         peak = std::max(peak, peakMegabytes());
         return t;
-    }, wholeReport(report, dataFiles().files[larger - 1], state, nullptr), once());
+    }, wholeReport(report, dataFiles().files[larger - 1], state, nullptr), paired::OneTurnEach());
     state.counters["pages"] = pages;
     state.counters["peak_mb"] = peak;
     state.counters["scores"] = double(kScores[larger]);
@@ -146,7 +139,7 @@ void BM_PagesPdf(benchmark::State& state) {
         const double start = wallSeconds();
         if (!anchors::CairoPdf(*doc, anchor)) state.SkipWithError("cairo could not write the PDF");
         return wallSeconds() - start;
-    }, once());
+    }, paired::OneTurnEach());
     state.counters["pages"] = doc->pageCount();
 }
 BENCHMARK(BM_PagesPdf)

@@ -207,13 +207,7 @@ void BM_BackupWhileOpen(benchmark::State& state) {
                       raw.backupTo(copy);
                       QFile::remove(copy);
                   }),
-                  [] {
-                      paired::Turns turns;
-                      turns.seconds = 0;
-                      turns.operations = 1;
-                      turns.oneTurnEach = true;
-                      return turns;
-                  }());
+                  paired::OneTurnEach());
     state.counters["longest_pause_ms"] = 1000 * longest;
     db.Close();
 }
@@ -234,13 +228,7 @@ void BM_OpenEncrypted(benchmark::State& state) {
             datafile::ForgetDataFile(st);
         });
     };
-    paired::Round(state, opening(file.encrypted), opening(file.plain), [] {
-        paired::Turns turns;
-        turns.seconds = 0;
-        turns.operations = 1;
-        turns.oneTurnEach = true;
-        return turns;
-    }());
+    paired::Round(state, opening(file.encrypted), opening(file.plain), paired::OneTurnEach());
 }
 BENCHMARK(BM_OpenEncrypted)->ArgNames({"file", "class"})->Args({0, 1})->Args({1, 1})->Apply([](auto* b) { paired::Rounds(b); });
 
@@ -265,13 +253,7 @@ void BM_BackupEncrypted(benchmark::State& state) {
         });
     };
     double longest = 0, plainLongest = 0;
-    paired::Round(state, copying(encrypted, &longest), copying(plain, &plainLongest), [] {
-        paired::Turns turns;
-        turns.seconds = 0;
-        turns.operations = 1;
-        turns.oneTurnEach = true;
-        return turns;
-    }());
+    paired::Round(state, copying(encrypted, &longest), copying(plain, &plainLongest), paired::OneTurnEach());
     state.counters["longest_pause_ms"] = 1000 * longest;
 }
 BENCHMARK(BM_BackupEncrypted)->ArgNames({"file", "class"})->Args({0, 1})->Args({1, 1})->Apply([](auto* b) { paired::Rounds(b); });
