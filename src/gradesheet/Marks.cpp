@@ -244,10 +244,13 @@ void GradeForm::GiveZeroMenu_Click() {
     const int shown = 15;
     QString list = QStringList(names.mid(0, shown)).join("\n");
     if (names.size() > shown) list += QString("\n… and %1 more").arg(names.size() - shown);
-    const QString question = QString("%1 without a score for %2:\n\n%3\n\nGive each of them 0 points? Excused students are "
-                                     "left alone.")
-                                 .arg(missing.size() == 1 ? QString("One student is") : QString("%1 students are").arg(missing.size()),
-                                      name, list);
+    const QString question =
+        (missing.size() == 1
+             ? QString("One student is without a score for %2:\n\n%3\n\nGive them 0 points? Excused students are left alone.")
+             : QString("%1 students are without a score for %2:\n\n%3\n\nGive each of them 0 points? Excused students are left "
+                       "alone.")
+                   .arg(missing.size()))
+            .arg(name, list);
     if (m_ctx.ui.MsgBox(question, Ui::Buttons::YesNo) != Ui::Answer::Yes) return;
     bool stored = false;
     {

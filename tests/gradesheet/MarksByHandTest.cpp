@@ -179,8 +179,8 @@ TEST_F(MarksByHandTest, GiveZeroToMissingScores) {
     EXPECT_TRUE(user::chooseMenu(mdi->menuBar(), {"Assignments", "Give Zero to Missing Scores..."}));
     user::waitUntilIdle();
     ASSERT_EQ(ui.messages.size(), 1);
-    EXPECT_TRUE(ui.messages[0].startsWith("3 students are without a score for Q3:\n\nName4, Amy\nName6, Amy\nName8, Amy\n\n"))
-        << ui.messages[0].toStdString();
+    EXPECT_EQ(ui.messages[0], "3 students are without a score for Q3:\n\nName4, Amy\nName6, Amy\nName8, Amy\n\nGive each of "
+                              "them 0 points? Excused students are left alone.");
     for (int i : {3, 5, 7}) {
         EXPECT_EQ(flags(students[i], q3), "0.0/0/0");
         EXPECT_EQ(sheet().GradeGrid->TextMatrix(i + 1, kQ3), "0");
@@ -193,6 +193,16 @@ TEST_F(MarksByHandTest, GiveZeroToMissingScores) {
     EXPECT_TRUE(user::chooseMenu(mdi->menuBar(), {"Assignments", "Give Zero to Missing Scores..."}));
     user::waitUntilIdle();
     EXPECT_EQ(ui.messages.last(), "Every student on the roster has a score for Q3, or is excused.");
+    // One student's score emptied: the question speaks of one.
+    clickCell(1, kQ1);
+    user::keys("BackSpace Down");
+    user::waitUntilIdle();
+    ui.messages.clear();
+    ui.answerMsgBox(Ui::Answer::No);
+    EXPECT_TRUE(user::chooseMenu(mdi->menuBar(), {"Assignments", "Give Zero to Missing Scores..."}));
+    user::waitUntilIdle();
+    EXPECT_EQ(ui.messages, QStringList{"One student is without a score for Q1:\n\nName1, Amy\n\nGive them 0 points? Excused "
+                                       "students are left alone."});
     EXPECT_TRUE(ui.allAnswersUsed());
 }
 
