@@ -4,12 +4,15 @@
 
 #include "ByHandFixture.h"
 #include "data/DataFile.h"
+#include "reports/ReportInfo.h"
+#include "reports/ReportTypeForm.h"
 #include "shell/ChangePassword.h"
 
 #include <QCheckBox>
 #include <QFile>
 #include <QMenuBar>
 #include <QProcess>
+#include <QRadioButton>
 
 namespace {
 
@@ -89,6 +92,24 @@ TEST_F(EncryptionByHandTest, EncryptTypeReopenChangeThePasswordAndDecrypt) {
     user::keys("9");
     ASSERT_TRUE(user::waitUntilIdle());
     EXPECT_DOUBLE_EQ(storedScore(students[0], q1).toDouble(), 9);
+    // A report reads its snapshot of the encrypted file.
+    ui.onModal([](Form& f) {
+        auto& catalog = dynamic_cast<ReportTypeForm&>(f);
+        for (QRadioButton* o : catalog.Opt)
+            if (o->text() == "List of student grades and averages for class") o->click();
+        catalog.OKCommand->click();
+    });
+    ui.onModal([](Form& f) {
+        auto& w = dynamic_cast<ReportInfo&>(f);
+        w.OKCommand->click();
+        w.CancelCommand->click();
+    });
+    ASSERT_TRUE(user::chooseMenu(mdi->menuBar(), {"Reports", "Class Reports"}));
+    ASSERT_TRUE(user::waitUntilIdle());
+    ASSERT_EQ(ui.reports.size(), 1) << ui.messages.join(" | ").toStdString();
+    EXPECT_GE(ui.reports[0].pageCount(), 1);
+    EXPECT_FALSE(QFile::exists(ReportInfo::SnapshotPath()));
+
     ASSERT_TRUE(choose("Close "));
     EXPECT_EQ(countWithSqlcipher(path("class.TLR"), "Owl7"), kStudents);
 
