@@ -1,6 +1,7 @@
 #include "GradingScaleForm.h"
 
 #include "data/History.h"
+#include "data/ListNames.h"
 #include "platform/ui/Tables.h"
 #include "platform/ui/Ui.h"
 #include "shell/Context.h"
@@ -91,7 +92,7 @@ void GradingScaleForm::showClass() {
                          {st.CurrentClassID}, [&](const engine::Database::Row& r) {
                              const grading::Scale scale = grading::OfClass(st.CurrentDB, r.toInt(0));
                              if (scale.isEmpty()) return;
-                             StartList->addItem(QString("The scale of %1 %2").arg(r.toString(1), r.toString(2)).trimmed());
+                             StartList->addItem("The scale of " + listnames::ClassName(r.toString(1), r.toString(2)));
                              m_starts << scale;
                          });
     const grading::Scale scale = grading::OfClass(st.CurrentDB, st.CurrentClassID);

@@ -1,6 +1,7 @@
 #include "SelectOneStudentForm.h"
 
 #include "Picker.h"
+#include "data/ListNames.h"
 #include "platform/ui/ListBox.h"
 #include "shell/Context.h"
 
@@ -23,15 +24,21 @@ void SelectOneStudentForm::FillAllStudentsList() {
     StudentList->Clear();
     try {
         engine::Recordset rs = m_ctx.state.CurrentDB.OpenDynaset(
-            "SELECT Students.LastName & ', ' & Students.FirstName AS Name, Students.StudentID FROM Students ORDER BY "
+            "SELECT Students.LastName & ', ' & Students.FirstName AS Name, Students.StudentID, Students.ID FROM Students ORDER BY "
             "Students.LastName & ', ' & Students.FirstName");
         rs.MoveLast();
         rs.MoveFirst();
         const int n = rs.RecordCount();
+        QStringList names, ids;
+        QList<int> keys;
         for (int i = 0; i < n; ++i) {
-            StudentList->AddItem(rs.field("Name").toString(), rs.field("StudentID").toInt());
+            names << rs.field("Name").toString();
+            ids << rs.field("ID").toString();
+            keys << rs.field("StudentID").toInt();
             rs.MoveNext();
         }
+        names = listnames::TellApart(names, ids);
+        for (int i = 0; i < n; ++i) StudentList->AddItem(names[i], keys[i]);
     } catch (const engine::DbError&) {
         // No students, or no file: an empty list.
     }

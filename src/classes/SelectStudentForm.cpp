@@ -1,6 +1,7 @@
 #include "SelectStudentForm.h"
 
 #include "data/DataFile.h"
+#include "data/ListNames.h"
 #include "data/Schema.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/ListBox.h"
@@ -115,16 +116,21 @@ void SelectStudentForm::FillAllStudentsList() {
     auto& st = m_ctx.state;
     StudentList->Clear();
     try {
-        engine::Recordset rs = st.CurrentDB.OpenDynaset("SELECT LastName, FirstName, StudentID FROM Students ORDER BY LastName, FirstName");
+        engine::Recordset rs =
+            st.CurrentDB.OpenDynaset("SELECT LastName, FirstName, StudentID, ID FROM Students ORDER BY LastName, FirstName");
         rs.MoveLast();
         rs.MoveFirst();
         const int n = rs.RecordCount();
+        QStringList names, ids;
+        QList<int> keys;
         for (int i = 0; i < n; ++i) {
-            StudentList->AddItem(runtime::Trim(rs.field("LastName").toString()) + ", " +
-                                     runtime::Trim(rs.field("FirstName").toString()),
-                                 rs.field("StudentID").toInt());
+            names << runtime::Trim(rs.field("LastName").toString()) + ", " + runtime::Trim(rs.field("FirstName").toString());
+            ids << rs.field("ID").toString();
+            keys << rs.field("StudentID").toInt();
             rs.MoveNext();
         }
+        names = listnames::TellApart(names, ids);
+        for (int i = 0; i < n; ++i) StudentList->AddItem(names[i], keys[i]);
     } catch (const DbError&) {
         // No students (or no file): the list stays empty and the buttons as they were.
         return;

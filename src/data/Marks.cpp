@@ -51,11 +51,21 @@ QList<std::int32_t> Missing(const engine::Database& db, std::int32_t classId, st
     return out;
 }
 
-void GiveZero(engine::Database& db, std::int32_t classId, std::int32_t assignmentId, const QList<std::int32_t>& students) {
+QList<Cell> MissingInClass(const engine::Database& db, std::int32_t classId) {
+    QList<Cell> out;
+    db.Select("SELECT StudentClass.StudentID, Assignments.AssignmentID FROM StudentClass JOIN Assignments ON "
+              "Assignments.ClassID = StudentClass.ClassID LEFT JOIN Scores ON Scores.StudentID = StudentClass.StudentID AND "
+              "Scores.AssignmentID = Assignments.AssignmentID WHERE StudentClass.ClassID = ? AND Scores.Score IS NULL AND "
+              "coalesce(Scores.\"Drop\", 0) = 0 ORDER BY Assignments.Date, Assignments.AssignmentID, StudentClass.StudentID",
+              {classId}, [&](QVariantList&& row) { out << Cell{std::int32_t(row[0].toInt()), std::int32_t(row[1].toInt())}; });
+    return out;
+}
+
+void GiveZero(engine::Database& db, std::int32_t classId, const QList<Cell>& cells) {
     engine::InTransaction(db, [&] {
-        for (std::int32_t student : students) {
-            requireOnRoster(db, classId, {student, assignmentId});
-            const QVariantList key{student, assignmentId};
+        for (const Cell& cell : cells) {
+            requireOnRoster(db, classId, cell);
+            const QVariantList key{cell.student, cell.assignment};
             if (db.Select("SELECT 1 FROM Scores WHERE StudentID = ? AND AssignmentID = ?", key).isEmpty())
                 db.Run("INSERT INTO Scores (StudentID, AssignmentID, Score, \"Late\", \"Drop\") VALUES (?, ?, 0, 0, 0)", key);
             else

@@ -32,7 +32,11 @@ void Set(engine::Database& db, std::int32_t classId, const QList<Cell>& cells, M
 // An excused student is not missing.
 QList<std::int32_t> Missing(const engine::Database& db, std::int32_t classId, std::int32_t assignmentId);
 
-// Gives each student 0 points for the assignment, in one transaction; marks already set stay.
-void GiveZero(engine::Database& db, std::int32_t classId, std::int32_t assignmentId, const QList<std::int32_t>& students);
+// Every score of the class that has no points and is not excused, by assignment (in date order)
+// and student.
+QList<Cell> MissingInClass(const engine::Database& db, std::int32_t classId);
+
+// Gives each cell 0 points, in one transaction; marks already set stay.
+void GiveZero(engine::Database& db, std::int32_t classId, const QList<Cell>& cells);
 
 }  // namespace marks

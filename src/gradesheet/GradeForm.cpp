@@ -272,6 +272,7 @@ void GradeForm::buildMenus() {
     CommentMenu->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
     CommentMenu->setShortcutVisibleInContextMenu(true);
     GiveZeroMenu = AssignmentsMenu->addAction("&Give Zero to Missing Scores...");
+    GiveAllZeroMenu = AssignmentsMenu->addAction("Give &Zero to All Missing Scores...");
     StatisticsMenu = AssignmentsMenu->addAction("S&tatistics...");
     // The cell's own menu: the same commands, on the cell or the selected cells.
     CellMenu = new QMenu(this);
@@ -351,6 +352,7 @@ void GradeForm::connectHandlers() {
     connectMenu(MarkExcusedMenu, &GradeForm::MarkExcusedMenu_Click);
     connectMenu(MarkLateMenu, &GradeForm::MarkLateMenu_Click);
     connectMenu(GiveZeroMenu, &GradeForm::GiveZeroMenu_Click);
+    connectMenu(GiveAllZeroMenu, &GradeForm::GiveAllZeroMenu_Click);
     connectMenu(CommentMenu, &GradeForm::CommentMenu_Click);
     connectMenu(StatisticsMenu, &GradeForm::StatisticsMenu_Click);
     connectMenu(UndoMenu, &GradeForm::UndoMenu_Click);

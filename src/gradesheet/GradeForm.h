@@ -12,6 +12,10 @@
 #include <optional>
 #include <functional>
 
+namespace marks {
+struct Cell;
+}
+
 namespace engine {
 class DbError;
 }
@@ -114,6 +118,7 @@ public:
     void MarkExcusedMenu_Click();
     void MarkLateMenu_Click();
     void GiveZeroMenu_Click();
+    void GiveAllZeroMenu_Click();
     void CommentMenu_Click();
     void StatisticsMenu_Click();
     // Undo and redo of the last steps, the history of the cell, student, assignment or file.
@@ -220,6 +225,7 @@ public:
     QAction* MarkExcusedMenu;
     QAction* MarkLateMenu;
     QAction* GiveZeroMenu;
+    QAction* GiveAllZeroMenu;
     QAction* CommentMenu;
     QAction* StatisticsMenu;
     QMenu* CellMenu;  // the cell's context menu
@@ -237,6 +243,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Gives the cells 0 points as one step of the history, and shows them and the averages.
+    void giveZero(const QList<marks::Cell>& cells, const QString& step);
     void buildPanels();
     void buildNoClassPanel();
     void buildMenus();

@@ -252,16 +252,55 @@ void GradeForm::GiveZeroMenu_Click() {
                    .arg(missing.size()))
             .arg(name, list);
     if (m_ctx.ui.MsgBox(question, Ui::Buttons::YesNo) != Ui::Answer::Yes) return;
+    QList<marks::Cell> cells;
+    for (std::int32_t student : missing) cells << marks::Cell{student, assignment};
+    giveZero(cells, "Give Zero to Missing Scores for " + name);
+}
+
+void GradeForm::GiveAllZeroMenu_Click() {
+    if (!classChosen()) return;
+    auto& st = m_ctx.state;
+    QList<marks::Cell> missing;
+    if (!steps::Report(m_ctx.ui, "The scores could not be read: ",
+                       [&] { missing = marks::MissingInClass(st.CurrentDB, st.CurrentClassID); }))
+        return;
+    if (missing.isEmpty()) {
+        m_ctx.ui.MsgBox("Every student on the roster has a score for every assignment, or is excused.");
+        return;
+    }
+    // Each student as the grid lists them, with the assignments they have no score for.
+    QStringList lines;
+    for (int row = GradeGrid->FixedRows(); row < GradeGrid->Rows(); ++row) {
+        QStringList assignments;
+        for (const marks::Cell& c : missing)
+            if (c.student == StudentIDs.value(row)) assignments << GradeGrid->TextMatrix(0, AssignmentIDs.indexOf(c.assignment));
+        if (!assignments.isEmpty()) lines << GradeGrid->TextMatrix(row, 0) + ": " + assignments.join(", ");
+    }
+    const int shown = 15;
+    QString list = QStringList(lines.mid(0, shown)).join("\n");
+    if (lines.size() > shown) list += QString("\n… and %1 more students").arg(lines.size() - shown);
+    const QString question =
+        (missing.size() == 1 ? QString("One score is missing in %2:\n\n%3\n\nGive it 0 points? Excused scores are left alone.")
+                             : QString("%1 scores are missing in %2:\n\n%3\n\nGive each of them 0 points? Excused scores are "
+                                       "left alone.")
+                                   .arg(missing.size()))
+            .arg(ClassNameBox->text(), list);
+    if (m_ctx.ui.MsgBox(question, Ui::Buttons::YesNo) != Ui::Answer::Yes) return;
+    giveZero(missing, "Give Zero to All Missing Scores for " + ClassNameBox->text());
+}
+
+void GradeForm::giveZero(const QList<marks::Cell>& cells, const QString& step) {
+    auto& st = m_ctx.state;
     bool stored = false;
     {
-        const history::StepGuard step(st.History, "Give Zero to Missing Scores for " + name);
-        stored = storeChange("zeros", [&] { marks::GiveZero(st.CurrentDB, st.CurrentClassID, assignment, missing); });
+        const history::StepGuard guard(st.History, step);
+        stored = storeChange("zeros", [&] { marks::GiveZero(st.CurrentDB, st.CurrentClassID, cells); });
     }
     if (!stored) return;
-    const int col = GradeGrid->Col();
     const QString zero = runtime::FormatSingle(0);
-    for (int row = GradeGrid->FixedRows(); row < GradeGrid->Rows(); ++row) {
-        if (!missing.contains(StudentIDs.value(row))) continue;
+    for (const marks::Cell& c : cells) {
+        const int row = int(StudentIDs.indexOf(c.student)), col = int(AssignmentIDs.indexOf(c.assignment));
+        if (row < GradeGrid->FixedRows() || col < 0) continue;
         GradeGrid->setTextMatrix(row, col, zero);
         columnScoreChanged(row, col);
         markScore(row, col);

@@ -31,6 +31,8 @@ public:
             d.landscape = attr("orientation") == "landscape";
             static const QStringList sources{"ScoreSummary", "ClassSummary", "NoQuery"};
             if (!sources.contains(d.source)) fail("source must be ScoreSummary, ClassSummary or NoQuery");
+            d.everyAssignment = attr("missing") == "true";
+            if (d.everyAssignment && d.source != "ScoreSummary") fail("only ScoreSummary can list missing scores");
             while (ok() && m_xml.readNextStartElement()) {
                 const auto name = m_xml.name();
                 if (name == QLatin1String("sort")) {

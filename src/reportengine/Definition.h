@@ -61,6 +61,9 @@ struct Group {
 struct Definition {
     QString title;
     QString source;  // "ScoreSummary", "ClassSummary" or "NoQuery"
+    // ScoreSummary with a row, marked Missing, for every assignment of a student's class that has
+    // no score for them (missing="true").
+    bool everyAssignment = false;
     QStringList sort;
     bool landscape = false;
     Band pageHeader, reportHeader, detail, reportFooter, pageFooter;

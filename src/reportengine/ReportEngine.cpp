@@ -26,14 +26,14 @@ const Direct kDirect[] = {
     {"Assignments", "Date", "Date"},         {"Assignments", "Weight", "Weight"},
 };
 
-// What a score's source gives beyond the file's query: the score's marks, its points when they
-// count (not excused), and what its class's categories make of it. Read through the score itself,
-// so that every file has them, and only when a report asks for them.
-// The fields a source gives beyond its query: a score's marks, its categories and its letter; a
-// class's row its letter.
+// The fields a source gives beyond its query: a score's marks, its points when they count (not
+// excused), whether it is missing, its categories, its comment and its letter; a class's row its
+// letter. Read through the score itself, so that every file has them, and only when a report asks
+// for them.
 QStringList markFields(const QString& source) {
     if (source == "ScoreSummary")
-        return QStringList{"Late", "Drop", "CountedScore"} + CategoryFieldNames() + CommentFieldNames() + LetterFieldNames();
+        return QStringList{"Late", "Drop", "CountedScore", "Missing"} + CategoryFieldNames() + CommentFieldNames() +
+               LetterFieldNames();
     if (source == "ClassSummary") return LetterFieldNames();
     return {};
 }
@@ -44,28 +44,47 @@ QString computedColumns(const QString& source, const QStringList& fields) {
     return columns;
 }
 
-QString fromSource(const QString& source, bool withMarks) {
-    if (!withMarks || markFields(source).isEmpty()) return engine::quoteName(source);
+// The file's ScoreSummary query, and after its rows one for every assignment of a student's class
+// that has no score for them: the same columns in the same order, the Score empty. The query itself
+// keeps its shape, which teachers' own reports read.
+const char* const kEveryAssignment =
+    "(SELECT * FROM \"ScoreSummary\" UNION ALL "
+    "SELECT coalesce(\"Students\".\"LastName\", '') || ', ' || coalesce(\"Students\".\"FirstName\", ''), \"Students\".\"ID\", \"Students\".\"Notes\", "
+    "\"StudentClass\".\"Average\", \"Students\".\"StudentID\", \"StudentClass\".\"Grade\", \"Classes\".\"ClassID\", "
+    "\"Classes\".\"ClassName\", \"Classes\".\"Term\", \"Classes\".\"Notes\", \"Assignments\".\"AssignmentID\", "
+    "\"Assignments\".\"Description\", \"Assignments\".\"Date\", \"Assignments\".\"MaximumPoints\", "
+    "\"Assignments\".\"Weight\", \"Classes\".\"UseWeight\", NULL "
+    "FROM \"StudentClass\" JOIN \"Students\" ON \"Students\".\"StudentID\" = \"StudentClass\".\"StudentID\" "
+    "JOIN \"Classes\" ON \"Classes\".\"ClassID\" = \"StudentClass\".\"ClassID\" "
+    "JOIN \"Assignments\" ON \"Assignments\".\"ClassID\" = \"Classes\".\"ClassID\" "
+    "WHERE NOT EXISTS (SELECT 1 FROM \"Scores\" WHERE \"Scores\".\"StudentID\" = \"Students\".\"StudentID\" AND "
+    "\"Scores\".\"AssignmentID\" = \"Assignments\".\"AssignmentID\"))";
+
+QString fromSource(const QString& source, bool withMarks, bool everyAssignment) {
+    const QString rows = everyAssignment && source == "ScoreSummary" ? QString(kEveryAssignment) : engine::quoteName(source);
+    if (!withMarks || markFields(source).isEmpty()) return rows == engine::quoteName(source) ? rows : rows + " AS \"ScoreSummary\"";
     if (source == "ClassSummary")
         return "(SELECT \"ClassSummary\".*" + computedColumns(source, LetterFieldNames()) +
                " FROM \"ClassSummary\") AS \"ClassSummary\"";
     return "(SELECT \"ScoreSummary\".*, \"Scores\".\"Late\" AS \"Late\", \"Scores\".\"Drop\" AS \"Drop\", "
-           "CASE WHEN coalesce(\"Scores\".\"Drop\", 0) = 0 THEN \"ScoreSummary\".\"Score\" END AS \"CountedScore\"" +
-           computedColumns(source, CategoryFieldNames() + CommentFieldNames() + LetterFieldNames()) +
-           " FROM \"ScoreSummary\" LEFT JOIN \"Scores\" ON \"Scores\".\"StudentID\" = \"ScoreSummary\".\"StudentID\" AND "
+           "CASE WHEN coalesce(\"Scores\".\"Drop\", 0) = 0 THEN \"ScoreSummary\".\"Score\" END AS \"CountedScore\", "
+           "CASE WHEN \"ScoreSummary\".\"Score\" IS NULL AND coalesce(\"Scores\".\"Drop\", 0) = 0 THEN 1 ELSE 0 END AS "
+           "\"Missing\"" +
+           computedColumns(source, CategoryFieldNames() + CommentFieldNames() + LetterFieldNames()) + " FROM " + rows +
+           " AS \"ScoreSummary\" LEFT JOIN \"Scores\" ON \"Scores\".\"StudentID\" = \"ScoreSummary\".\"StudentID\" AND "
            "\"Scores\".\"AssignmentID\" = \"ScoreSummary\".\"AssignmentID\") AS \"ScoreSummary\"";
 }
 
 }  // namespace
 
-QString SourceSelect(const QString& source, const QStringList& columns, const QString& where) {
+QString SourceSelect(const QString& source, const QStringList& columns, const QString& where, bool everyAssignment) {
     if (source != "NoQuery") {
         QStringList named;
         for (const QString& c : columns) named << engine::quoteName(c);
         bool withMarks = columns.isEmpty();
         for (const QString& mark : markFields(source))
             withMarks = withMarks || columns.contains(mark) || where.contains(engine::quoteName(mark));
-        return "SELECT " + (named.isEmpty() ? QString("*") : named.join(", ")) + " FROM " + fromSource(source, withMarks);
+        return "SELECT " + (named.isEmpty() ? QString("*") : named.join(", ")) + " FROM " + fromSource(source, withMarks, everyAssignment);
     }
     QStringList cols;
     for (const Direct& d : kDirect)
@@ -97,12 +116,12 @@ QStringList ReportFields(const engine::Database& db, const Definition& definitio
     engine::Database copy = db;
     AddComputedFunctions(copy);
     // Names come from a query that returns no row, so that an empty report still has them.
-    const QStringList available = copy.OpenDynaset(SourceSelect(definition.source) + " LIMIT 0").fieldNames();
+    const QStringList available = copy.OpenDynaset(SourceSelect(definition.source, {}, {}, definition.everyAssignment) + " LIMIT 0").fieldNames();
     QStringList used;
     for (const FieldUse& use : FieldsUsed(definition))
         if (available.contains(use.field) && !used.contains(use.field)) used << use.field;
     if (used.isEmpty()) return available;
-    return copy.OpenDynaset(SourceSelect(definition.source, used) + " LIMIT 0").fieldNames();
+    return copy.OpenDynaset(SourceSelect(definition.source, used, {}, definition.everyAssignment) + " LIMIT 0").fieldNames();
 }
 
 void ReadRows(const engine::Database& db, const Definition& definition, const QStringList& fields,
@@ -110,7 +129,7 @@ void ReadRows(const engine::Database& db, const Definition& definition, const QS
     // Each reading computes the categories afresh.
     engine::Database connection = db;
     AddComputedFunctions(connection);
-    QString selected = SourceSelect(definition.source, fields, selection.where);
+    QString selected = SourceSelect(definition.source, fields, selection.where, definition.everyAssignment);
     if (!selection.where.isEmpty()) selected += " WHERE " + selection.where;
     QStringList keys;
     for (const QString& s : definition.sort)
@@ -204,7 +223,7 @@ std::optional<Document> Run(const QString& reportFile, const QString& dataFile, 
     try {
         db = engine::Workspace::Default().OpenDatabase(dataFile, engine::Workspace::Mode::ReadOnly);
         AddComputedFunctions(db);  // the source's shape names them
-        engine::Recordset shape = db.OpenDynaset(SourceSelect(definition->source) + " LIMIT 0");
+        engine::Recordset shape = db.OpenDynaset(SourceSelect(definition->source, {}, {}, definition->everyAssignment) + " LIMIT 0");
         const QStringList columns = shape.fieldNames();
         for (const FieldUse& use : FieldsUsed(*definition)) {
             if (!columns.contains(use.field)) {

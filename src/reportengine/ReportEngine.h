@@ -21,8 +21,11 @@ QList<formula::Field> FormulaFields(const engine::Database& db, const QString& s
 // gives its marks, Late and Drop, CountedScore (its points when they count in the average, not
 // excused) and what `ComputedFields` computes (categories, the comment, the letter); a class's
 // source the letter; when all columns are asked for, or those, or the WHERE clause names them. The
-// computed ones need `AddComputedFunctions` on the connection that reads them.
-QString SourceSelect(const QString& source, const QStringList& columns = {}, const QString& where = {});
+// computed ones need `AddComputedFunctions` on the connection that reads them. With
+// `everyAssignment`, ScoreSummary also gives a row for each assignment a student has no score for,
+// its Score empty and Missing 1 (Missing is 1 too for a score marked late that has no points).
+QString SourceSelect(const QString& source, const QStringList& columns = {}, const QString& where = {},
+                     bool everyAssignment = false);
 
 // The fields a report reads from its source: those its definition uses, or all when it names none.
 QStringList ReportFields(const engine::Database& db, const Definition& definition);

@@ -148,22 +148,40 @@ ReportInfo::ReportInfo(Context& ctx) : Form(ctx, nullptr, Qt::Dialog | Qt::Windo
 QString ReportInfo::SnapshotPath() { return profile::WindowsDirectory() + "/PRINTQ.DAT"; }
 QString ReportInfo::SnapshotLockPath() { return profile::WindowsDirectory() + "/PRINTQ.LDB"; }
 
-void ReportInfo::fillList(ListBox* list, const QString& sql, const QString& idField, const QString& nameField) {
+void ReportInfo::fillList(ListBox* list, const std::function<QList<listnames::Listed>()>& read) {
     const QSignalBlocker filling(list);  // filling is no choice of the teacher's
     list->Clear();
     try {
-        engine::Recordset rs = m_ctx.state.CurrentDB.OpenDynaset(sql);
-        if (rs.RecordCount() == 0) return;
-        rs.MoveFirst();
-        for (; !rs.AtEOF(); rs.MoveNext()) list->AddItem(rs.field(nameField).toString(), rs.field(idField).toInt());
+        for (const listnames::Listed& l : read()) list->AddItem(l.text, l.id);
     } catch (const engine::DbError&) {
         // Nothing to offer: the list stays empty.
     }
 }
 
-void ReportInfo::FillStudentsList() { fillList(StudentList, "SELECT DISTINCT StudentID, Name FROM ScoreSummary", "StudentID", "Name"); }
+void ReportInfo::FillStudentsList() {
+    fillList(StudentList, [this] { return listnames::Students(m_ctx.state.CurrentDB); });
+}
 
-void ReportInfo::FillClassList() { fillList(ClassList, "SELECT DISTINCT ClassID, Class FROM ScoreSummary", "ClassID", "Class"); }
+void ReportInfo::FillClassList() {
+    fillList(ClassList, [this] { return listnames::Classes(m_ctx.state.CurrentDB); });
+}
+
+void ReportInfo::chooseClasses() {
+    // The choice made last in this run while the same class was on screen; else that class.
+    const std::int32_t onScreen = m_ctx.state.CurrentClassID;
+    const bool chosenHere = m_lastChoice && m_lastChoice->onScreen == onScreen;
+    const QList<int> chosen = chosenHere ? m_lastChoice->classes : onScreen > 0 ? QList<int>{onScreen} : QList<int>{};
+    const QSignalBlocker choosing(ClassList);
+    bool any = false;
+    for (int p = 0; p < ClassList->ListCount(); ++p) {
+        const bool on = chosen.contains(ClassList->ItemData(p));
+        ClassList->setSelected(p, on);
+        if (on && !any) ClassList->scrollToItem(ClassList->item(p));
+        any = any || on;
+    }
+    const bool all = chosenHere ? m_lastChoice->all : !any;
+    (all || !any ? AllClassesOption : SelectedClassesOption)->setChecked(true);
+}
 
 void ReportInfo::removeSnapshot() {
     for (const QString& f : {SnapshotPath(), SnapshotLockPath()}) {
@@ -181,7 +199,7 @@ void ReportInfo::Form_Activate() {
     if (!QFile::copy(st.FileName, SnapshotPath()))
         m_ctx.ui.MsgBox("The data file could not be copied for the report to " + SnapshotPath() + ".");
     AllStudentsOption->setChecked(true);
-    AllClassesOption->setChecked(true);
+    chooseClasses();
     AllAssignmentsOption->setChecked(true);
 
     // What the report's data offers decides which frames are shown.
@@ -205,6 +223,7 @@ void ReportInfo::OKCommand_Click() {
     c.classes = SelectedClassesOption->isChecked() ? reports::Criteria::Classes::Selected : reports::Criteria::Classes::All;
     for (int p = 0; p < ClassList->ListCount(); ++p)
         if (ClassList->Selected(p)) c.selectedClasses << ClassList->ItemData(p);
+    m_lastChoice = LastChoice{m_ctx.state.CurrentClassID, c.classes == reports::Criteria::Classes::All, c.selectedClasses};
     c.assignments = SomeAssignmentsOption->isChecked() ? reports::Criteria::Assignments::BetweenDates
                                                        : reports::Criteria::Assignments::All;
     c.lowerDate = LowerDate->text();

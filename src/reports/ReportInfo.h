@@ -1,8 +1,12 @@
 #pragma once
 
 #include "PerStudent.h"
+#include "data/ListNames.h"
 #include "platform/ui/Form.h"
 #include "shell/HelpTopics.h"
+
+#include <functional>
+#include <optional>
 
 class ListBox;
 class QGroupBox;
@@ -76,6 +80,15 @@ protected:
     void CloseBox() override { CancelCommand_Click(); }
 
 private:
-    void fillList(ListBox* list, const QString& sql, const QString& idField, const QString& nameField);
+    void fillList(ListBox* list, const std::function<QList<listnames::Listed>()>& read);
+    // Selects the classes the window opens on.
+    void chooseClasses();
+    // The classes chosen for the last report of this run, and the class on screen then.
+    struct LastChoice {
+        std::int32_t onScreen = 0;
+        bool all = false;
+        QList<int> classes;
+    };
+    std::optional<LastChoice> m_lastChoice;
     void removeSnapshot();
 };

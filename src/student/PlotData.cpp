@@ -1,6 +1,7 @@
 #include "PlotData.h"
 
 #include "data/Averages.h"
+#include "data/ListNames.h"
 #include "platform/runtime/Runtime.h"
 
 #include <cmath>
@@ -37,7 +38,8 @@ DataSets FillDataSets(ProgramState& st, int studentId, QStringList* errors) {
         try {
             st.ClassesRS.setIndex("ClassID");
             st.ClassesRS.Seek("=", classId);
-            name = (st.ClassesRS.field("ClassName").toString() + "  " + st.ClassesRS.field("Term").toString()).left(40);
+            name = listnames::ClassName(st.ClassesRS.field("ClassName").toString(), st.ClassesRS.field("Term").toString());
+            if (name.size() > 40) name = name.left(39) + QChar(0x2026);
             weighted = st.ClassesRS.field("UseWeight").toInt() == 1;
         } catch (const DbError& e) {
             report(e);

@@ -135,7 +135,7 @@ TEST_F(MarksTest, AMarkOffTheRosterOrOnAReadOnlyFileChangesNothing) {
     db().Close();
     engine::Database readOnly = engine::Workspace::Default().OpenDatabase(path("m.TLR"), engine::Workspace::Mode::ReadOnly);
     EXPECT_THROW(marks::Set(readOnly, bio, {{ann, q}}, marks::Mark::Late, true), engine::DbError);
-    EXPECT_THROW(marks::GiveZero(readOnly, bio, q, {ann}), engine::DbError);
+    EXPECT_THROW(marks::GiveZero(readOnly, bio, {{ann, q}}), engine::DbError);
     EXPECT_EQ(scalar(readOnly, "SELECT count(*) FROM Scores").toInt(), 0);
 }
 
@@ -157,7 +157,9 @@ TEST_F(MarksTest, MissingWorkBecomesZerosAndExcusedStudentsAreLeftAlone) {
     EXPECT_EQ(missing, (QList<std::int32_t>{s[1], s[3]}));
     EXPECT_FALSE(missing.contains(elsewhere));
 
-    marks::GiveZero(db(), bio, q, missing);
+    QList<marks::Cell> cells;
+    for (std::int32_t student : missing) cells << marks::Cell{student, q};
+    marks::GiveZero(db(), bio, cells);
     EXPECT_EQ(row(s[0], q), "5.0/0/0");
     EXPECT_EQ(row(s[1], q), "0.0/0/0");
     EXPECT_EQ(row(s[2], q), "none/0/1");
@@ -165,8 +167,30 @@ TEST_F(MarksTest, MissingWorkBecomesZerosAndExcusedStudentsAreLeftAlone) {
     EXPECT_TRUE(marks::Missing(db(), bio, q).isEmpty());
     // One transaction: a student who left the roster in the meantime stops all of it.
     const int q2 = addAssignment(db(), bio, "Q2", 10, QDate(2026, 9, 2));
-    EXPECT_THROW(marks::GiveZero(db(), bio, q2, {s[0], elsewhere}), engine::DbError);
+    EXPECT_THROW(marks::GiveZero(db(), bio, {{s[0], q2}, {elsewhere, q2}}), engine::DbError);
     EXPECT_TRUE(scalar(db(), QString("SELECT 1 FROM Scores WHERE AssignmentID = %1").arg(q2)).isNull());
+
+    // The whole class at once: every assignment, in date order, and nothing of another class.
+    const int q0 = addAssignment(db(), bio, "Q0", 10, QDate(2026, 8, 1));
+    addScore(db(), s[1], q0, 4);
+    marks::Set(db(), bio, {{s[0], q0}}, marks::Mark::Excused, true);
+    const int chem = addClass(db(), "Chemistry");
+    enrol(db(), chem, elsewhere);
+    addAssignment(db(), chem, "Lab", 10, QDate(2026, 7, 1));
+    auto text = [](const QList<marks::Cell>& cells) {
+        QStringList out;
+        for (const marks::Cell& c : cells) out << QString("%1/%2").arg(c.student).arg(c.assignment);
+        return out;
+    };
+    const QList<marks::Cell> all = marks::MissingInClass(db(), bio);
+    EXPECT_EQ(text(all), (QStringList{QString("%1/%2").arg(s[2]).arg(q0), QString("%1/%2").arg(s[3]).arg(q0),
+                                      QString("%1/%2").arg(s[0]).arg(q2), QString("%1/%2").arg(s[1]).arg(q2),
+                                      QString("%1/%2").arg(s[2]).arg(q2), QString("%1/%2").arg(s[3]).arg(q2)}));
+    marks::GiveZero(db(), bio, all);
+    EXPECT_TRUE(marks::MissingInClass(db(), bio).isEmpty());
+    EXPECT_EQ(row(s[0], q0), "none/0/1") << "excused stays as it was";
+    EXPECT_EQ(row(s[1], q0), "4.0/0/0");
+    EXPECT_EQ(marks::MissingInClass(db(), chem).size(), 1);
 }
 
 // A file from before the marks (or written by another tool, leaving the flags empty) keeps every

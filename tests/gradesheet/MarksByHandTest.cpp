@@ -35,6 +35,12 @@ protected:
     QString shown(int row, int col) { return cell(row, col).data(Qt::DisplayRole).toString(); }
     QString spoken(int row, int col) { return cell(row, col).data(Qt::AccessibleTextRole).toString(); }
     QString average(int row) { return sheet().GradeGrid->TextMatrix(row, 1); }
+    // Every stored average of the class, in the order of the roster.
+    QString averagesText() {
+        return fileValue("SELECT group_concat(coalesce(Average, 'none'), ' ') FROM (SELECT Average FROM StudentClass ORDER "
+                         "BY StudentID)")
+            .toString();
+    }
     double storedAverage(int student) {
         return fileValue(QString("SELECT Average FROM StudentClass WHERE StudentID = %1").arg(student)).toDouble();
     }
@@ -204,6 +210,48 @@ TEST_F(MarksByHandTest, GiveZeroToMissingScores) {
     EXPECT_EQ(ui.messages, QStringList{"One student is without a score for Q1:\n\nName1, Amy\n\nGive them 0 points? Excused "
                                        "students are left alone."});
     EXPECT_TRUE(ui.allAnswersUsed());
+}
+
+// Q3 is missing for the even students, Name2 excused from it; Name1's Q1 is emptied too. The whole
+// class gets its zeros in one step, listed first, and Ctrl+Z takes them all back.
+TEST_F(MarksByHandTest, GiveZeroToAllMissingScoresOfTheClassInOneStep) {
+    GradeForm* f = openFromTheMenu();
+    ASSERT_TRUE(f);
+    clickCell(2, kQ3);
+    user::keys("ctrl+e");
+    clickCell(1, kQ1);
+    user::keys("BackSpace Down");
+    user::waitUntilIdle();
+    const QString before = averagesText();
+    ui.answerMsgBox(Ui::Answer::Yes);
+    EXPECT_TRUE(user::chooseMenu(mdi->menuBar(), {"Assignments", "Give Zero to All Missing Scores..."}));
+    user::waitUntilIdle();
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_EQ(ui.messages[0], "4 scores are missing in Biology:\n\nName1, Amy: Q1\nName4, Amy: Q3\nName6, Amy: Q3\nName8, Amy: "
+                              "Q3\n\nGive each of them 0 points? Excused scores are left alone.");
+    EXPECT_EQ(flags(students[0], q1), "0.0/0/0");
+    EXPECT_EQ(sheet().GradeGrid->TextMatrix(1, kQ1), "0");
+    for (int i : {3, 5, 7}) {
+        EXPECT_EQ(flags(students[i], q3), "0.0/0/0");
+        EXPECT_NEAR(storedAverage(students[i]), 3.0 * (i + 1) / 80, 1e-6);
+        EXPECT_EQ(average(i + 1), runtime::FormatPercent(float(3.0 * (i + 1) / 80)));
+    }
+    EXPECT_EQ(flags(students[1], q3), "none/0/1");
+    EXPECT_NE(averagesText(), before);
+    // One step: one undo brings every cell and average back.
+    user::keys("ctrl+z");
+    user::waitUntilIdle();
+    EXPECT_EQ(fileValue(QString("SELECT count(*) FROM Scores WHERE Score = 0")).toInt(), 0);
+    EXPECT_EQ(sheet().GradeGrid->TextMatrix(4, kQ3), "");
+    EXPECT_EQ(averagesText(), before);
+    // Nothing missing: said so, nothing asked.
+    ui.answerMsgBox(Ui::Answer::Yes);
+    EXPECT_TRUE(user::chooseMenu(mdi->menuBar(), {"Assignments", "Give Zero to All Missing Scores..."}));
+    user::waitUntilIdle();
+    ui.messages.clear();
+    EXPECT_TRUE(user::chooseMenu(mdi->menuBar(), {"Assignments", "Give Zero to All Missing Scores..."}));
+    user::waitUntilIdle();
+    EXPECT_EQ(ui.messages, QStringList{"Every student on the roster has a score for every assignment, or is excused."});
 }
 
 TEST_F(MarksByHandTest, ThePanelSaysHowTheClassDidAsScoresAreTyped) {

@@ -67,6 +67,22 @@ protected:
         for (const QString& name : installed.entryList({"*.RPT"}, QDir::Files))
             ASSERT_TRUE(QFile::copy(installed.filePath(name), path(folder + "/" + name)));
     }
+    static QStringList chosen(ReportInfo& w) {
+        QStringList out;
+        for (int i = 0; i < w.ClassList->ListCount(); ++i)
+            if (w.ClassList->Selected(i)) out << w.ClassList->List(i);
+        return out;
+    }
+    static QStringList entries(ListBox* list) {
+        QStringList out;
+        for (int i = 0; i < list->ListCount(); ++i) out << list->List(i);
+        return out;
+    }
+    static void clickItem(ListBox* list, const QString& text) {
+        for (int i = 0; i < list->ListCount(); ++i)
+            if (list->List(i) == text)
+                QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(i)).center());
+    }
     int bio = 0, chem = 0, art = 0, ann = 0, bob = 0, cy = 0;
 };
 
@@ -355,11 +371,10 @@ TEST_F(ReportsTest, ClassReportForTwoSelectedClassesHoldsTheirStudentsOnly) {
     });
     ui.onModal([&](Form& form) {
         auto& w = dynamic_cast<ReportInfo&>(form);
-        for (int i = 0; i < w.ClassList->ListCount(); ++i) {
-            if (w.ClassList->List(i) == "Art") continue;
-            QTest::mouseClick(w.ClassList->viewport(), Qt::LeftButton, {},
-                              w.ClassList->visualItemRect(w.ClassList->item(i)).center());
-        }
+        // It opens on the class on screen; Chemistry is added with a click.
+        EXPECT_TRUE(w.SelectedClassesOption->isChecked());
+        EXPECT_EQ(chosen(w), QStringList{"Biology (Fall)"});
+        clickItem(w.ClassList, "Chemistry (Spring)");
         EXPECT_TRUE(w.SelectedClassesOption->isChecked());
         w.OKCommand->click();
         EXPECT_EQ(w.SelectionFormula,
@@ -382,6 +397,62 @@ TEST_F(ReportsTest, ClassReportForTwoSelectedClassesHoldsTheirStudentsOnly) {
     sheet.GradeTextTimer_Timer();
     QTest::keyClicks(sheet.GradeText, "6");
     EXPECT_EQ(scalar(ctx->state.CurrentDB, QString("SELECT Score FROM Scores WHERE StudentID = %1").arg(ann)).toDouble(), 6);
+}
+
+// Next term's Biology, without a score yet, and two students called Jensen, Lena: every one of
+// them can be told apart and chosen, and the window opens on the class on screen, or on the
+// choice made last for it.
+TEST_F(ReportsTest, ClassesOfOneNameAndStudentsOfOneNameAreToldApart) {
+    auto& db = ctx->state.CurrentDB;
+    const int nextBio = addClass(db, "Biology", "Spring");
+    for (const char* id : {"S-104", "S-230"}) enrol(db, nextBio, addStudent(db, "Lena", "Jensen", id));
+    auto& mdi = ctx->forms.get<MDITallyroll>();
+    mdi.show();
+    ctx->state.CurrentClassID = nextBio;
+    auto& sheet = ctx->forms.get<GradeForm>();
+    mdi.ShowChild(sheet);
+    auto& info = ctx->forms.get<ReportInfo>();
+    info.Tag = "ClassSummary";
+    info.ReportFileName = reports::InstalledReportFolder() + "CLSSUM.RPT";
+    ui.onModal([&](Form& form) {
+        auto& w = dynamic_cast<ReportInfo&>(form);
+        EXPECT_EQ(entries(w.ClassList), (QStringList{"Art (Spring)", "Biology (Fall)", "Biology (Spring)", "Chemistry (Spring)"}));
+        EXPECT_EQ(chosen(w), QStringList{"Biology (Spring)"});
+        EXPECT_EQ(entries(w.StudentList),
+                  (QStringList{"Abel, Cy", "Jensen, Lena (S-104)", "Jensen, Lena (S-230)", "Jones, Bob", "Smith, Ann"}));
+        w.OKCommand->click();
+        EXPECT_EQ(w.SelectionFormula, QString("({ClassSummary.ClassID} = %1)").arg(nextBio));
+        w.CancelCommand->click();
+    });
+    ctx->forms.showModal(info);
+    ASSERT_EQ(ui.reports.size(), 1) << ui.messages.join("|").toStdString();
+    QStringList texts;
+    for (const report::Page& p : ReadBack(ui.reports[0]).pages) texts << p.texts();
+    EXPECT_EQ(texts.count("Jensen, Lena"), 2) << "next term's class, not last term's";
+    EXPECT_FALSE(texts.contains("Smith, Ann"));
+    // All classes chosen for it: the next time, with the same class on screen, all again.
+    ui.onModal([&](Form& form) {
+        auto& w = dynamic_cast<ReportInfo&>(form);
+        w.AllClassesOption->click();
+        w.OKCommand->click();
+        w.CancelCommand->click();
+    });
+    ctx->forms.showModal(info);
+    ui.onModal([&](Form& form) {
+        auto& w = dynamic_cast<ReportInfo&>(form);
+        EXPECT_TRUE(w.AllClassesOption->isChecked());
+        w.CancelCommand->click();
+    });
+    ctx->forms.showModal(info);
+    // Another class on screen: the window opens on it.
+    ctx->state.CurrentClassID = chem;
+    ui.onModal([&](Form& form) {
+        auto& w = dynamic_cast<ReportInfo&>(form);
+        EXPECT_TRUE(w.SelectedClassesOption->isChecked());
+        EXPECT_EQ(chosen(w), QStringList{"Chemistry (Spring)"});
+        w.CancelCommand->click();
+    });
+    ctx->forms.showModal(info);
 }
 
 TEST_F(ReportsTest, ADataFileThatCannotBeReopenedClosesTheGradeSheet) {

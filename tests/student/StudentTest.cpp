@@ -153,8 +153,8 @@ TEST_F(StudentTest, TheLastSixClassesArePlottedAndNamesAreCut) {
     const auto d = data();
     ASSERT_EQ(d.selected.size(), 9);
     EXPECT_EQ(d.selected, (QList<bool>{false, false, false, true, true, true, true, true, true}));
-    EXPECT_EQ(d.names[0], "Class 0  Fall");
-    EXPECT_EQ(d.names[8], QString(30, 'N') + "  " + QString(8, 'T'));
+    EXPECT_EQ(d.names[0], "Class 0 (Fall)");
+    EXPECT_EQ(d.names[8], QString(30, 'N') + " (" + QString(7, 'T') + QChar(0x2026));
 }
 
 TEST(PlotScale, SpansAndDivisions) {
