@@ -30,7 +30,8 @@ NewAssignment::NewAssignment(Context& ctx) : Form(ctx, nullptr, Qt::Dialog | Qt:
     DateLabel = new QLabel("Date: (Required)");
     DateBox = new QLineEdit;
     DateBox->setObjectName("DateBox");
-    DateBox->setPlaceholderText(runtime::FormatShortDate(QDate::currentDate()));
+    // A hint, worded as one, so that it is not taken for a date already typed.
+    DateBox->setPlaceholderText("for example " + runtime::FormatShortDate(QDate::currentDate()));
     WeightLabel = new QLabel("Weight: (Optional)");
     WeightBox = new QLineEdit;
     WeightBox->setObjectName("WeightBox");

@@ -6,6 +6,7 @@
 #include "platform/engine/Engine.h"
 
 #include <QList>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -43,6 +44,10 @@ struct ProgramState {
     QList<bool> ClassSelected;
 
     std::int16_t ColumnWidth = 0;
+    // Where the main window was when the program last ended (not maximised), and whether it was
+    // maximised; an empty rectangle before it ever ended.
+    QRect WindowRect;
+    bool WindowMaximized = false;
     std::array<QString, 4> RecentFiles;
     std::int32_t StartTime = 0;
 

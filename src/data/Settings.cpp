@@ -10,6 +10,8 @@ namespace {
 
 constexpr const char* kSection = "TR";
 constexpr const char* kBackupFolder = "BackupFolder";
+constexpr const char* kWindow = "Window";        // x,y,width,height of the main window
+constexpr const char* kMaximized = "Maximized";  // 1 when it was maximised
 
 template <typename Int>
 bool toInt(const QString& text, Int* out) {
@@ -37,6 +39,13 @@ void LoadSettings(ProgramState& st) {
             profile::GetPrivateProfileString(kSection, QString("File%1").arg(i + 1), "", kMostPathLength + 1, path);
     toInt(profile::GetPrivateProfileString(kSection, "CW", "800", 10, path), &st.ColumnWidth);
     toInt(profile::GetPrivateProfileString(kSection, "CID", "", 10, path), &st.CurrentClassID);
+    QList<int> rect;
+    for (const QString& part : profile::GetPrivateProfileString(kSection, kWindow, "", 60, path).split(',')) {
+        int v = 0;
+        if (toInt(part, &v)) rect << v;
+    }
+    if (rect.size() == 4 && rect[2] > 0 && rect[3] > 0) st.WindowRect = QRect(rect[0], rect[1], rect[2], rect[3]);
+    st.WindowMaximized = profile::GetPrivateProfileString(kSection, kMaximized, "0", 10, path).trimmed() == "1";
     st.Backups.setSecondFolder(profile::GetPrivateProfileString(kSection, kBackupFolder, "", kMostPathLength + 1, path));
 }
 
@@ -46,6 +55,12 @@ void SaveSettings(const ProgramState& st) {
         profile::WritePrivateProfileString(kSection, QString("File%1").arg(i + 1), st.RecentFiles[i], path);
     profile::WritePrivateProfileString(kSection, "CW", QString::number(st.ColumnWidth), path);
     profile::WritePrivateProfileString(kSection, "CID", QString::number(st.CurrentClassID), path);
+    if (st.WindowRect.isValid()) {
+        const QRect& r = st.WindowRect;
+        profile::WritePrivateProfileString(kSection, kWindow, QString("%1,%2,%3,%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()),
+                                           path);
+        profile::WritePrivateProfileString(kSection, kMaximized, st.WindowMaximized ? "1" : "0", path);
+    }
 }
 
 bool SaveBackupFolder(const QString& folder) {

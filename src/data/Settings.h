@@ -12,11 +12,11 @@ inline constexpr int kMostPathLength = 4096;
 QString GeneralSettingsPath();  // .../WINKVT.INI
 QString ReportSettingsPath();   // .../TLYROLL.INI
 
-// Reads File1-File4, CW, CID and the second backup folder; a missing file keeps the start values, an unreadable value keeps
+// Reads File1-File4, CW, CID, the main window's place and state and the second backup folder; a missing file keeps the start values, an unreadable value keeps
 // the variable as it was.
 void LoadSettings(ProgramState& st);
 
-// Writes File1-File4, CW and CID back; failures are ignored.
+// Writes File1-File4, CW, CID and the main window's place and state back; failures are ignored.
 void SaveSettings(const ProgramState& st);
 
 // Writes the second folder the backups are also copied to (empty for none); false when it cannot.

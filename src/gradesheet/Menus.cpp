@@ -278,10 +278,22 @@ void GradeForm::StudentInfoMenu_Click() {
 }
 
 void GradeForm::showReportCatalog(const QString& category) {
-    auto& catalog = m_ctx.forms.get<ReportTypeForm>();
+    const Place here = place();
+    const QPointer<GradeForm> self(this);
+    Context& ctx = m_ctx;
+    auto& catalog = ctx.forms.get<ReportTypeForm>();
     catalog.Tag = category;
-    m_ctx.forms.showModal(catalog);
-    m_ctx.forms.unload<ReportTypeForm>();
+    ctx.forms.showModal(catalog);
+    ctx.forms.unload<ReportTypeForm>();
+    // The report window closed the file and opened it again: the sheet shows it anew, and the
+    // keyboard goes back to the cell left, never into a box of the panels. A file that could not
+    // be opened again took the sheet away.
+    if (!self || !ctx.forms.isLoaded<GradeForm>()) return;
+    if (m_ctx.state.NeedRefresh) {
+        UpdateForm();
+        m_ctx.state.NeedRefresh = false;
+    }
+    returnToGrid(here);
 }
 
 void GradeForm::StudentReportsMenu_Click() { showReportCatalog("Student"); }

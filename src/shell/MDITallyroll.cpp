@@ -22,6 +22,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QDir>
+#include <QGuiApplication>
 #include <QScreen>
 #include <QStackedWidget>
 #include <QStandardPaths>
@@ -594,4 +595,25 @@ void MDITallyroll::ExitMenu_Click() {
     m_ctx.forms.unload<MDITallyroll>();
 }
 
-void MDITallyroll::Form_Unload() { datafile::ShutDown(m_ctx.state); }
+void MDITallyroll::ShowAsBefore() {
+    const QRect& before = m_ctx.state.WindowRect;
+    if (before.isValid()) {
+        // Kept only if the title bar lies on some screen: a screen since taken away leaves the
+        // window where it was designed to open.
+        const QRect titleBar(before.topLeft(), QSize(before.width(), 24));
+        for (const QScreen* s : QGuiApplication::screens()) {
+            if (!s->availableGeometry().intersects(titleBar)) continue;
+            const QRect room = s->availableGeometry();
+            setGeometry(QRect(before.topLeft(), before.size().boundedTo(room.size())));
+            break;
+        }
+    }
+    if (m_ctx.state.WindowMaximized) showMaximized();
+    else show();
+}
+
+void MDITallyroll::Form_Unload() {
+    m_ctx.state.WindowRect = normalGeometry().isValid() ? normalGeometry() : geometry();
+    m_ctx.state.WindowMaximized = isMaximized();
+    datafile::ShutDown(m_ctx.state);
+}

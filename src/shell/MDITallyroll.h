@@ -67,6 +67,9 @@ public:
     // Shows a window as a child of this one and makes it the active child; a window of a fixed
     // size (the student window) opens at that size, the others fill the main window.
     void ShowChild(Form& child);
+    // Shows the window where it was when the program last ended, maximised if it was then, as
+    // long as that place is on a screen now.
+    void ShowAsBefore();
     // The title names where the teacher is: the class shown (none: no class), the open file, the
     // program ("Biology 9b \u2014 Grades 2026.TLR \u2014 Tallyroll").
     void ShowTitle(const QString& className = {});

@@ -95,7 +95,7 @@ void TRTitlePage::finish() {
     Timer1->stop();
     m_ctx.ui.SetBusy(false);
     hide();
-    m_ctx.forms.get<MDITallyroll>().show();
+    m_ctx.forms.get<MDITallyroll>().ShowAsBefore();
 }
 
 void TRTitlePage::keyPressEvent(QKeyEvent*) { finish(); }

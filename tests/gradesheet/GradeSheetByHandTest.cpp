@@ -234,11 +234,11 @@ TEST_P(DatesByHandTest, ShownDatesReadBackAsTheSameDate) {
     EXPECT_EQ(f.DateBox->text(), shown->sep2);
     EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(" | ").toStdString();
 
-    // The new assignment dialog reads dates the same way and offers today's in that form.
+    // The new assignment dialog reads dates the same way and gives today's in that form as an example.
     ui.onModal([&](Form& form) {
         auto& d = dynamic_cast<NewAssignment&>(form);
         user::activate(&d);
-        EXPECT_EQ(d.DateBox->placeholderText(), runtime::FormatShortDate(QDate::currentDate()));
+        EXPECT_EQ(d.DateBox->placeholderText(), "for example " + runtime::FormatShortDate(QDate::currentDate()));
         user::click(d.DescriptionBox);
         user::type("Lab");
         user::click(d.MaximumPointsBox);

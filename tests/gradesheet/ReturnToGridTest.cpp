@@ -9,6 +9,8 @@
 #include "classes/SelClassForm.h"
 #include "classes/SelectStudentForm.h"
 #include "platform/ui/ListBox.h"
+#include "reports/ReportInfo.h"
+#include "reports/ReportTypeForm.h"
 
 #include <functional>
 
@@ -20,7 +22,21 @@ struct Dialog {
     std::function<void(Form&)> answer;
 };
 
-class ReturnToGridTest : public GradeSheetByHandTest {};
+class ReturnToGridTest : public GradeSheetByHandTest {
+protected:
+    // The report catalog's first report, viewed from Report Information, which is then closed.
+    static std::function<void(Form&)> viewReport(ReturnToGridTest* t) {
+        return [t](Form& f) {
+            t->ui.onModal([](Form& info) {
+                auto& w = dynamic_cast<ReportInfo&>(info);
+                user::click(w.OKCommand);
+                user::waitUntilIdle();
+                user::click(w.CancelCommand);
+            });
+            user::click(dynamic_cast<ReportTypeForm&>(f).OKCommand);
+        };
+    }
+};
 
 TEST_F(ReturnToGridTest, BackOnTheCellLeftAfterEveryDialog) {
     const QList<Dialog> dialogs{
@@ -34,6 +50,15 @@ TEST_F(ReturnToGridTest, BackOnTheCellLeftAfterEveryDialog) {
          [](Form& f) { dynamic_cast<SelectStudentForm&>(f).OKCommand->click(); }},
         {"Add Assignment, cancelled", {"Assignments", "Add Assignment"},
          [](Form& f) { dynamic_cast<NewAssignment&>(f).CancelCommand->click(); }},
+        {"Report Type, cancelled", {"Reports", "Student Reports"},
+         [](Form& f) { dynamic_cast<ReportTypeForm&>(f).CancelCommand->click(); }},
+        {"Report Information, a report viewed, then both closed", {"Reports", "Student Reports"}, viewReport(this)},
+        {"Report Information of a class report, viewed", {"Reports", "Class Reports"}, viewReport(this)},
+        {"Report Information, cancelled", {"Reports", "Assignment Reports"},
+         [this](Form& f) {
+             ui.onModal([](Form& info) { dynamic_cast<ReportInfo&>(info).CancelCommand->click(); });
+             user::click(dynamic_cast<ReportTypeForm&>(f).OKCommand);
+         }},
     };
     GradeForm* shown = openFromTheMenu();
     ASSERT_TRUE(shown);
@@ -58,6 +83,7 @@ TEST_F(ReturnToGridTest, BackOnTheCellLeftAfterEveryDialog) {
         EXPECT_EQ(storedScore(students[3], q2).toString(), score);
     }
     EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(" | ").toStdString();
+    EXPECT_EQ(ui.reports.size(), 2) << "both reports were shown";
 }
 
 TEST_F(ReturnToGridTest, AnotherClassChosenLeavesTheKeyboardInItsGrid) {

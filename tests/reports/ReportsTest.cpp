@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QMap>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -473,6 +474,27 @@ TEST_F(ReportsTest, ADataFileThatCannotBeReopenedClosesTheGradeSheet) {
     EXPECT_TRUE(ui.messages[1].contains("grade sheet has been closed"));
     EXPECT_FALSE(ctx->forms.isLoaded<GradeForm>());
     EXPECT_FALSE(QFile::exists(ReportInfo::SnapshotPath()));
+}
+
+// The same through the grade sheet's menu: the sheet that opened the reports is gone when they close.
+TEST_F(ReportsTest, AFileLostWhileReportingFromTheMenuClosesTheSheetThatOpenedThem) {
+    auto& mdi = ctx->forms.get<MDITallyroll>();
+    mdi.show();
+    ctx->state.CurrentClassID = bio;
+    auto& sheet = ctx->forms.get<GradeForm>();
+    mdi.ShowChild(sheet);
+    ui.onModal([&](Form& form) { dynamic_cast<ReportTypeForm&>(form).OKCommand->click(); });
+    ui.onModal([&](Form& form) {
+        ASSERT_TRUE(QFile::rename(path("r.TLR"), path("moved.TLR")));
+        dynamic_cast<ReportInfo&>(form).CancelCommand->click();
+    });
+    const QPointer<GradeForm> shown(&sheet);
+    sheet.ClassReportsMenu->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(shown);
+    EXPECT_FALSE(ctx->forms.isLoaded<GradeForm>());
+    ASSERT_EQ(ui.messages.size(), 2);
+    EXPECT_TRUE(ui.messages[1].contains("grade sheet has been closed"));
 }
 
 TEST_F(ReportsTest, CustomReportsAreAppendedToTheSettings) {

@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QCoreApplication>
 #include <QFile>
@@ -26,6 +27,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTest>
+#include <QScrollArea>
 #include <QTimer>
 
 using namespace fixtures;
@@ -196,6 +198,31 @@ TEST_F(DesktopTest, ThePreviewSaysWhichPaperThePrinterHolds) {
     user::activate(&preview);
     EXPECT_TRUE(preview.PrinterNote->isVisible());
     EXPECT_EQ(preview.PrinterNote->text(), "Prints on A4 paper, at 97% of its size so that nothing is cut.");
+}
+
+// The preview opens with the page as wide as its window, and follows the window when it grows;
+// a zoom chosen in the box is kept as the window changes.
+TEST_F(DesktopTest, ThePreviewOpensFittedToItsWidth) {
+    const FourPages pages;
+    PreviewWindow preview(pages, ui);
+    user::activate(&preview);
+    EXPECT_EQ(preview.ZoomBox->currentText(), "Fit width");
+    auto* scroll = preview.findChild<QScrollArea*>();
+    ASSERT_TRUE(scroll);
+    auto pageWidth = [&] {
+        const auto* image = qobject_cast<QLabel*>(scroll->widget());
+        return image ? image->pixmap().width() : 0;
+    };
+    auto fits = [&] { return pageWidth() <= scroll->viewport()->width() && pageWidth() > scroll->viewport()->width() - 40; };
+    EXPECT_TRUE(QTest::qWaitFor(fits, 2000)) << pageWidth() << " in " << scroll->viewport()->width();
+    preview.resize(preview.width() + 200, preview.height());
+    EXPECT_TRUE(QTest::qWaitFor(fits, 2000)) << pageWidth() << " in " << scroll->viewport()->width();
+    preview.ZoomBox->setCurrentIndex(preview.ZoomBox->findText("50%"));
+    const int half = pageWidth();
+    EXPECT_NEAR(half, 612 * 0.5 * preview.logicalDpiX() / 72.0, 2);
+    preview.resize(preview.width() - 200, preview.height());
+    QTest::qWait(20);
+    EXPECT_EQ(pageWidth(), half);
 }
 
 TEST_F(DesktopTest, ThePreviewTurnsPagesWithPageDownAndPrintsWithCtrlP) {

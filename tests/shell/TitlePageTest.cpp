@@ -5,7 +5,9 @@
 
 #include <QFile>
 #include <QLabel>
+#include <QTest>
 #include <QTimer>
+#include <optional>
 
 TEST(VenetianBlind, StripeAndStepArithmetic) {
     struct Case {
@@ -83,4 +85,44 @@ TEST_F(TitlePageTest, LoadsSettingsRevealsThenHandsOver) {
     ASSERT_TRUE(ctx->forms.isLoaded<MDITallyroll>());
     EXPECT_TRUE(ctx->forms.find<MDITallyroll>()->isVisible());
     EXPECT_TRUE(ctx->forms.isLoaded<TRTitlePage>()) << "the title window stays loaded";
+}
+
+// The main window opens where, and as large as, it was when the program last ended, maximised if
+// it was; Exit keeps where and how it is then. A place on no screen (a screen since unplugged) is not used.
+TEST_F(TitlePageTest, TheMainWindowOpensAsItWasLeft) {
+    struct Case {
+        QByteArray ini;
+        std::optional<QRect> where;  // none: where it opens by design
+        bool maximized;
+    };
+    const QList<Case> cases{
+        {"[TR]\nWindow=40,30,600,400\nMaximized=0\n", QRect(40, 30, 600, 400), false},
+        {"[TR]\nWindow=40,30,600,400\nMaximized=1\n", QRect(40, 30, 600, 400), true},
+        {"[TR]\nWindow=9000,9000,600,400\n", std::nullopt, false},
+        {"[TR]\nWindow=40,30,zero,400\n", std::nullopt, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ini.toStdString());
+        QFile ini(path("WINKVT.INI"));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write(c.ini);
+        ini.close();
+        ctx->state.WindowRect = QRect();
+        ctx->state.WindowMaximized = false;
+        auto& title = ctx->forms.get<TRTitlePage>();
+        for (int tick = 0; tick < 6 && title.Timer1->isActive(); ++tick) title.Timer1_Timer();
+        MDITallyroll* mdi = ctx->forms.find<MDITallyroll>();
+        ASSERT_TRUE(mdi && mdi->isVisible());
+        EXPECT_EQ(mdi->isMaximized(), c.maximized);
+        if (c.where) EXPECT_EQ(mdi->normalGeometry(), *c.where);
+        else EXPECT_LT(mdi->geometry().right(), 9000);
+        // Exit keeps it as it is now: moved, if it was not maximised.
+        if (!c.maximized) mdi->setGeometry(50, 60, 500, 300);
+        QTest::qWait(10);
+        mdi->ExitMenu->trigger();
+        const QString kept = QString::fromUtf8(fileBytes("WINKVT.INI"));
+        EXPECT_TRUE(kept.contains(c.maximized ? "Window=40,30,600,400\n" : "Window=50,60,500,300\n")) << kept.toStdString();
+        EXPECT_TRUE(kept.contains(c.maximized ? "Maximized=1\n" : "Maximized=0\n")) << kept.toStdString();
+        ctx->forms.unload<TRTitlePage>();
+    }
 }

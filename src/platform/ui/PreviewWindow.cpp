@@ -14,6 +14,7 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QVBoxLayout>
 
@@ -29,8 +30,10 @@ PreviewWindow::PreviewWindow(const Printable& pages, Ui& ui, const QList<Ui::Pre
     PageLabel = new QLabel;
     ZoomBox = new QComboBox;
     ZoomBox->setAccessibleName("Zoom");
+    // It opens with the page as wide as the window, so that a line is read without scrolling.
+    ZoomBox->addItem("Fit width", kFitWidth);
     for (int zoom : {50, 75, 100, 125, 150, 200}) ZoomBox->addItem(QString("%1%").arg(zoom), zoom);
-    ZoomBox->setCurrentIndex(2);
+    ZoomBox->setCurrentIndex(0);
     PrintCommand = new QPushButton("Print...");
     PrintCommand->setShortcut(QKeySequence::Print);
     ExportCommand = new QPushButton("Export PDF...");
@@ -82,12 +85,27 @@ PreviewWindow::PreviewWindow(const Printable& pages, Ui& ui, const QList<Ui::Pre
 void PreviewWindow::showPage(int index) {
     const int count = m_pages.pageCount();
     m_page = std::clamp(index, 0, std::max(0, count - 1));
-    const double zoom = ZoomBox->currentData().toInt() / 100.0;
-    const double dotsPerPoint = zoom * logicalDpiX() / 72.0;
+    const double dotsPerPoint = this->dotsPerPoint();
     m_image->setPixmap(QPixmap::fromImage(printing::RenderPage(m_pages, m_page, dotsPerPoint)));
     PageLabel->setText(QString("Page %1 of %2").arg(count ? m_page + 1 : 0).arg(count));
     PreviousCommand->setEnabled(m_page > 0);
     NextCommand->setEnabled(m_page + 1 < count);
+}
+
+double PreviewWindow::dotsPerPoint() const {
+    const int zoom = ZoomBox->currentData().toInt();
+    if (zoom != kFitWidth) return zoom / 100.0 * logicalDpiX() / 72.0;
+    // The room inside the scroll area, less the vertical scroll bar a tall page brings, whether or
+    // not it is shown yet.
+    const double room =
+        m_scroll->width() - 2 * m_scroll->frameWidth() - m_scroll->verticalScrollBar()->sizeHint().width() - 8;
+    const double pageWidth = std::max(1.0, m_pages.pageSize().width());
+    return std::clamp(room / pageWidth, 0.1, 8.0);
+}
+
+void PreviewWindow::resizeEvent(QResizeEvent* e) {
+    QDialog::resizeEvent(e);
+    if (ZoomBox->currentData().toInt() == kFitWidth) showPage(m_page);
 }
 
 void PreviewWindow::printReport() {

@@ -34,7 +34,14 @@ public:
     QList<QPushButton*> MoreCommands;  // the caller's, in its order
     QPushButton* CloseCommand;
 
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+
 private:
+    static constexpr int kFitWidth = 0;  // the zoom box's entry for a page as wide as the window
+    // The zoom chosen, in screen dots per point of the page.
+    double dotsPerPoint() const;
+
     const Printable& m_pages;
     Ui& m_ui;
     int m_page = 0;
