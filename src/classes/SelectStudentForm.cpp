@@ -10,7 +10,10 @@
 #include "shell/Context.h"
 #include "platform/ui/Labels.h"
 
+#include <QComboBox>
 #include <QFileInfo>
+#include <QHBoxLayout>
+#include <QSet>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -25,6 +28,10 @@ SelectStudentForm::SelectStudentForm(Context& ctx) : Form(ctx, nullptr, Qt::Dial
         "Select the students for the class from the list. If a name is not listed, add it using the box at the bottom "
         "of this form.");
     Instructions->setWordWrap(true);
+    ShowLabel = new QLabel("&Show:");
+    ShowList = new QComboBox;
+    ShowList->setObjectName("ShowList");
+    NameByLabel(ShowLabel, ShowList);
     StudentList = new ListBox;
     StudentList->setObjectName("StudentList");
     StudentList->setSelectionMode(QAbstractItemView::MultiSelection);
@@ -79,8 +86,12 @@ SelectStudentForm::SelectStudentForm(Context& ctx) : Form(ctx, nullptr, Qt::Dial
     transfer->addWidget(TransferCommand, 0, 3);
 
     auto* layout = new QGridLayout(this);
+    auto* show = new QHBoxLayout;
+    show->addWidget(ShowLabel);
+    show->addWidget(ShowList, 1);
     layout->addWidget(Instructions, 0, 0, 1, 2);
-    layout->addWidget(StudentList, 1, 0, 6, 1);
+    layout->addLayout(show, 1, 0);
+    layout->addWidget(StudentList, 2, 0, 5, 1);
     layout->addWidget(OKCommand, 1, 1);
     layout->addWidget(CancelCommand, 2, 1);
     layout->addWidget(HelpCommand, 3, 1);
@@ -91,6 +102,7 @@ SelectStudentForm::SelectStudentForm(Context& ctx) : Form(ctx, nullptr, Qt::Dial
     resize(560, 520);
 
     connect(StudentList, &QListWidget::itemSelectionChanged, this, &SelectStudentForm::StudentList_Click);
+    connect(ShowList, &QComboBox::currentIndexChanged, this, &SelectStudentForm::ShowList_Change);
     connect(SelectAllCommand, &QPushButton::clicked, this, &SelectStudentForm::SelectAllCommand_Click);
     connect(DeselectAllCommand, &QPushButton::clicked, this, &SelectStudentForm::DeselectAllCommand_Click);
     connect(OKCommand, &QPushButton::clicked, this, &SelectStudentForm::OKCommand_Click);
@@ -109,7 +121,31 @@ void SelectStudentForm::Form_Activate() {
         st.ClassesRS.Seek("=", st.CurrentClassID);
     });
     FillAllStudentsList();
+    {
+        // Every class but this one, to pick students from; all of them to begin with.
+        const QSignalBlocker filling(ShowList);
+        ShowList->clear();
+        ShowList->addItem("All students", 0);
+        steps::Ignore([&] {
+            for (const listnames::Listed& c : listnames::Classes(st.CurrentDB))
+                if (c.id != st.CurrentClassID) ShowList->addItem("Students of " + c.text, c.id);
+        });
+        ShowList->setCurrentIndex(0);
+    }
+    ShowList_Change();
     TransferCommand->setEnabled(!FileText->text().isEmpty());
+}
+
+void SelectStudentForm::ShowList_Change() {
+    const int classId = ShowList->currentData().toInt();
+    QSet<int> members;
+    if (classId > 0)
+        steps::Ignore([&] {
+            for (const listnames::Listed& s : listnames::Students(m_ctx.state.CurrentDB, classId)) members.insert(s.id);
+        });
+    for (int p = 0; p < StudentList->ListCount(); ++p)
+        StudentList->item(p)->setHidden(classId > 0 && !members.contains(StudentList->ItemData(p)));
+    setSelectButtons();
 }
 
 void SelectStudentForm::FillAllStudentsList() {
@@ -143,12 +179,20 @@ void SelectStudentForm::FillAllStudentsList() {
             if (!st.StudentClassRS.NoMatch()) StudentList->setSelected(p, true);
         });
     }
-    setSelectButtons();
+    // A list filled anew shows every student, a name just added among them.
+    const QSignalBlocker showing(ShowList);
+    ShowList->setCurrentIndex(0);
+    ShowList_Change();
 }
 
 void SelectStudentForm::setSelectButtons() {
-    const int n = StudentList->ListCount();
-    const int c = StudentList->SelectedCount();
+    // Of the students shown.
+    int n = 0, c = 0;
+    for (int p = 0; p < StudentList->ListCount(); ++p) {
+        if (StudentList->item(p)->isHidden()) continue;
+        ++n;
+        if (StudentList->Selected(p)) ++c;
+    }
     SelectAllCommand->setEnabled(n > 0 && c < n);
     DeselectAllCommand->setEnabled(n > 0 && c > 0);
 }
@@ -249,21 +293,21 @@ void SelectStudentForm::TransferCommand_Click() {
 void SelectStudentForm::SelectAllCommand_Click() {
     {
         const QSignalBlocker quiet(StudentList);
-        for (int p = 0; p < StudentList->ListCount(); ++p) StudentList->setSelected(p, true);
+        for (int p = 0; p < StudentList->ListCount(); ++p)
+            if (!StudentList->item(p)->isHidden()) StudentList->setSelected(p, true);
     }
     StudentList->viewport()->update();
-    SelectAllCommand->setEnabled(false);
-    DeselectAllCommand->setEnabled(StudentList->ListCount() > 0);
+    setSelectButtons();
 }
 
 void SelectStudentForm::DeselectAllCommand_Click() {
     {
         const QSignalBlocker quiet(StudentList);
-        for (int p = 0; p < StudentList->ListCount(); ++p) StudentList->setSelected(p, false);
+        for (int p = 0; p < StudentList->ListCount(); ++p)
+            if (!StudentList->item(p)->isHidden()) StudentList->setSelected(p, false);
     }
     StudentList->viewport()->update();
-    DeselectAllCommand->setEnabled(false);
-    SelectAllCommand->setEnabled(StudentList->ListCount() > 0);
+    setSelectButtons();
 }
 
 void SelectStudentForm::StudentList_Click() { setSelectButtons(); }

@@ -4,6 +4,7 @@
 #include "shell/HelpTopics.h"
 
 class ListBox;
+class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -28,11 +29,14 @@ public:
     void SelectAllCommand_Click();
     void DeselectAllCommand_Click();
     void StudentList_Click();
+    void ShowList_Change();
     void OKCommand_Click();
     void CancelCommand_Click();
     void HelpCommand_Click();
 
     QLabel* Instructions;
+    QLabel* ShowLabel;
+    QComboBox* ShowList;  // all students, or those of one class
     ListBox* StudentList;
     QPushButton* SelectAllCommand;
     QPushButton* DeselectAllCommand;

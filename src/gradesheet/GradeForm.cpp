@@ -241,6 +241,7 @@ void GradeForm::buildMenus() {
 
     ClassesMenu = new QMenu("&Classes", this);
     AddClassMenu = ClassesMenu->addAction("Add Class");
+    NewTermMenu = ClassesMenu->addAction("New Term from This Class...");
     SelectClassMenu = ClassesMenu->addAction("Select Class");
     ChangeClsRstrMenu = ClassesMenu->addAction("Change Class Roster");
     DeleteClassMenu = ClassesMenu->addAction("Delete Class");
@@ -336,6 +337,7 @@ void GradeForm::connectHandlers() {
     connectMenu(ChangeClsRstrMenu, &GradeForm::ChangeClsRstrMenu_Click);
     connectMenu(AddAssignmentMenu, &GradeForm::AddAssignmentMenu_Click);
     connectMenu(DeleteClassMenu, &GradeForm::DeleteClassMenu_Click);
+    connectMenu(NewTermMenu, &GradeForm::NewTermMenu_Click);
     connectMenu(CategoriesMenu, &GradeForm::CategoriesMenu_Click);
     connectMenu(GradingScaleMenu, &GradeForm::GradingScaleMenu_Click);
     connectMenu(DeleteStudentMenu, &GradeForm::DeleteStudentMenu_Click);

@@ -98,6 +98,7 @@ public:
     void ChangeClsRstrMenu_Click();
     void AddAssignmentMenu_Click();
     void DeleteClassMenu_Click();
+    void NewTermMenu_Click();
     void CategoriesMenu_Click();
     void GradingScaleMenu_Click();
     // The teacher chose the assignment's category or ticked Never drop.
@@ -212,6 +213,7 @@ public:
     QAction* SelectClassMenu;
     QAction* ChangeClsRstrMenu;
     QAction* DeleteClassMenu;
+    QAction* NewTermMenu;
     QAction* CategoriesMenu;
     QAction* GradingScaleMenu;
     QMenu* StudentsMenu;
@@ -338,6 +340,8 @@ private:
     // Shows the row's average, the letter it earns and whether a typed grade stands over it.
     void showAverage(int row, std::optional<double> average);
     void showGradeMark(int row);
+    // Reads again whether the row's typed grade was typed before its average last changed.
+    void findStaleGrade(int row);
     // Marks the scores of the row that the class's categories drop, and only those.
     void showDrops(int row);
     // The assignment panel's category row, shown in a class with categories.

@@ -48,6 +48,8 @@ struct GradeSheetWork {
     QHash<std::pair<int, int>, comments::Comment> m_comments;  // by grid row and column
     bool m_categorised = false;  // the class adds up by categories, which may drop scores
     grading::Scale m_scale;      // the class's grading scale; without one, no Letter column
+    // What is said of each typed grade typed before the student's average last changed, by student.
+    QHash<std::int32_t, QString> m_staleGrades;
     // The scores of the column the panel's figures are of, by grid row, kept as they are typed so
     // that a keystroke reads no other cell; -1 when they must be read again.
     int m_figuresCol = -1;

@@ -4,6 +4,7 @@
 #include "data/Categories.h"
 #include "data/DataFile.h"
 #include "data/Schema.h"
+#include "data/StaleGrades.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/GridControl.h"
 #include "platform/ui/Steps.h"
@@ -157,9 +158,14 @@ void GradeForm::FillGradeGrid() {
                 if (const QString name = names.value(AssignmentIDs[c]); !name.isEmpty())
                     GradeGrid->setHeadingTag(c, categories::ShortName(name), name);
         });
+    m_staleGrades.clear();
     if (students > 0 && assignments > 0) {
         // The class's enrolments and scores are read in one pass each and put in their cells; the
         // file's size does not enter into it.
+        steps::Ignore([&] {
+            const auto stale = stalegrades::OfClass(st.CurrentDB, st.CurrentClassID);
+            for (auto it = stale.cbegin(); it != stale.cend(); ++it) m_staleGrades.insert(it.key(), stalegrades::Describe(*it));
+        });
         step([&] {
             st.CurrentDB.ForEach("SELECT StudentID, Average, Grade FROM StudentClass WHERE ClassID = ?", {st.CurrentClassID},
                                  [&](const engine::Database::Row& e) {

@@ -5,6 +5,7 @@
 #include "data/Averages.h"
 #include "data/History.h"
 #include "data/Marks.h"
+#include "data/StaleGrades.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/Labels.h"
 #include "platform/ui/GridControl.h"
@@ -118,9 +119,20 @@ void GradeForm::showCellMarks(int row, int col) {
 
 void GradeForm::showAverage(int row, std::optional<double> average) {
     GradeGrid->setTextMatrix(row, kAverageCol, average ? runtime::FormatPercent(*average) : QString());
-    if (m_scale.isEmpty()) return;
-    GradeGrid->setTextMatrix(row, kLetterCol, grading::Letter(m_scale, average).value_or(QString()));
+    if (!m_scale.isEmpty()) GradeGrid->setTextMatrix(row, kLetterCol, grading::Letter(m_scale, average).value_or(QString()));
     showGradeMark(row);
+}
+
+void GradeForm::findStaleGrade(int row) {
+    const std::int32_t student = StudentIDs.value(row);
+    if (student <= 0) return;
+    m_staleGrades.remove(student);
+    if (GradeGrid->TextMatrix(row, GradeGrid->FixedCols()).isEmpty()) return;
+    auto& st = m_ctx.state;
+    steps::Ignore([&] {
+        if (const auto stale = stalegrades::Of(st.CurrentDB, student, st.CurrentClassID))
+            m_staleGrades.insert(student, stalegrades::Describe(*stale));
+    });
 }
 
 void GradeForm::showGradeMark(int row) {
@@ -132,6 +144,11 @@ void GradeForm::showGradeMark(int row) {
         mark.bold = true;
         const QString letter = GradeGrid->TextMatrix(row, kLetterCol);
         mark.description = letter.isEmpty() ? typed : QString("%1, typed over the scale's %2").arg(typed, letter);
+    }
+    // A grade typed before the average last changed: a corner mark, and what it was typed at.
+    if (const QString stale = m_staleGrades.value(StudentIDs.value(row)); !stale.isEmpty() && !typed.isEmpty()) {
+        mark.corner = true;
+        mark.description = (mark.description.isEmpty() ? typed : mark.description) + ", " + stale;
     }
     GradeGrid->setCellMark(row, gradeCol, mark);
 }

@@ -10,6 +10,7 @@
 #include "classes/SelectStudentForm.h"
 #include "data/DataFile.h"
 #include "data/History.h"
+#include "data/NewTerm.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/GridControl.h"
 #include "platform/ui/Steps.h"
@@ -51,7 +52,7 @@ void GradeForm::UpdateMenus() {
         for (QAction* item : items) item->setEnabled(any);
     };
     enable(st.StudentsRS, {DeleteStudentMenu, StudentInfoMenu, StudentReportsMenu});
-    enable(st.ClassesRS, {SelectClassMenu, DeleteClassMenu, ClassReportsMenu, CategoriesMenu, GradingScaleMenu});
+    enable(st.ClassesRS, {SelectClassMenu, DeleteClassMenu, NewTermMenu, ClassReportsMenu, CategoriesMenu, GradingScaleMenu});
     SelectClassCommand->setEnabled(SelectClassMenu->isEnabled());
     enable(st.AssignmentsRS, {AsnReportsMenu});
     steps::Ignore([&] { st.CurrentDB.setWaitForOthers(true); });
@@ -140,6 +141,41 @@ void GradeForm::AddClassMenu_Click() {
     }
     UpdateForm();
     returnToGrid(here);
+}
+
+void GradeForm::NewTermMenu_Click() {
+    if (!classChosen()) return;
+    auto& st = m_ctx.state;
+    const QString name = runtime::Trim(ClassNameBox->text()), term = runtime::Trim(TermBox->text());
+    const auto typed = m_ctx.ui.InputBox(
+        QString("The term of the new class %1. It starts with the students of this class and without assignments:").arg(name),
+        "New Term from This Class", newterm::Suggested(term));
+    if (!typed) return;
+    const QString next = runtime::Trim(*typed);
+    if (next.isEmpty()) {
+        m_ctx.ui.MsgBox("Please enter the term of the new class.");
+        return;
+    }
+    bool twin = false;
+    steps::Ignore([&] {
+        twin = !st.CurrentDB.Select("SELECT 1 FROM Classes WHERE ClassName = ? AND coalesce(Term, '') = ? COLLATE NOCASE", {name, next})
+                    .isEmpty();
+    });
+    if (twin && m_ctx.ui.MsgBox(QString("A class named %1 for the term %2 is already in the file. Add another one of the same "
+                                        "name and term?")
+                                    .arg(name, next),
+                                Ui::Buttons::YesNo) != Ui::Answer::Yes)
+        return;
+    std::int32_t made = 0;
+    {
+        const history::StepGuard step(st.History, QString("New Term %1 of %2").arg(next, name));
+        if (!steps::Report(m_ctx.ui, "The class was not added: ", [&] { made = newterm::Make(st.CurrentDB, st.CurrentClassID, next); }))
+            return;
+    }
+    st.CurrentClassID = made;
+    refreshEditMenu();
+    UpdateForm();
+    returnToGrid({});
 }
 
 void GradeForm::SelectClassMenu_Click() {

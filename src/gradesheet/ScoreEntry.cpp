@@ -111,6 +111,7 @@ void GradeForm::GradeText_Change() {
     const QString text = GradeText->text();
     if (EditCol == GradeGrid->FixedCols()) {
         GradeGrid->setTextMatrix(EditRow, EditCol, runtime::Trim(text));
+        m_staleGrades.remove(StudentIDs[EditRow]);  // typed now, at the average shown
         showGradeMark(EditRow);
         st.History.Continue(QString("grade %1 %2").arg(st.CurrentClassID).arg(StudentIDs[EditRow]), cellStep(runtime::Trim(text)));
         const bool stored = storeChange("grade", [&] {
@@ -482,6 +483,7 @@ void GradeForm::calculateRow(int row, bool weighted) {
     const std::int32_t student = StudentIDs.value(row);
     if (student <= 0) return;  // the empty row of a class without students
     const double average = averages::Recompute(m_ctx.state.CurrentDB, student, m_ctx.state.CurrentClassID, weighted);
+    findStaleGrade(row);
     showAverage(row, runtime::ToSingle(average));
 }
 
@@ -498,6 +500,7 @@ void GradeForm::showPendingAverages() {
     for (std::int32_t student : pending) {
         const int row = int(StudentIDs.indexOf(student));
         const std::optional<double> average = st.Averages.Stored(student, st.CurrentClassID);
+        if (row >= GradeGrid->FixedRows()) findStaleGrade(row);
         if (row >= GradeGrid->FixedRows() && average) showAverage(row, average);
         if (row >= GradeGrid->FixedRows()) showDrops(row);
     }

@@ -1,6 +1,7 @@
 #include "ReportInfo.h"
 
 #include "PerStudent.h"
+#include "data/StaleGrades.h"
 #include "data/StudentEmail.h"
 
 #include "FormulaBuilder.h"
@@ -235,6 +236,10 @@ void ReportInfo::OKCommand_Click() {
         return;
     }
     SelectionFormula = *formula;
+    if (StudentReport && !staleGradesAccepted(c)) {
+        ui.SetBusy(false);
+        return;
+    }
     QString error;
     const auto document = report::Run(ReportFileName, SnapshotPath(), SelectionFormula, &error);
     ui.SetBusy(false);
@@ -248,6 +253,48 @@ void ReportInfo::OKCommand_Click() {
         commands << Ui::PreviewCommand{"&Email to Students...", [this, title = document->title] { EmailToStudents(title); }};
     }
     ui.Preview(report::PrintableReport(*document), commands);
+}
+
+bool ReportInfo::staleGradesAccepted(const reports::Criteria& c) {
+    QStringList lines;
+    int count = 0;
+    try {
+        engine::Database db = engine::Workspace::Default().OpenDatabase(SnapshotPath(), engine::Workspace::Mode::ReadOnly);
+        QList<std::int32_t> classes;
+        if (c.classes == reports::Criteria::Classes::Selected)
+            for (int id : c.selectedClasses) classes << id;
+        else
+            db.Select("SELECT ClassID FROM Classes ORDER BY ClassName, Term, ClassID", {},
+                      [&](QVariantList&& r) { classes << r[0].toInt(); });
+        for (std::int32_t classId : classes) {
+            const auto stale = stalegrades::OfClass(db, classId);
+            if (stale.isEmpty()) continue;
+            const QList<QVariantList> named = db.Select("SELECT ClassName, Term FROM Classes WHERE ClassID = ?", {classId});
+            const QString className = named.isEmpty() ? QString() : listnames::ClassName(named[0][0].toString(), named[0][1].toString());
+            for (auto it = stale.cbegin(); it != stale.cend(); ++it) {
+                if (c.students == reports::Criteria::Students::Selected && !c.selectedStudents.contains(it.key())) continue;
+                ++count;
+                const QVariantList who = db.Select("SELECT LastName, FirstName FROM Students WHERE StudentID = ?", {it.key()}).value(0);
+                if (lines.size() < 10)
+                    lines << QString("%1, %2 (%3): %4, %5")
+                                 .arg(who.value(0).toString(), who.value(1).toString(), className, it->grade,
+                                      stalegrades::Describe(*it));
+            }
+        }
+        db.Close();
+    } catch (const engine::DbError&) {
+        return true;  // the report itself says what is wrong with the file
+    }
+    if (count == 0) return true;
+    if (count > lines.size()) lines << QString("… and %1 more").arg(count - lines.size());
+    const QString question =
+        (count == 1 ? QString("One grade was typed before the student's average last changed:\n\n%2\n\n")
+                    : QString("%1 grades were typed before the students' averages last changed:\n\n%2\n\n").arg(count))
+            .arg(lines.join("\n")) +
+        "Show the report cards with the grades as they are? Choose No to look at them first: the grade sheet marks each "
+        "one in the corner of its cell.";
+    m_ctx.ui.SetBusy(false);
+    return m_ctx.ui.MsgBox(question, Ui::Buttons::YesNo) == Ui::Answer::Yes;
 }
 
 std::optional<QList<reports::Named>> ReportInfo::selectedStudents() {

@@ -9,6 +9,9 @@
 #include <optional>
 
 class ListBox;
+namespace reports {
+struct Criteria;
+}
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -81,6 +84,9 @@ protected:
 
 private:
     void fillList(ListBox* list, const std::function<QList<listnames::Listed>()>& read);
+    // Before report cards: says which typed grades were typed before the average last changed, and
+    // asks whether to go on. True when there are none, or the teacher goes on.
+    bool staleGradesAccepted(const reports::Criteria& c);
     // Selects the classes the window opens on.
     void chooseClasses();
     // The classes chosen for the last report of this run, and the class on screen then.

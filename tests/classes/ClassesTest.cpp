@@ -8,9 +8,11 @@
 #include "gradesheet/GradeForm.h"
 #include "platform/ui/GridControl.h"
 #include "shell/MDITallyroll.h"
+#include "support/User.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -50,6 +52,41 @@ TEST_F(ClassesTest, AddClassStoresTrimmedValuesAndOpensTheNewRoster) {
     EXPECT_EQ(scalar(db(), "SELECT ClassName || '|' || Term || '|' || UseWeight FROM Classes").toString(), "Biology|Fall|1");
     EXPECT_TRUE(ui.allAnswersUsed());
     EXPECT_TRUE(ui.messages.isEmpty());
+}
+
+// The roster of a new class picked from another class's students: the list shows only them when
+// asked, Select All takes only those shown, and two students of one name carry their IDs.
+TEST_F(ClassesTest, TheRosterPickerShowsTheStudentsOfAChosenClass) {
+    const int chem = addClass(db(), "Chemistry", "Fall");
+    const int bio = addClass(db(), "Biology", "Spring");
+    const int ann = addStudent(db(), "Ann", "Smith", "S-1");
+    addStudent(db(), "Ann", "Smith", "S-2");
+    const int bob = addStudent(db(), "Bob", "Jones");
+    enrol(db(), chem, ann);
+    enrol(db(), chem, bob);
+    ctx->state.CurrentClassID = bio;
+    ui.onModal([&](Form& f) {
+        auto& roster = dynamic_cast<SelectStudentForm&>(f);
+        EXPECT_EQ(entries(roster.StudentList), (QStringList{"Jones, Bob", "Smith, Ann (S-1)", "Smith, Ann (S-2)"}));
+        ASSERT_EQ(roster.ShowList->count(), 2) << "all students, or those of each other class";
+        EXPECT_EQ(roster.ShowList->itemText(1), "Students of Chemistry (Fall)");
+        user::click(roster.ShowList);
+        user::keys("Down Return");
+        QStringList shown;
+        for (int p = 0; p < roster.StudentList->ListCount(); ++p)
+            if (!roster.StudentList->item(p)->isHidden()) shown << roster.StudentList->List(p);
+        EXPECT_EQ(shown, (QStringList{"Jones, Bob", "Smith, Ann (S-1)"}));
+        roster.SelectAllCommand->click();
+        EXPECT_EQ(selection(roster.StudentList), (QList<bool>{true, true, false}));
+        EXPECT_FALSE(roster.SelectAllCommand->isEnabled());
+        roster.OKCommand->click();
+    });
+    ctx->forms.showModal(ctx->forms.get<SelectStudentForm>());
+    EXPECT_EQ(scalar(db(), QString("SELECT group_concat(StudentID) FROM (SELECT StudentID FROM StudentClass WHERE ClassID = %1 ORDER "
+                                   "BY StudentID)")
+                               .arg(bio))
+                  .toString(),
+              QString("%1,%2").arg(ann).arg(bob));
 }
 
 TEST_F(ClassesTest, AddClassRefusalsKeepTheDialogOpenAndWriteNothing) {

@@ -197,6 +197,28 @@ TEST_F(GradeSheetByHandTest, CloseAlsoClosesTheStudentWindow) {
     EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(" | ").toStdString();
 }
 
+// A click on a student's name makes that student current, in the column the teacher was in:
+// Students > View Information then shows that student.
+TEST_F(GradeSheetByHandTest, AClickOnANameMakesThatStudentCurrent) {
+    GradeForm* sheetShown = openFromTheMenu();
+    ASSERT_TRUE(sheetShown);
+    GradeForm& f = *sheetShown;
+    clickCell(3, kQ2);
+    QTableView* names = nullptr;
+    for (QTableView* v : f.GradeGrid->findChildren<QTableView*>())
+        if (v != f.GradeGrid->table() && v->isVisible()) names = v;
+    ASSERT_TRUE(names);
+    user::click(names->viewport(), names->visualRect(cell(6, 0)).center());
+    user::waitUntilIdle();
+    EXPECT_EQ(f.GradeGrid->Row(), 6);
+    EXPECT_EQ(f.GradeGrid->Col(), kQ2);
+    ASSERT_TRUE(user::chooseMenu(mdi->menuBar(), {"Students", "View Information"}));
+    user::waitUntilIdle();
+    StudentInfo* info = ctx->forms.find<StudentInfo>();
+    ASSERT_TRUE(info && info->isVisible());
+    EXPECT_EQ(info->LastNameText->text(), "Name6");
+}
+
 // The date boxes show and read the user's own short date, with a four-digit year.
 class DatesByHandTest : public GradeSheetByHandTest, public ::testing::WithParamInterface<const char*> {};
 

@@ -38,8 +38,9 @@ Ui::Answer ScriptedUi::MsgBox(const QString& text, Buttons buttons) {
     return a;
 }
 
-std::optional<QString> ScriptedUi::InputBox(const QString& prompt, const QString&, const QString&) {
+std::optional<QString> ScriptedUi::InputBox(const QString& prompt, const QString&, const QString& defaultText) {
     inputPrompts << prompt;
+    inputDefaults << defaultText;
     if (m_inputs.empty()) {
         ADD_FAILURE() << "unexpected input box: " << prompt.toStdString();
         return std::nullopt;

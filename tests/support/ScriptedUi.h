@@ -17,6 +17,7 @@ public:
     // What the program said, in order.
     QStringList messages;
     QStringList inputPrompts;
+    QStringList inputDefaults;  // the text each input box offered
     QList<int> helpTopics;  // context numbers; -1 for the keyword index
     QStringList helpFiles;
     int fileDialogs = 0;

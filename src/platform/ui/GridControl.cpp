@@ -99,6 +99,10 @@ GridControl::GridControl(QWidget* parent) : QWidget(parent) {
     connect(m_table, &QTableView::clicked, this, [this](const QModelIndex& index) {
         if (index.row() + 1 == m_row && index.column() == m_col) emit CurrentCellClicked();
     });
+    // A click on a row's name makes the row current, in the column the teacher is in.
+    connect(m_frozen, &QTableView::clicked, this, [this](const QModelIndex& index) {
+        if (index.column() < FixedCols()) setCurrentCell(index.row() + 1, m_col >= FixedCols() ? m_col : FixedCols());
+    });
     m_model->resize(2, 2);
 }
 
