@@ -73,8 +73,12 @@ DataSets FillDataSets(ProgramState& st, int studentId, QStringList* errors) {
                                                                                    : a.field("Date").toDate();
                 // Extra credit (0 points) has no percentage of its own, but raises the average.
                 const double max = maximum.toDouble();
-                points.append({DayNumber(date), max != 0.0 ? std::optional(100.0 * score.toDouble() / max) : std::nullopt,
-                               100.0 * running.value()});
+                const std::optional<double> percent = max != 0.0 ? std::optional(100.0 * score.toDouble() / max) : std::nullopt;
+                QString what = QString("%1, %2: %3 of %4")
+                                   .arg(a.field("Description").toString(), runtime::FormatShortDate(date),
+                                        runtime::FormatSingle(score.toDouble()), runtime::FormatSingle(max));
+                if (percent) what += ", " + runtime::FormatPercent(*percent / 100.0);
+                points.append({DayNumber(date), percent, 100.0 * running.value(), what});
                 plotted << a.field("AssignmentID").toInt();
             }
             // A class with categories: the running average as its categories add up.

@@ -17,6 +17,7 @@ struct Point {
     double date;                    // day number: days since 30 December 1899
     std::optional<double> percent;  // 100 x score / maximum points; none for extra credit (0 points)
     double cumulative;              // the class's average after this assignment, in percent
+    QString what = {};              // "Quiz 3, 9/12/2026: 8 of 10, 80.00%"
 };
 
 struct DataSets {

@@ -6,8 +6,10 @@
 #include "data/History.h"
 #include "data/StudentEmail.h"
 #include "data/Schema.h"
+#include "platform/files/Files.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/Labels.h"
+#include "platform/ui/PicturePage.h"
 #include "platform/ui/Steps.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/Ui.h"
@@ -22,6 +24,9 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QBuffer>
+#include <QFileInfo>
+#include <QLineF>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <cmath>
@@ -89,14 +94,21 @@ StudentInfo::StudentInfo(Context& ctx) : Form(ctx, nullptr, Qt::SubWindow) {
     // far as the user's font needs; the window grows around it to hold the date labels.
     Picture1 = new PlotBox(this);
     Picture1->setObjectName("Picture1");
+    Picture1->setAccessibleName("Plot");
+    Picture1->setMouseTracking(true);  // the point under the pointer is told without a click
     const QFontMetrics metrics = fontMetrics();
     const int line = metrics.height() + 1;
     const int plotLeft = std::max(twips::toPixels(1320), 3 * metrics.horizontalAdvance('X') + metrics.horizontalAdvance("110.00%.") + 8);
     const int plotTop = std::max(twips::toPixels(1920), Frame1->geometry().bottom() + twips::toPixels(100) + 3 * line + line);
     Picture1->setGeometry(plotLeft, plotTop, twips::toPixels(7275), twips::toPixels(3315));
     const int rightRoom = metrics.horizontalAdvance(" 31") + metrics.horizontalAdvance("Sep") / 2 + 8;
-    setFixedSize(std::max({twips::toPixels(8805), Picture1->geometry().right() + rightRoom, Frame1->geometry().right() + 4}),
-                 std::max(twips::toPixels(6240), Picture1->geometry().bottom() + 4 * line));
+    // The plot keeps this room to its right and below it as the window grows, for the last date
+    // label and the dates under the axis.
+    m_plotMargins = QMargins(plotLeft, plotTop, rightRoom, 4 * line);
+    const QSize designed(std::max({twips::toPixels(8805), Picture1->geometry().right() + rightRoom, Frame1->geometry().right() + 4}),
+                         std::max(twips::toPixels(6240), Picture1->geometry().bottom() + 4 * line));
+    setMinimumSize(designed);
+    resize(designed);
 
     EndProgram = new QAction("E&xit", this);
     StudentsMenu = new QAction("&Students", this);
@@ -110,6 +122,10 @@ StudentInfo::StudentInfo(Context& ctx) : Form(ctx, nullptr, Qt::SubWindow) {
     PlotCumAveMenu->setCheckable(true);
     PlotMenu->addSeparator();
     GridOnOff = PlotMenu->addAction(kGridOn);
+    PlotMenu->addSeparator();
+    // For a parent conversation: the plot on paper, in a PDF or as a picture.
+    PrintPlotMenu = PlotMenu->addAction("&Print Plot...");
+    SavePlotMenu = PlotMenu->addAction("Save Plot as P&icture...");
     Help = new HelpItems(ctx, this, HelpItems::Kind::StudentWindow);
     HelpMenu = Help->menu;
 
@@ -127,6 +143,8 @@ StudentInfo::StudentInfo(Context& ctx) : Form(ctx, nullptr, Qt::SubWindow) {
     connect(PlotScoresMenu, &QAction::triggered, this, &StudentInfo::PlotScoresMenu_Click);
     connect(PlotCumAveMenu, &QAction::triggered, this, &StudentInfo::PlotCumAveMenu_Click);
     connect(GridOnOff, &QAction::triggered, this, &StudentInfo::GridOnOff_Click);
+    connect(PrintPlotMenu, &QAction::triggered, this, &StudentInfo::PrintPlotMenu_Click);
+    connect(SavePlotMenu, &QAction::triggered, this, &StudentInfo::SavePlotMenu_Click);
     connect(Picture1, &PlotBox::Paint, this, &StudentInfo::Picture1_Paint);
     connect(Picture1, &PlotBox::MouseDown, this, &StudentInfo::Picture1_MouseDown);
     connect(Picture1, &PlotBox::MouseMove, this, &StudentInfo::Picture1_MouseMove);
@@ -139,6 +157,17 @@ void StudentInfo::Form_Load() {
     GridColor = QColor(80, 80, 80);
     AxisColor = Qt::black;
     AxisTitle = "Average";
+}
+
+void StudentInfo::Form_Resize() {
+    // The plot fills the window, less the room for its labels; what it shows is drawn anew.
+    const QRect plot(m_plotMargins.left(), m_plotMargins.top(), width() - m_plotMargins.left() - m_plotMargins.right(),
+                     height() - m_plotMargins.top() - m_plotMargins.bottom());
+    if (plot.size() == Picture1->size() && m_surface.size() == size()) return;
+    Picture1->setGeometry(plot);
+    m_surface = QImage(size(), QImage::Format_ARGB32_Premultiplied);
+    m_surface.fill(palette().color(QPalette::Window));
+    if (ShownStudentID > 0 && !m_ctx.state.Loading) PlotAll();
 }
 
 QList<QAction*> StudentInfo::ChildMenus() const {
@@ -282,6 +311,15 @@ void StudentInfo::PlotAll() {
     DrawDateLabels();
     DrawAxisTitle();
     if (GridOnOff->text() == kGridOff) DrawGrid();
+    // A screen reader reads the points the plot shows.
+    QStringList points;
+    int k = 0;
+    for (int c = 0; c < Data.points.size() && k < 6; ++c) {
+        if (!Data.selected.value(c)) continue;
+        ++k;
+        for (const plot::Point& p : Data.points[c]) points << Data.names.value(c) + ": " + p.what;
+    }
+    Picture1->setAccessibleDescription(points.isEmpty() ? QString("No scores to plot.") : points.join("; "));
     m_ctx.ui.SetBusy(false);
     update();
 }
@@ -405,6 +443,34 @@ void StudentInfo::GridOnOff_Click() {
     }
 }
 
+QImage StudentInfo::plotPicture() {
+    // The legend, the plot and its labels: the window below the student's fields.
+    const int top = Frame1->geometry().bottom() + 1;
+    return grab(QRect(0, top, width(), height() - top)).toImage();
+}
+
+QString StudentInfo::plotTitle() const {
+    const QString name = LastNameText->text() + ", " + FirstNameText->text();
+    return (m_plotScores ? QString("Scores of %1") : QString("Cumulative averages of %1")).arg(name);
+}
+
+void StudentInfo::PrintPlotMenu_Click() {
+    const PicturePage page(plotTitle(), plotPicture());
+    m_ctx.ui.Preview(page, {});
+}
+
+void StudentInfo::SavePlotMenu_Click() {
+    const auto choice = m_ctx.ui.SaveFile("PNG Pictures|*.png", "png");
+    if (!choice) return;
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    plotPicture().save(&buffer, "PNG");
+    const bool existed = QFileInfo::exists(choice->path);
+    if (const auto failed = files::WriteWhole(choice->path, bytes))
+        m_ctx.ui.MsgBox(failed->message(QString("The plot could not be saved to %1.").arg(choice->path), existed));
+}
+
 void StudentInfo::Picture1_Paint() {
     if (GridOnOff->text() == kGridOff) DrawGrid();
 }
@@ -421,7 +487,36 @@ void StudentInfo::Picture1_MouseDown(Qt::MouseButtons button, double x, double y
     printReadout(x, y);
 }
 
+QString StudentInfo::pointNear(double x, double y) const {
+    // The plotted point within a few pixels of the pointer, the nearest if several.
+    const QPointF pointer = Picture1->toPixels(x, y);
+    const double first = plot::DayNumber(Scale.FirstDate);
+    double best = 8.0;
+    QString what;
+    int k = 0;
+    for (int c = 0; c < Data.points.size() && k < 6; ++c) {
+        if (!Data.selected.value(c)) continue;
+        ++k;
+        for (const plot::Point& p : Data.points[c]) {
+            const std::optional<double> value = m_plotScores ? p.percent : std::optional(p.cumulative);
+            if (!value) continue;
+            const QPointF at = Picture1->toPixels(p.date - first + c / 6.0, *value);
+            const double distance = QLineF(at, pointer).length();
+            if (distance <= best) {
+                best = distance;
+                what = Data.names.value(c) + ": " + p.what;
+            }
+        }
+    }
+    return what;
+}
+
 void StudentInfo::Picture1_MouseMove(Qt::MouseButtons button, double x, double y) {
+    if (button == Qt::NoButton) {
+        // The point under the pointer says what it is.
+        Picture1->setToolTip(pointNear(x, y));
+        return;
+    }
     if (button != Qt::LeftButton) return;
     Picture1->setPersistent(false);
     Picture1->Cls();

@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QMargins>
 #include <array>
 #include <cstdint>
 
@@ -49,6 +50,8 @@ public:
     void PlotScoresMenu_Click();
     void PlotCumAveMenu_Click();
     void GridOnOff_Click();
+    void PrintPlotMenu_Click();
+    void SavePlotMenu_Click();
     void Picture1_Paint();
     void Picture1_MouseDown(Qt::MouseButtons button, double x, double y);
     void Picture1_MouseMove(Qt::MouseButtons button, double x, double y);
@@ -79,6 +82,8 @@ public:
     QAction* PlotScoresMenu;
     QAction* PlotCumAveMenu;
     QAction* GridOnOff;
+    QAction* PrintPlotMenu;
+    QAction* SavePlotMenu;
     HelpItems* Help;
     QMenu* HelpMenu;
 
@@ -94,6 +99,7 @@ public:
 
 protected:
     void Form_Load() override;
+    void Form_Resize() override;
     void Form_Activate() override { FillStudentInfo(); }
     void CloseBox() override { EndProgram_Click(); }
     void paintEvent(QPaintEvent* e) override;
@@ -102,6 +108,11 @@ private:
     void storeField(const QString& field, const QString& value);
     void hideWindow();
     void printReadout(double x, double y);
+    // What the plotted point near a place of the plot is, with its class; empty when none is near.
+    QString pointNear(double x, double y) const;
+    // The legend, the plot and its labels as the window shows them, and what they are of.
+    QImage plotPicture();
+    QString plotTitle() const;
     // The window's own drawing area, in twips.
     void formLine(int x1, int y1, int x2, int y2, const QColor& color, int width);
     void formPrint(int x, int y, const QString& text);
@@ -109,5 +120,6 @@ private:
     int textHeight() const;
 
     QImage m_surface;
+    QMargins m_plotMargins;  // the window's room around the plot
     bool m_plotScores = true;
 };

@@ -3,6 +3,7 @@
 #include "classes/SelectOneStudentForm.h"
 #include "gradesheet/GradeForm.h"
 #include "platform/ui/GridControl.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/Twips.h"
 #include "shell/MDITallyroll.h"
@@ -11,6 +12,7 @@
 #include "data/StudentEmail.h"
 #include "student/StudentInfo.h"
 #include "support/Fixtures.h"
+#include "support/User.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -388,6 +390,51 @@ TEST_F(StudentWindowTest, AddRemoveClassesRedrawsWithTheChosenClasses) {
     w.AddClassesMenu->trigger();
     EXPECT_EQ(ctx->state.ClassSelected, (QList<bool>{false, true}));
     EXPECT_NE(w.surface().pixelColor(lx, ly), red) << "one class left";
+}
+
+// For a parent conversation: the plot grows with the window, and each point says which assignment
+// it is, when, the score and the percent, to the pointer and to a screen reader.
+TEST_F(StudentWindowTest, ThePlotGrowsWithTheWindowAndItsPointsSayWhatTheyAre) {
+    classWith("Biology", false, {{10, QDate(2026, 3, 1), 1, 8}, {20, QDate(2026, 3, 20), 1, 5}});
+    StudentInfo& w = show(ann);
+    auto& mdi = ctx->forms.get<MDITallyroll>();
+    mdi.resize(1300, 900);
+    user::waitUntilIdle();
+    const QSize before = w.Picture1->size();
+    EXPECT_GT(before.width(), twips::toPixels(7275)) << "the shown window is maximised, and so is the plot";
+    mdi.resize(1600, 1100);
+    user::waitUntilIdle();
+    EXPECT_EQ(w.Picture1->width(), before.width() + 300) << "it follows the window";
+    EXPECT_EQ(w.Picture1->height(), before.height() + 200);
+    EXPECT_LE(w.Picture1->geometry().right(), w.width()) << "and stays inside it";
+    const QString first = "Biology (Fall): W, " + runtime::FormatShortDate(QDate(2026, 3, 1)) + ": 8 of 10, " + runtime::FormatPercent(0.8);
+    const QString second = "Biology (Fall): W, " + runtime::FormatShortDate(QDate(2026, 3, 20)) + ": 5 of 20, " + runtime::FormatPercent(0.25);
+    EXPECT_EQ(w.Picture1->accessibleDescription(), first + "; " + second);
+    // The pointer over the first score's bar, at its top, and then over nothing.
+    const double day = plot::DayNumber(QDate(2026, 3, 1)) - plot::DayNumber(w.Scale.FirstDate);
+    const QPoint top = w.Picture1->toPixels(day, 80).toPoint();
+    QTest::mouseMove(w.Picture1, top);
+    user::waitUntilIdle();
+    EXPECT_EQ(w.Picture1->toolTip(), first);
+    QTest::mouseMove(w.Picture1, QPoint(w.Picture1->width() - 2, 2));
+    user::waitUntilIdle();
+    EXPECT_EQ(w.Picture1->toolTip(), "");
+
+    // Printed through the preview, and saved as a picture that holds the plot's blue bars.
+    ASSERT_TRUE(user::chooseMenu(ctx->forms.get<MDITallyroll>().menuBar(), {"Plot", "Print Plot..."}));
+    user::waitUntilIdle();
+    EXPECT_EQ(ui.otherPreviews, QStringList{"Scores of Smith, Ann"});
+    ui.answerSaveFile(path("plot.png"));
+    ASSERT_TRUE(user::chooseMenu(ctx->forms.get<MDITallyroll>().menuBar(), {"Plot", "Save Plot as Picture..."}));
+    user::waitUntilIdle();
+    const QImage saved(path("plot.png"));
+    ASSERT_FALSE(saved.isNull());
+    EXPECT_GT(saved.width(), w.Picture1->width());
+    bool blue = false;
+    for (int x = 0; x < saved.width() && !blue; ++x)
+        for (int y = 0; y < saved.height() && !blue; ++y) blue = saved.pixelColor(x, y) == QColor(0, 0, 255);
+    EXPECT_TRUE(blue) << "the first class's colour is in it";
+    EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(" | ").toStdString();
 }
 
 TEST_F(StudentWindowTest, ViewInformationFromTheGradeSheet) {

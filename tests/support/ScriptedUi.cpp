@@ -90,7 +90,7 @@ std::optional<QString> ScriptedUi::ChooseFolder(const QString&) {
 
 void ScriptedUi::Preview(const Printable& report, const QList<PreviewCommand>& commands) {
     if (const auto* r = dynamic_cast<const report::PrintableReport*>(&report)) reports << r->document();
-    else ADD_FAILURE() << "a preview of something other than a report";
+    else otherPreviews << report.title();
     previewCommands.clear();
     for (const PreviewCommand& c : commands) previewCommands << QString(c.caption).remove('&');
     if (m_previewClicks.empty()) return;

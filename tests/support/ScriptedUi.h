@@ -23,6 +23,7 @@ public:
     int fileDialogs = 0;
     int printerDialogs = 0;
     QList<report::Document> reports;  // every report shown in the preview
+    QStringList otherPreviews;        // the titles of the other pages shown in it (a plot)
     bool busy = false;
     QList<bool> busyChanges;
 
