@@ -2,6 +2,7 @@
 
 #include "SelectStudentForm.h"
 #include "data/GradingScale.h"
+#include "data/ListNames.h"
 #include "data/Schema.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/Steps.h"
@@ -63,20 +64,11 @@ void NewClassForm::AddCommand_Click() {
     }
     const QString name = runtime::Trim(NameBox->text()), term = runtime::Trim(TermBox->text());
     bool twin = false;
-    steps::Ignore([&] {
-        twin = !st.CurrentDB.Select("SELECT 1 FROM Classes WHERE ClassName = ? AND coalesce(Term, '') = ? COLLATE NOCASE",
-                                    {name, term})
-                    .isEmpty();
-    });
-    if (twin) {
-        const QString which = term.isEmpty() ? QString("A class named %1 without a term").arg(name)
-                                             : QString("A class named %1 for the term %2").arg(name, term);
-        if (m_ctx.ui.MsgBox(which + " is already in the file. Add another one of the same name and term?",
-                            Ui::Buttons::YesNo) != Ui::Answer::Yes) {
-            NameBox->setFocus(Qt::TabFocusReason);
-            NameBox->selectAll();
-            return;
-        }
+    steps::Ignore([&] { twin = listnames::HasClass(st.CurrentDB, name, term); });
+    if (twin && m_ctx.ui.MsgBox(listnames::SecondClassQuestion(name, term), Ui::Buttons::YesNo) != Ui::Answer::Yes) {
+        NameBox->setFocus(Qt::TabFocusReason);
+        NameBox->selectAll();
+        return;
     }
     try {
         // The class starts with the file's grading scale for new classes, in the same step.

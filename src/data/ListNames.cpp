@@ -25,6 +25,16 @@ QStringList TellApart(const QStringList& names, const QStringList& ids) {
     return out;
 }
 
+bool HasClass(const engine::Database& db, const QString& name, const QString& term) {
+    return !db.Select("SELECT 1 FROM Classes WHERE ClassName = ? AND coalesce(Term, '') = ? COLLATE NOCASE", {name, term}).isEmpty();
+}
+
+QString SecondClassQuestion(const QString& name, const QString& term) {
+    const QString which = term.isEmpty() ? QString("A class named %1 without a term").arg(name)
+                                         : QString("A class named %1 for the term %2").arg(name, term);
+    return which + " is already in the file. Add another one of the same name and term?";
+}
+
 QList<Listed> Classes(const engine::Database& db) {
     QList<Listed> out;
     db.Select("SELECT ClassID, ClassName, Term FROM Classes ORDER BY ClassName COLLATE NOCASE, Term COLLATE NOCASE, ClassID",

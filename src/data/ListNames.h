@@ -23,6 +23,11 @@ struct Listed {
     QString text;
 };
 
+// Whether the file holds a class of this name and term (in any case), and the question asked
+// before another one is added: "A class named Biology for the term Fall is already in the file. …"
+bool HasClass(const engine::Database& db, const QString& name, const QString& term);
+QString SecondClassQuestion(const QString& name, const QString& term);
+
 // Every class of the file, by name, then term, then the order they were made in.
 QList<Listed> Classes(const engine::Database& db);
 

@@ -10,6 +10,7 @@
 #include "classes/SelectStudentForm.h"
 #include "data/DataFile.h"
 #include "data/History.h"
+#include "data/ListNames.h"
 #include "data/NewTerm.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/GridControl.h"
@@ -157,15 +158,8 @@ void GradeForm::NewTermMenu_Click() {
         return;
     }
     bool twin = false;
-    steps::Ignore([&] {
-        twin = !st.CurrentDB.Select("SELECT 1 FROM Classes WHERE ClassName = ? AND coalesce(Term, '') = ? COLLATE NOCASE", {name, next})
-                    .isEmpty();
-    });
-    if (twin && m_ctx.ui.MsgBox(QString("A class named %1 for the term %2 is already in the file. Add another one of the same "
-                                        "name and term?")
-                                    .arg(name, next),
-                                Ui::Buttons::YesNo) != Ui::Answer::Yes)
-        return;
+    steps::Ignore([&] { twin = listnames::HasClass(st.CurrentDB, name, next); });
+    if (twin && m_ctx.ui.MsgBox(listnames::SecondClassQuestion(name, next), Ui::Buttons::YesNo) != Ui::Answer::Yes) return;
     std::int32_t made = 0;
     {
         const history::StepGuard step(st.History, QString("New Term %1 of %2").arg(next, name));
