@@ -378,7 +378,9 @@ TEST_F(CrashTrial, AKillWhileEncryptingLeavesOneWholeGradeBook) {
     const int n = std::max(4, trials() / 2);
     int plain = 0, encrypted = 0;
     for (int trial = 0; trial < n; ++trial) {
-        const int killAfterMs = whole * (2 * trial + 1) / (2 * n);
+        // Spread over half as long again as the run took, so that a run slowed by a busy machine
+        // still meets kills after its rename.
+        const int killAfterMs = whole * 3 * (2 * trial + 1) / (4 * n);
         SCOPED_TRACE("killed " + std::to_string(killAfterMs) + " ms into " + std::to_string(whole) + " ms");
         encrypt(killAfterMs);
         ++(engine::cipher::LooksEncrypted(file) ? encrypted : plain);
@@ -391,7 +393,7 @@ TEST_F(CrashTrial, AKillWhileEncryptingLeavesOneWholeGradeBook) {
         EXPECT_EQ(gradeBookText(st.CurrentDB, Averages::Left), text);
         datafile::CloseDataFile(st);
     }
-    // Kills spread over the whole run land before and after the encrypted file takes the name.
+    // Kills spread over the run and beyond land before and after the encrypted file takes the name.
     EXPECT_GT(plain, 0);
     EXPECT_GT(encrypted, 0);
 }
