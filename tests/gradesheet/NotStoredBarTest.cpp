@@ -56,13 +56,14 @@ TEST_F(NotStoredBarTest, ThreeRefusedValuesAreShownKeptAndStoredOnceTheFileTakes
              return std::shared_ptr<void>(nullptr, [folder](void*) { QFile::remove(folder.filePath("disk/filler")); });
          }},
     };
+    // Each way starts from the same grade book: the values stored by the one before would make the
+    // three values no change at all, with nothing to undo.
+    ASSERT_TRUE(QFile::copy(path("class.TLR"), path("before.TLR")));
     for (const Refusal& r : refusals) {
         SCOPED_TRACE(r.what);
         if (r.file.startsWith("disk/") && !disk.available()) continue;  // this machine cannot mount a disk
-        if (r.file != "class.TLR") {
-            QFile::remove(path(r.file));
-            ASSERT_TRUE(QFile::copy(path("class.TLR"), path(r.file)));
-        }
+        QFile::remove(path(r.file));
+        ASSERT_TRUE(QFile::copy(path("before.TLR"), path(r.file)));
         ui.messages.clear();
         ASSERT_TRUE(openFromTheMenu(path(r.file)));
         clickCell(1, kQ1);
