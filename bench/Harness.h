@@ -25,7 +25,7 @@ public:
     std::optional<QString> InputBox(const QString&, const QString&, const QString&) override { return std::nullopt; }
     std::optional<QString> PasswordBox(const QString&, const QString&) override { return std::nullopt; }
     std::optional<FileChoice> OpenFile(const QString&, const QString&, const QString&) override { return std::nullopt; }
-    std::optional<FileChoice> SaveFile(const QString&, const QString&) override { return std::nullopt; }
+    std::optional<FileChoice> SaveFile(const QString&, const QString&, const QString& = {}) override { return std::nullopt; }
     std::optional<QString> ChooseFolder(const QString&) override { return std::nullopt; }
     bool PrinterSetup() override { return false; }
     void Preview(const Printable&, const QList<PreviewCommand>&) override {}

@@ -7,6 +7,7 @@
 #include "GradingScale.h"
 #include "StudentEmail.h"
 #include "Schema.h"
+#include "platform/files/Files.h"
 #include "platform/runtime/Runtime.h"
 
 #include <QDate>
@@ -80,7 +81,9 @@ char ListSeparator(const QLocale& locale) { return locale.decimalPoint() == QStr
 
 Sheet ReadSheet(const engine::Database& db, int classId, const QList<int>& students, const QList<int>& assignments) {
     Sheet sheet;
-    sheet.className = db.Select("SELECT ClassName FROM Classes WHERE ClassID = ?", {classId}).value(0).value(0).toString();
+    const QVariantList cls = db.Select("SELECT ClassName, Term FROM Classes WHERE ClassID = ?", {classId}).value(0);
+    sheet.className = cls.value(0).toString();
+    sheet.term = cls.value(1).toString();
     for (int a : assignments) {
         const QVariantList r = db.Select("SELECT Description, Date, MaximumPoints FROM Assignments WHERE AssignmentID = ?", {a}).value(0);
         sheet.assignments << Sheet::Assignment{r.value(0).toString(),
@@ -142,6 +145,35 @@ QVariant Sheet::Shown(const QVariant& fraction) {
     return units ? QVariant(double(*units) / 10000.0) : QVariant();
 }
 
+QStringList Sheet::assignmentHeadings() const {
+    QHash<QString, int> sameDescription;
+    for (const Assignment& a : assignments) ++sameDescription[a.description.toCaseFolded()];
+    QStringList headings;
+    QHash<QString, int> seen;
+    for (const Assignment& a : assignments) {
+        QString heading = a.description;
+        if (sameDescription.value(a.description.toCaseFolded()) > 1 && a.date.isValid())
+            heading += QString(" (%1)").arg(a.date.toString(Qt::ISODate));
+        const int before = seen[heading.toCaseFolded()]++;
+        headings << (before ? QString("%1 (%2)").arg(heading).arg(before + 1) : heading);
+    }
+    return headings;
+}
+
+QStringList Sheet::leadingHeadings() const {
+    QStringList headings{"Last name", "First name", "ID", "Class", "Term", "Average (%)", "Grade"};
+    if (lettered) headings << "Letter";
+    return headings;
+}
+
+QString Sheet::suggestedFileName(const QString& extension) const {
+    QStringList words;
+    for (const QString& part : {className.simplified(), term.simplified()})
+        if (!part.isEmpty()) words << part;
+    words << "grades";
+    return files::NamePart(words.join(' ')).left(200) + "." + extension;
+}
+
 QList<QStringList> GradeSheet(const Sheet& sheet, QLocale locale) {
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
     // A percentage as the sheet shows it, in the spreadsheet's own numbers.
@@ -149,19 +181,33 @@ QList<QStringList> GradeSheet(const Sheet& sheet, QLocale locale) {
         const QVariant shown = Sheet::Shown(fraction);
         return shown.isNull() ? QString() : locale.toString(shown.toDouble() * 100, 'f', 2);
     };
+    // Names, IDs, grades and descriptions come from school systems and families: written as text,
+    // never formulas.
     QList<QStringList> rows;
-    QStringList heading{"Last name", "First name", "ID", "Average (%)", "Grade"};
-    if (sheet.lettered) heading << "Letter";
-    for (const Sheet::Assignment& a : sheet.assignments)
-        heading << csv::AsText(QString("%1 (%2, out of %3)").arg(a.description, a.date.toString(Qt::ISODate), number(a.maxPoints, locale)));
+    QStringList heading;
+    for (const QString& h : sheet.leadingHeadings()) heading << h;
+    for (const QString& h : sheet.assignmentHeadings()) heading << csv::AsText(h);
     heading << "Late";
     for (const QString& c : sheet.categories) heading << csv::AsText(c + " (%)");
     if (sheet.withComments)
-        for (const Sheet::Assignment& a : sheet.assignments) heading << csv::AsText("Comment: " + a.description);
+        for (const QString& h : sheet.assignmentHeadings()) heading << csv::AsText("Comment: " + h);
     rows << heading;
-    // Names, IDs and grades come from school systems and families: written as text, never formulas.
+    if (sheet.noteRows) {
+        // Labelled in the first column as learning platforms label such rows, which a class-list
+        // import passes over.
+        const qsizetype leading = sheet.leadingHeadings().size();
+        QStringList dates{"Date"}, points{"Points"};
+        for (qsizetype c = 1; c < leading; ++c) dates << QString(), points << QString();
+        for (const Sheet::Assignment& a : sheet.assignments) {
+            dates << a.date.toString(Qt::ISODate);
+            points << number(a.maxPoints, locale);
+        }
+        while (dates.size() < heading.size()) dates << QString(), points << QString();
+        rows << dates << points;
+    }
     for (const Sheet::Student& s : sheet.students) {
-        QStringList row{csv::AsText(s.last), csv::AsText(s.first), csv::AsText(s.id), percent(s.average), csv::AsText(s.grade)};
+        QStringList row{csv::AsText(s.last),      csv::AsText(s.first), csv::AsText(s.id),   csv::AsText(sheet.className),
+                        csv::AsText(sheet.term), percent(s.average),   csv::AsText(s.grade)};
         if (sheet.lettered) row << csv::AsText(s.letter);
         for (int a = 0; a < s.scores.size(); ++a) row << (s.excused.value(a) ? QString("EX") : number(s.scores[a], locale));
         row << csv::AsText(s.lateWork(sheet.assignments));

@@ -30,24 +30,38 @@ struct Sheet {
         // The assignments handed in late, by description ("Q1; Lab 2").
         QString lateWork(const QList<Assignment>& assignments) const;
     };
-    QString className;
+    QString className, term;
     QList<Assignment> assignments;
     QList<Student> students;
     QStringList categories;  // the class's categories and "Other", when it has categories
     bool lettered = false;   // the class has a grading scale: each student's letter is written
     bool hasComments = false;   // some score has a comment shown to its student
     bool withComments = false;  // those comments are written, a column per assignment at the end
+    // Under the CSV's heading, a "Date" row and a "Points" row (each assignment's maximum): what the
+    // teacher's own copy wants and a school office's import does not.
+    bool noteRows = false;
+    // Each assignment's column heading: its description, with its date where two share one (and a
+    // number where they share that too), so that every column is named once.
+    QStringList assignmentHeadings() const;
+    // The columns before the assignments', as both exports head them: last name, first name, ID,
+    // class, term, the average (at kAverageColumn), the grade, and the letter with a grading scale.
+    QStringList leadingHeadings() const;
+    static constexpr int kAverageColumn = 5;
+    // The name a save dialog offers: "<class> <term> grades.<extension>".
+    QString suggestedFileName(const QString& extension) const;
     // The average or a category's result as the sheet shows it: a fraction of the percentage
     // rounded to two decimals (0.7650 for 76.50 %), none without one.
     static QVariant Shown(const QVariant& fraction);
 };
 Sheet ReadSheet(const engine::Database& db, int classId, const QList<int>& students, const QList<int>& assignments);
 
-// The grade sheet as CSV rows: a heading row (last name, first name, ID, average, grade, then each
-// assignment with its date and maximum points, then the work handed in late), then a row per
-// student. Numbers are written as the locale writes them (a decimal comma in German), the average
-// in percent to two decimals, as the grade sheet shows it; an excused score is written "EX". A class
-// with categories ends with a column of each category's result, in percent.
+// The grade sheet as CSV rows, as a school office's import reads it: one heading row (last name,
+// first name, ID, class, term, average, grade, then each assignment by its description, then the
+// work handed in late), then a row per student; with noteRows, the assignments' dates and maximum
+// points in two rows under the heading. Numbers are written as the locale writes them (a decimal
+// comma in German), the average in percent to two decimals, as the grade sheet shows it; an excused
+// score is written "EX". A class with categories ends with a column of each category's result, in
+// percent.
 QList<QStringList> GradeSheet(const Sheet& sheet, QLocale locale);
 
 // What a spreadsheet in the locale reads as fields: commas, or semicolons where the decimal

@@ -48,6 +48,8 @@ struct ProgramState {
     // maximised; an empty rectangle before it ever ended.
     QRect WindowRect;
     bool WindowMaximized = false;
+    // The grade sheet's CSV export has a row of dates and a row of maximum points under its heading.
+    bool CsvNoteRows = false;
     std::array<QString, 4> RecentFiles;
     std::int32_t StartTime = 0;
 

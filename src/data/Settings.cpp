@@ -12,6 +12,7 @@ constexpr const char* kSection = "TR";
 constexpr const char* kBackupFolder = "BackupFolder";
 constexpr const char* kWindow = "Window";        // x,y,width,height of the main window
 constexpr const char* kMaximized = "Maximized";  // 1 when it was maximised
+constexpr const char* kCsvNotes = "CsvNotes";    // 1: the CSV export has its date and points rows
 
 template <typename Int>
 bool toInt(const QString& text, Int* out) {
@@ -46,6 +47,7 @@ void LoadSettings(ProgramState& st) {
     }
     if (rect.size() == 4 && rect[2] > 0 && rect[3] > 0) st.WindowRect = QRect(rect[0], rect[1], rect[2], rect[3]);
     st.WindowMaximized = profile::GetPrivateProfileString(kSection, kMaximized, "0", 10, path).trimmed() == "1";
+    st.CsvNoteRows = profile::GetPrivateProfileString(kSection, kCsvNotes, "0", 10, path).trimmed() == "1";
     st.Backups.setSecondFolder(profile::GetPrivateProfileString(kSection, kBackupFolder, "", kMostPathLength + 1, path));
 }
 
@@ -55,6 +57,7 @@ void SaveSettings(const ProgramState& st) {
         profile::WritePrivateProfileString(kSection, QString("File%1").arg(i + 1), st.RecentFiles[i], path);
     profile::WritePrivateProfileString(kSection, "CW", QString::number(st.ColumnWidth), path);
     profile::WritePrivateProfileString(kSection, "CID", QString::number(st.CurrentClassID), path);
+    profile::WritePrivateProfileString(kSection, kCsvNotes, st.CsvNoteRows ? "1" : "0", path);
     if (st.WindowRect.isValid()) {
         const QRect& r = st.WindowRect;
         profile::WritePrivateProfileString(kSection, kWindow, QString("%1,%2,%3,%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()),

@@ -14,18 +14,41 @@ QString sheetName(const QString& className) {
     return name.isEmpty() ? QStringLiteral("Grades") : name;
 }
 
+constexpr const char* kAssignmentsSheet = "Assignments";
+
+// The second sheet: each assignment's column heading, date and maximum points, a row each.
+void writeAssignments(lxw_workbook* book, const classcsv::Sheet& sheet, lxw_format* heading, lxw_format* date) {
+    lxw_worksheet* ws = workbook_add_worksheet(book, kAssignmentsSheet);
+    const QStringList names{"Assignment", "Date", "Maximum points"};
+    for (int c = 0; c < names.size(); ++c) worksheet_write_string(ws, 0, lxw_col_t(c), names[c].toUtf8().constData(), heading);
+    const QStringList headings = sheet.assignmentHeadings();
+    for (int a = 0; a < sheet.assignments.size(); ++a) {
+        const classcsv::Sheet::Assignment& asn = sheet.assignments[a];
+        const auto row = lxw_row_t(a + 1);
+        worksheet_write_string(ws, row, 0, headings[a].toUtf8().constData(), nullptr);
+        if (asn.date.isValid()) {
+            lxw_datetime when{asn.date.year(), asn.date.month(), asn.date.day(), 0, 0, 0};
+            worksheet_write_datetime(ws, row, 1, &when, date);
+        }
+        if (!asn.maxPoints.isNull()) worksheet_write_number(ws, row, 2, asn.maxPoints.toDouble(), nullptr);
+    }
+    worksheet_set_column(ws, 0, 0, 24, nullptr);
+    worksheet_set_column(ws, 1, 2, 14, nullptr);
+    worksheet_freeze_panes(ws, 1, 0);
+}
+
 // Writes the workbook to the file named; false when the library fails.
 bool writeBook(const classcsv::Sheet& sheet, const QString& file) {
     lxw_workbook* book = workbook_new(QFile::encodeName(file).constData());
     if (!book) return false;
-    lxw_worksheet* ws = workbook_add_worksheet(book, sheetName(sheet.className).toUtf8().constData());
+    // Sheet names are told apart without regard to case.
+    QString gradesName = sheetName(sheet.className);
+    if (gradesName.compare(kAssignmentsSheet, Qt::CaseInsensitive) == 0) gradesName = "Grades";
+    lxw_worksheet* ws = workbook_add_worksheet(book, gradesName.toUtf8().constData());
     lxw_format* heading = workbook_add_format(book);
     format_set_bold(heading);
     format_set_text_wrap(heading);
     format_set_align(heading, LXW_ALIGN_VERTICAL_TOP);
-    lxw_format* label = workbook_add_format(book);
-    format_set_italic(label);
-    format_set_align(label, LXW_ALIGN_RIGHT);
     lxw_format* date = workbook_add_format(book);
     format_set_num_format(date, "yyyy-mm-dd");
     lxw_format* percent = workbook_add_format(book);
@@ -38,40 +61,28 @@ bool writeBook(const classcsv::Sheet& sheet, const QString& file) {
         if (!value.isNull()) worksheet_write_number(ws, lxw_row_t(row), lxw_col_t(col), value.toDouble(), format);
     };
 
-    // Three heading rows: the names, each assignment's date, and its maximum points.
-    constexpr int kFirstStudent = 3;
-    QStringList names{"Last name", "First name", "ID", "Average", "Grade"};
-    if (sheet.lettered) names << "Letter";
+    // One heading row, the same columns as the CSV's; the dates and maximum points are on the
+    // second sheet.
+    QStringList names = sheet.leadingHeadings();
     const int kFirstAssignment = int(names.size());
-    for (int c = 0; c < names.size(); ++c) text(0, c, names[c], heading);
-    text(1, kFirstAssignment - 1, "Date", label);
-    text(2, kFirstAssignment - 1, "Out of", label);
-    for (int a = 0; a < sheet.assignments.size(); ++a) {
-        const classcsv::Sheet::Assignment& asn = sheet.assignments[a];
-        const int col = kFirstAssignment + a;
-        text(0, col, asn.description, heading);
-        if (asn.date.isValid()) {
-            lxw_datetime when{asn.date.year(), asn.date.month(), asn.date.day(), 0, 0, 0};
-            worksheet_write_datetime(ws, 1, lxw_col_t(col), &when, date);
-        }
-        number(2, col, asn.maxPoints);
-    }
-    const int lateCol = kFirstAssignment + int(sheet.assignments.size());
-    text(0, lateCol, "Late", heading);
-    for (int c = 0; c < sheet.categories.size(); ++c) text(0, lateCol + 1 + c, sheet.categories[c], heading);
-    const int commentCol = lateCol + 1 + int(sheet.categories.size());
+    constexpr int kAverage = classcsv::Sheet::kAverageColumn;
+    const QStringList assignmentHeadings = sheet.assignmentHeadings();
+    names << assignmentHeadings << "Late";
+    for (const QString& c : sheet.categories) names << c + " (%)";
     if (sheet.withComments)
-        for (int a = 0; a < sheet.assignments.size(); ++a) text(0, commentCol + a, "Comment: " + sheet.assignments[a].description, heading);
+        for (const QString& h : assignmentHeadings) names << "Comment: " + h;
+    for (int c = 0; c < names.size(); ++c) text(0, c, names[c], heading);
+    const int lateCol = kFirstAssignment + int(sheet.assignments.size());
+    const int commentCol = lateCol + 1 + int(sheet.categories.size());
     for (int r = 0; r < sheet.students.size(); ++r) {
         const classcsv::Sheet::Student& s = sheet.students[r];
-        const int row = kFirstStudent + r;
-        text(row, 0, s.last);
-        text(row, 1, s.first);
-        text(row, 2, s.id);
+        const int row = 1 + r;
+        const QStringList leading{s.last, s.first, s.id, sheet.className, sheet.term};
+        for (int c = 0; c < leading.size(); ++c) text(row, c, leading[c]);
         // The average as the sheet shows it, so that a spreadsheet's rounding agrees with it.
-        number(row, 3, classcsv::Sheet::Shown(s.average), percent);
-        text(row, 4, s.grade);
-        if (sheet.lettered) text(row, 5, s.letter);
+        number(row, kAverage, classcsv::Sheet::Shown(s.average), percent);
+        text(row, kAverage + 1, s.grade);
+        if (sheet.lettered) text(row, kAverage + 2, s.letter);
         for (int a = 0; a < s.scores.size(); ++a) {
             if (s.excused.value(a)) text(row, kFirstAssignment + a, "EX");
             else number(row, kFirstAssignment + a, s.scores[a]);
@@ -88,7 +99,8 @@ bool writeBook(const classcsv::Sheet& sheet, const QString& file) {
     worksheet_set_column(ws, 2, lxw_col_t(kFirstAssignment - 1), 10, nullptr);
     if (!sheet.assignments.isEmpty())
         worksheet_set_column(ws, kFirstAssignment, lxw_col_t(kFirstAssignment + sheet.assignments.size() - 1), 12, nullptr);
-    worksheet_freeze_panes(ws, kFirstStudent, 2);
+    worksheet_freeze_panes(ws, 1, 2);
+    writeAssignments(book, sheet, heading, date);
 
     return workbook_close(book) == LXW_NO_ERROR;
 }

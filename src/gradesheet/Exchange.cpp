@@ -67,14 +67,16 @@ classcsv::Sheet GradeForm::shownSheet() const {
 
 void GradeForm::ExportCsvMenu_Click() {
     if (!classChosen()) return;
-    const auto choice = m_ctx.ui.SaveFile(kCsvFilter, "csv");
+    classcsv::Sheet sheet = shownSheet();
+    sheet.noteRows = m_ctx.state.CsvNoteRows;
+    const auto choice = m_ctx.ui.SaveFile(kCsvFilter, "csv", sheet.suggestedFileName("csv"));
     if (!choice) return;
     // As a spreadsheet in the teacher's locale opens it on a double-click: numbers in the locale's
     // writing, fields divided by its list separator, and a byte-order mark so that accents are read
     // as UTF-8.
     const QLocale locale;
     const QByteArray text =
-        "\xEF\xBB\xBF" + csv::Write(classcsv::GradeSheet(shownSheet(), locale), classcsv::ListSeparator(locale));
+        "\xEF\xBB\xBF" + csv::Write(classcsv::GradeSheet(sheet, locale), classcsv::ListSeparator(locale));
     const bool existed = QFileInfo::exists(choice->path);
     if (const auto failed = files::WriteWhole(choice->path, text))
         m_ctx.ui.MsgBox(failed->message(QString("The grade sheet could not be saved to %1.").arg(choice->path), existed));
@@ -82,10 +84,11 @@ void GradeForm::ExportCsvMenu_Click() {
 
 void GradeForm::ExportXlsxMenu_Click() {
     if (!classChosen()) return;
-    const auto choice = m_ctx.ui.SaveFile(kXlsxFilter, "xlsx");
+    const classcsv::Sheet sheet = shownSheet();
+    const auto choice = m_ctx.ui.SaveFile(kXlsxFilter, "xlsx", sheet.suggestedFileName("xlsx"));
     if (!choice) return;
     const bool existed = QFileInfo::exists(choice->path);
-    if (const auto failed = xlsx::WriteGradeSheet(shownSheet(), choice->path))
+    if (const auto failed = xlsx::WriteGradeSheet(sheet, choice->path))
         m_ctx.ui.MsgBox(failed->message(QString("The grade sheet could not be saved to %1.").arg(choice->path), existed));
 }
 

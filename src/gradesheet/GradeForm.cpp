@@ -221,6 +221,8 @@ void GradeForm::buildMenus() {
     FileMenu->addSeparator();
     ExportCsvMenu = FileMenu->addAction("&Export Grade Sheet to CSV...");
     ExportXlsxMenu = FileMenu->addAction("Export Grade Sheet to &Spreadsheet (.xlsx)...");
+    CsvNotesMenu = FileMenu->addAction("Dates and &Points Rows in CSV");
+    CsvNotesMenu->setCheckable(true);
     FileMenu->addSeparator();
     ClearHistoryMenu = FileMenu->addAction("Clear &History...");
     BackupsMenu = FileMenu->addAction("Bac&kups...");
@@ -349,6 +351,8 @@ void GradeForm::connectHandlers() {
     connectMenu(AddCusRepMenu, &GradeForm::AddCusRepMenu_Click);
     connectMenu(ExportCsvMenu, &GradeForm::ExportCsvMenu_Click);
     connectMenu(ExportXlsxMenu, &GradeForm::ExportXlsxMenu_Click);
+    connect(CsvNotesMenu, &QAction::toggled, this, [this](bool on) { m_ctx.state.CsvNoteRows = on; });
+    connect(FileMenu, &QMenu::aboutToShow, this, [this] { CsvNotesMenu->setChecked(m_ctx.state.CsvNoteRows); });
     connectMenu(ImportCsvMenu, &GradeForm::ImportCsvMenu_Click);
     connectMenu(ImportScoresMenu, &GradeForm::ImportScoresMenu_Click);
     connectMenu(MarkExcusedMenu, &GradeForm::MarkExcusedMenu_Click);

@@ -192,6 +192,7 @@ public:
 
     QAction* ExportCsvMenu;
     QAction* ExportXlsxMenu;
+    QAction* CsvNotesMenu;  // checked: the CSV export has its date and points rows
     QAction* ClearHistoryMenu;
     QAction* BackupsMenu;
     QAction* RestoreBackupMenu;

@@ -8,19 +8,6 @@
 
 namespace reports {
 
-namespace {
-
-// What no file name on the teacher's disks or a school's server may hold.
-QString fileNamePart(QString text) {
-    for (QChar& c : text)
-        if (c.unicode() < 32 || QStringLiteral("/\\:*?\"<>|").contains(c)) c = '-';
-    text = text.trimmed();
-    while (text.endsWith('.')) text.chop(1);  // a name ending in a dot is refused on some systems
-    return text;
-}
-
-}  // namespace
-
 QStringList FileNames(const QList<Named>& students, const QString& title) {
     QHash<QString, int> sameName;
     for (const Named& s : students) ++sameName[(s.last + "\n" + s.first).toCaseFolded()];
@@ -30,7 +17,7 @@ QStringList FileNames(const QList<Named>& students, const QString& title) {
         QString who = s.last + ", " + s.first;
         if (sameName.value((s.last + "\n" + s.first).toCaseFolded()) > 1)
             who += s.schoolId.trimmed().isEmpty() ? QString(" (%1)").arg(++seen[who]) : QString(" (%1)").arg(s.schoolId.trimmed());
-        names << fileNamePart(who + " - " + title).left(200) + ".pdf";
+        names << files::NamePart(who + " - " + title).left(200) + ".pdf";
     }
     return names;
 }

@@ -460,7 +460,7 @@ void StudentInfo::PrintPlotMenu_Click() {
 }
 
 void StudentInfo::SavePlotMenu_Click() {
-    const auto choice = m_ctx.ui.SaveFile("PNG Pictures|*.png", "png");
+    const auto choice = m_ctx.ui.SaveFile("PNG Pictures|*.png", "png", files::NamePart(plotTitle()) + ".png");
     if (!choice) return;
     QByteArray bytes;
     QBuffer buffer(&bytes);

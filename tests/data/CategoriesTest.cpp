@@ -126,7 +126,7 @@ TEST_F(CategoriesTest, TheGradeSheetExportGivesEachCategorysResult) {
     ASSERT_EQ(rows.size(), 2);
     EXPECT_EQ(rows[0].mid(rows[0].size() - 4), (QStringList{"Late", "Quizzes, short (%)", "Tests (%)", "Other (%)"}));
     EXPECT_EQ(rows[1].mid(rows[1].size() - 3), (QStringList{"80,00", "90,00", ""}));
-    EXPECT_EQ(rows[1][3], "86,00") << "40 % of 80 and 60 % of 90";
+    EXPECT_EQ(rows[1][5], "86,00") << "40 % of 80 and 60 % of 90";
     // The plot's running average: after Q1 80 %, after Q2 still 80 % (the 6 dropped), after T1 86 %.
     const auto running = averages::AfterEach(db, ann, cls, false, {q1, q2, t1});
     ASSERT_TRUE(running);

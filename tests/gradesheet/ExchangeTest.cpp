@@ -19,40 +19,74 @@ using namespace fixtures;
 
 namespace {
 
-// The grade sheet as a spreadsheet in the teacher's locale opens it: numbers in the locale's
-// writing, the locale's list separator, and a byte-order mark for the accents.
+// The grade sheet as a spreadsheet in the teacher's locale opens it and a school office's import
+// takes it: one heading row, a row per student with the class and term, numbers in the locale's
+// writing, the locale's list separator, and a byte-order mark for the accents. The dates and
+// maximum points come in two rows of their own only when the teacher asks for them in the menu.
 TEST_F(ExchangeTest, TheGradeSheetIsExportedAsItShowsInTheGridsOrder) {
     struct Case {
         QLocale locale;
+        bool noteRows;
         QString text;
     };
     const Case cases[] = {
-        {QLocale(QLocale::English, QLocale::UnitedStates),
-         "Last name,First name,ID,Average (%),Grade,\"Q1 (2026-09-01, out of 10)\",\"Q2, part 1 (2026-09-05, out of 20)\",Late\r\n"
-         "Lee,Ann,S1,81.67,B,9,15.5,\r\n"
-         "\"O'Hara, Jr.\",Zoë,,,,,,\r\n"
-         "Ray,Bob,S2,70.00,C,7,,\r\n"},
-        {QLocale(QLocale::English, QLocale::UnitedKingdom),
-         "Last name,First name,ID,Average (%),Grade,\"Q1 (2026-09-01, out of 10)\",\"Q2, part 1 (2026-09-05, out of 20)\",Late\r\n"
-         "Lee,Ann,S1,81.67,B,9,15.5,\r\n"
-         "\"O'Hara, Jr.\",Zoë,,,,,,\r\n"
-         "Ray,Bob,S2,70.00,C,7,,\r\n"},
-        {QLocale(QLocale::German, QLocale::Germany),
-         "Last name;First name;ID;Average (%);Grade;\"Q1 (2026-09-01, out of 10)\";\"Q2, part 1 (2026-09-05, out of 20)\";Late\r\n"
-         "Lee;Ann;S1;\"81,67\";B;9;\"15,5\";\r\n"
-         "\"O'Hara, Jr.\";Zoë;;;;;;\r\n"
-         "Ray;Bob;S2;\"70,00\";C;7;;\r\n"},
+        {QLocale(QLocale::English, QLocale::UnitedStates), false,
+         "Last name,First name,ID,Class,Term,Average (%),Grade,Q1,\"Q2, part 1\",Late\r\n"
+         "Lee,Ann,S1,Biology,Fall,81.67,B,9,15.5,\r\n"
+         "\"O'Hara, Jr.\",Zoë,,Biology,Fall,,,,,\r\n"
+         "Ray,Bob,S2,Biology,Fall,70.00,C,7,,\r\n"},
+        {QLocale(QLocale::English, QLocale::UnitedKingdom), false,
+         "Last name,First name,ID,Class,Term,Average (%),Grade,Q1,\"Q2, part 1\",Late\r\n"
+         "Lee,Ann,S1,Biology,Fall,81.67,B,9,15.5,\r\n"
+         "\"O'Hara, Jr.\",Zoë,,Biology,Fall,,,,,\r\n"
+         "Ray,Bob,S2,Biology,Fall,70.00,C,7,,\r\n"},
+        {QLocale(QLocale::German, QLocale::Germany), false,
+         "Last name;First name;ID;Class;Term;Average (%);Grade;Q1;\"Q2, part 1\";Late\r\n"
+         "Lee;Ann;S1;Biology;Fall;\"81,67\";B;9;\"15,5\";\r\n"
+         "\"O'Hara, Jr.\";Zoë;;Biology;Fall;;;;;\r\n"
+         "Ray;Bob;S2;Biology;Fall;\"70,00\";C;7;;\r\n"},
+        {QLocale(QLocale::English, QLocale::UnitedStates), true,
+         "Last name,First name,ID,Class,Term,Average (%),Grade,Q1,\"Q2, part 1\",Late\r\n"
+         "Date,,,,,,,2026-09-01,2026-09-05,\r\n"
+         "Points,,,,,,,10,20,\r\n"
+         "Lee,Ann,S1,Biology,Fall,81.67,B,9,15.5,\r\n"
+         "\"O'Hara, Jr.\",Zoë,,Biology,Fall,,,,,\r\n"
+         "Ray,Bob,S2,Biology,Fall,70.00,C,7,,\r\n"},
+        {QLocale(QLocale::German, QLocale::Germany), true,
+         "Last name;First name;ID;Class;Term;Average (%);Grade;Q1;\"Q2, part 1\";Late\r\n"
+         "Date;;;;;;;2026-09-01;2026-09-05;\r\n"
+         "Points;;;;;;;10;20;\r\n"
+         "Lee;Ann;S1;Biology;Fall;\"81,67\";B;9;\"15,5\";\r\n"
+         "\"O'Hara, Jr.\";Zoë;;Biology;Fall;;;;;\r\n"
+         "Ray;Bob;S2;Biology;Fall;\"70,00\";C;7;;\r\n"},
     };
     const QLocale before;
     auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
     openClass("school.TLR", bio);
+    bool noteRows = false;
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.locale.name().toStdString());
+        SCOPED_TRACE(c.locale.name().toStdString() + (c.noteRows ? " with the note rows" : ""));
         QLocale::setDefault(c.locale);
+        if (noteRows != c.noteRows) {
+            ASSERT_TRUE(user::chooseMenu(mdi->menuBar(), {"File", "Dates and Points Rows in CSV"}));
+            noteRows = c.noteRows;
+        }
+        ASSERT_TRUE(user::chooseMenu(mdi->menuBar(), {"File"}));
+        EXPECT_EQ(ctx->forms.find<GradeForm>()->CsvNotesMenu->isChecked(), c.noteRows);
+        user::keys("Escape");
         exportTo("biology.csv");
         EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(" | ").toStdString();
         EXPECT_EQ(fileBytes("biology.csv"), "\xEF\xBB\xBF" + c.text.toUtf8());
+        EXPECT_EQ(ui.saveSuggestions.value(ui.saveSuggestions.size() - 1), "Biology Fall grades.csv");
     }
+    // The choice is the teacher's from then on: kept with the settings.
+    EXPECT_TRUE(ctx->state.CsvNoteRows);
+    // Its own class-list import passes over the note rows.
+    QString error;
+    const auto list = classcsv::ReadList(fileBytes("biology.csv"), &error);
+    ASSERT_TRUE(list) << error.toStdString();
+    EXPECT_EQ(list->students.size(), 3);
+    EXPECT_EQ(list->passedOver, (QStringList{"row 2 (Date)", "row 3 (Points)"}));
 }
 
 // The round trip in each locale: the grade sheet exported as the teacher's spreadsheet reads it,
@@ -196,7 +230,8 @@ TEST_F(ExchangeTest, AListOfOneStudentSaysStudent) {
 }
 
 // The grade sheet as a spreadsheet file, read back by another program (openpyxl, Debian's
-// python3-openpyxl): every cell's value and type, the percent and date formats, the frozen headings.
+// python3-openpyxl): the CSV's columns on the first sheet, the assignments' dates and maximum points
+// on the second; every cell's value and type, the percent and date formats, the frozen headings.
 TEST_F(ExchangeTest, TheGradeSheetIsExportedAsATypedSpreadsheet) {
     // Debian's own Python, which Debian's openpyxl is installed for.
     const QString python = QStandardPaths::findExecutable("python3", {"/usr/bin"});
@@ -210,26 +245,30 @@ TEST_F(ExchangeTest, TheGradeSheetIsExportedAsATypedSpreadsheet) {
     QProcess read;
     read.start(python, {"-c",
                         "import sys, openpyxl\n"
-                        "ws = openpyxl.load_workbook(sys.argv[1]).active\n"
-                        "print(ws.title, ws.freeze_panes, sep='|')\n"
-                        "for row in ws.iter_rows():\n"
-                        "    print('|'.join('' if c.value is None else '%s:%s:%s' % (type(c.value).__name__, c.value, c.number_format) for c in row))\n",
+                        "for ws in openpyxl.load_workbook(sys.argv[1]).worksheets:\n"
+                        "    print(ws.title, ws.freeze_panes, sep='|')\n"
+                        "    for row in ws.iter_rows():\n"
+                        "        print('|'.join('' if c.value is None else '%s:%s:%s' % (type(c.value).__name__, c.value, c.number_format) for c in row))\n",
                         path("biology.xlsx")});
     ASSERT_TRUE(read.waitForFinished(30000));
     ASSERT_EQ(read.exitCode(), 0) << read.readAllStandardError().toStdString();
     const QStringList lines = QString::fromUtf8(read.readAllStandardOutput()).trimmed().split('\n');
     const QStringList expected{
-        "Biology|C4",
-        "str:Last name:General|str:First name:General|str:ID:General|str:Average:General|str:Grade:General|str:Q1:General|"
-        "str:Q2, part 1:General|str:Late:General",
-        "||||str:Date:General|datetime:2026-09-01 00:00:00:yyyy-mm-dd|datetime:2026-09-05 00:00:00:yyyy-mm-dd|",
-        "||||str:Out of:General|int:10:General|int:20:General|",
-        "str:Lee:General|str:Ann:General|str:S1:General|float:0.8167:0.00%|str:B:General|int:9:General|"
-        "float:15.5:General|",
-        "str:O'Hara, Jr.:General|str:Zoë:General||||||",
-        "str:Ray:General|str:Bob:General|str:S2:General|float:0.7:0.00%|str:C:General|int:7:General||",
+        "Biology|C2",
+        "str:Last name:General|str:First name:General|str:ID:General|str:Class:General|str:Term:General|"
+        "str:Average (%):General|str:Grade:General|str:Q1:General|str:Q2, part 1:General|str:Late:General",
+        "str:Lee:General|str:Ann:General|str:S1:General|str:Biology:General|str:Fall:General|float:0.8167:0.00%|"
+        "str:B:General|int:9:General|float:15.5:General|",
+        "str:O'Hara, Jr.:General|str:Zoë:General||str:Biology:General|str:Fall:General|||||",
+        "str:Ray:General|str:Bob:General|str:S2:General|str:Biology:General|str:Fall:General|float:0.7:0.00%|"
+        "str:C:General|int:7:General||",
+        "Assignments|A2",
+        "str:Assignment:General|str:Date:General|str:Maximum points:General",
+        "str:Q1:General|datetime:2026-09-01 00:00:00:yyyy-mm-dd|int:10:General",
+        "str:Q2, part 1:General|datetime:2026-09-05 00:00:00:yyyy-mm-dd|int:20:General",
     };
     EXPECT_EQ(lines, expected);
+    EXPECT_EQ(ui.saveSuggestions, QStringList{"Biology Fall grades.xlsx"});
 }
 
 // An excused score is written "EX" in both exports, whether it has points or not; the others stay numbers.
@@ -256,11 +295,55 @@ TEST_F(ExchangeTest, AnExcusedScoreIsExportedAsEX) {
     read.start(python, {"-c",
                         "import sys, openpyxl\n"
                         "ws = openpyxl.load_workbook(sys.argv[1]).active\n"
-                        "print(repr(ws['F4'].value), repr(ws['G4'].value), repr(ws['G6'].value), repr(ws['H6'].value),\n"
-                        "      ws['G6'].comment.text if ws['G6'].comment else None, ws['G4'].comment)\n",
+                        "print(repr(ws['H2'].value), repr(ws['I2'].value), repr(ws['I4'].value), repr(ws['J4'].value),\n"
+                        "      ws['I4'].comment.text if ws['I4'].comment else None, ws['I2'].comment)\n",
                         path("biology.xlsx")});
     ASSERT_TRUE(read.waitForFinished(30000));
     EXPECT_EQ(QString::fromUtf8(read.readAllStandardOutput()).trimmed(), "9 'EX' 'EX' 'Q2, part 1' late None");
+    EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(" | ").toStdString();
+}
+
+// What an office's import stumbles on: two columns of one name, a file name no disk takes, an
+// average the two files would round apart. Assignments of one description are told apart by their
+// dates (and a number where the dates agree too), the suggested name loses what a file name cannot
+// hold, and an average of exactly 76.5 % is 76.50 in the CSV and 0.765 in the .xlsx.
+TEST_F(ExchangeTest, BothExportsNameEachColumnOnceAndRoundAlike) {
+    {
+        engine::Database db = engine::Workspace::Default().OpenDatabase(path("school.TLR"));
+        db.Execute(QString("UPDATE Classes SET ClassName = 'Chem/Lab: A?', Term = '' WHERE ClassID = %1").arg(chem));
+        const int lab = addAssignment(db, chem, "Lab", 200, QDate(2026, 9, 1));
+        addAssignment(db, chem, "Lab", 10, QDate(2026, 9, 8));
+        addAssignment(db, chem, "lab", 10, QDate(2026, 9, 8));
+        enrol(db, chem, ann, 0.765, "C+");
+        addScore(db, ann, lab, 153);
+        db.Close();
+    }
+    openClass("school.TLR", chem);
+    exportTo("chem.csv");
+    const QStringList rows = QString::fromUtf8(fileBytes("chem.csv")).split("\r\n");
+    ASSERT_GE(rows.size(), 2);
+    EXPECT_EQ(rows[0], "Last name,First name,ID,Class,Term,Average (%),Grade,Lab (2026-09-01),Lab (2026-09-08),"
+                       "lab (2026-09-08) (2),Late");
+    EXPECT_EQ(rows[1], "Lee,Ann,S1,Chem/Lab: A?,,76.50,C+,153,,,");
+
+    ui.answerSaveFile(path("chem.xlsx"));
+    ASSERT_TRUE(user::chooseMenu(mdi->menuBar(), {"File", "Export Grade Sheet to Spreadsheet (.xlsx)..."}));
+    user::waitUntilIdle();
+    EXPECT_EQ(ui.saveSuggestions, (QStringList{"Chem-Lab- A- grades.csv", "Chem-Lab- A- grades.xlsx"}));
+    QProcess read;
+    read.start(QStandardPaths::findExecutable("python3", {"/usr/bin"}),
+               {"-c",
+                "import sys, openpyxl\n"
+                "book = openpyxl.load_workbook(sys.argv[1])\n"
+                "ws = book.worksheets[0]\n"
+                "print(ws.title, repr(ws['F2'].value), ws['H1'].value, ws['I1'].value, ws['J1'].value, sep='|')\n"
+                "print('|'.join(c.value for c in book['Assignments']['A'][1:]))\n",
+                path("chem.xlsx")});
+    ASSERT_TRUE(read.waitForFinished(30000));
+    ASSERT_EQ(read.exitCode(), 0) << read.readAllStandardError().toStdString();
+    EXPECT_EQ(QString::fromUtf8(read.readAllStandardOutput()).trimmed(),
+              "Chem-Lab- A-|0.765|Lab (2026-09-01)|Lab (2026-09-08)|lab (2026-09-08) (2)\n"
+              "Lab (2026-09-01)|Lab (2026-09-08)|lab (2026-09-08) (2)");
     EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(" | ").toStdString();
 }
 

@@ -57,8 +57,8 @@ TEST_F(OneRoundingTest, TheSheetTheReportAndTheExportAgree) {
                 EXPECT_EQ(printed.value(name), QStringList({name, percent, letter, grade}).join('|'));
                 const QStringList& row = exported.value(r);
                 EXPECT_EQ(row.value(0) + ", " + row.value(1), name);
-                EXPECT_EQ(row.value(3) + "%", percent);
-                EXPECT_EQ(row.value(5), letter);
+                EXPECT_EQ(row.value(5) + "%", percent);
+                EXPECT_EQ(row.value(7), letter);
                 ++compared;
             }
         }

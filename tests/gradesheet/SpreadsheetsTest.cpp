@@ -108,8 +108,8 @@ TEST_F(SpreadsheetsTest, CalcReadsTheCsvAsTextAndNumbersInEachLocale) {
 
         // The headings: each its own cell, the one of an assignment named like a formula too.
         const QJsonArray heading = rows[0].toArray();
-        const QStringList headings{"Last name", "First name", "ID", "Average (%)", "Grade", "Q1 (2026-09-01, out of 10)",
-                                   "Q2, part 1 (2026-09-05, out of 20)", "=2*3 (2026-09-09, out of 10)", "Late"};
+        const QStringList headings{"Last name", "First name", "ID",  "Class", "Term", "Average (%)",
+                                   "Grade",     "Q1",         "Q2, part 1", "=2*3",  "Late"};
         QStringList read;
         for (const QJsonValue& c : heading) read << (c.isNull() ? QString() : shownText(c));
         EXPECT_EQ(read, headings);
@@ -130,13 +130,14 @@ TEST_F(SpreadsheetsTest, CalcReadsTheCsvAsTextAndNumbersInEachLocale) {
             ASSERT_FALSE(row.isEmpty()) << "no row for " << h.last.toStdString();
             EXPECT_EQ(shownText(row[1]), QString(h.first).replace('\r', '\n'));
             EXPECT_EQ(shownText(row[2]), h.id);
-            EXPECT_EQ(row[3], QJsonArray({"n", 50}));
-            EXPECT_EQ(shownText(row[4]), h.grade);
+            EXPECT_EQ(shownText(row[3]), "Biology");
+            EXPECT_EQ(row[5], QJsonArray({"n", 50}));
+            EXPECT_EQ(shownText(row[6]), h.grade);
         }
         const QJsonArray lee = byLast.value("Lee");
-        EXPECT_EQ(lee[3], QJsonArray({"n", 81.67}));
-        EXPECT_EQ(lee[6], QJsonArray({"n", 15.5}));
-        EXPECT_EQ(lee[7], QJsonArray({"n", -5}));
+        EXPECT_EQ(lee[5], QJsonArray({"n", 81.67}));
+        EXPECT_EQ(lee[8], QJsonArray({"n", 15.5}));
+        EXPECT_EQ(lee[9], QJsonArray({"n", -5}));
     }
 }
 
@@ -167,9 +168,9 @@ TEST_F(SpreadsheetsTest, TheProgramsOwnImportAndOpenpyxlReadTheNamesAsTyped) {
     user::waitUntilIdle();
     const QJsonArray rows = cellsOf(path("biology.xlsx"));
     QStringList names;
-    for (int r = 3; r < rows.size(); ++r) {
+    for (int r = 1; r < rows.size(); ++r) {
         const QJsonArray row = rows[r].toArray();
-        for (int c : {0, 1, 2, 4}) {
+        for (int c : {0, 1, 2, 6}) {
             if (row[c].isNull()) continue;
             EXPECT_EQ(row[c].toArray().at(0).toString(), "s") << "row " << r + 1 << ", column " << c + 1;
             // A carriage return is written as Office Open XML escapes it, which openpyxl leaves as it is.

@@ -66,7 +66,8 @@ std::optional<Ui::FileChoice> ScriptedUi::OpenFile(const QString&, const QString
     return FileChoice{*a, QFileInfo(*a).fileName()};
 }
 
-std::optional<Ui::FileChoice> ScriptedUi::SaveFile(const QString&, const QString&) {
+std::optional<Ui::FileChoice> ScriptedUi::SaveFile(const QString&, const QString&, const QString& suggestedName) {
+    saveSuggestions << suggestedName;
     if (m_saves.empty()) {
         ADD_FAILURE() << "unexpected save dialog";
         return std::nullopt;

@@ -18,6 +18,7 @@ public:
     QStringList messages;
     QStringList inputPrompts;
     QStringList inputDefaults;  // the text each input box offered
+    QStringList saveSuggestions;  // the file name each save dialog offered
     QList<int> helpTopics;  // context numbers; -1 for the keyword index
     QStringList helpFiles;
     int fileDialogs = 0;
@@ -54,7 +55,8 @@ public:
     std::optional<QString> PasswordBox(const QString& prompt, const QString& title) override;
     std::optional<FileChoice> OpenFile(const QString& filter, const QString& defaultExt,
                                        const QString& initialDir = {}) override;
-    std::optional<FileChoice> SaveFile(const QString& filter, const QString& defaultExt) override;
+    std::optional<FileChoice> SaveFile(const QString& filter, const QString& defaultExt,
+                                       const QString& suggestedName = {}) override;
     std::optional<QString> ChooseFolder(const QString& initialDir) override;
     bool PrinterSetup() override;
     void Preview(const Printable& report, const QList<PreviewCommand>& commands) override;

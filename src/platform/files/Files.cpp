@@ -152,4 +152,12 @@ bool MakeOwnFolder(const QString& path, Existing existing) {
 
 void MakePrivate(const QString& path) { ::chmod(native(path).constData(), S_IRUSR | S_IWUSR); }
 
+QString NamePart(QString text) {
+    for (QChar& c : text)
+        if (c.unicode() < 32 || QStringLiteral("/\\:*?\"<>|").contains(c)) c = '-';
+    text = text.trimmed();
+    while (text.endsWith('.')) text.chop(1);  // a name ending in a dot is refused on some systems
+    return text;
+}
+
 }  // namespace files

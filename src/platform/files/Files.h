@@ -39,6 +39,10 @@ std::optional<Failure> WriteThrough(const QString& path, const std::function<boo
 enum class Existing { MakePrivate, Leave };
 bool MakeOwnFolder(const QString& path, Existing existing = Existing::MakePrivate);
 
+// Text made fit to be part of a file name on the teacher's disks or a school's server: characters
+// no file name may hold replaced by "-", no trailing dot or space.
+QString NamePart(QString text);
+
 // Makes an existing file the teacher's alone (a lock or settings file made by a library).
 void MakePrivate(const QString& path);
 

@@ -126,7 +126,9 @@ void PreviewWindow::printReport() {
 }
 
 void PreviewWindow::exportPdf() {
-    const auto choice = m_ui.SaveFile("PDF Files|*.pdf", "pdf");
+    // The report's title as the file's name.
+    const QString name = files::NamePart(m_pages.title()).left(200);
+    const auto choice = m_ui.SaveFile("PDF Files|*.pdf", "pdf", name.isEmpty() ? QString() : name + ".pdf");
     if (!choice) return;
     const bool existed = QFileInfo::exists(choice->path);
     if (const auto failed = printing::WritePdf(m_pages, choice->path))

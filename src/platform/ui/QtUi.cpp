@@ -131,11 +131,12 @@ QStringList nameFilters(const QString& filter) {
 
 }  // namespace
 
-std::optional<Ui::FileChoice> QtUi::SaveFile(const QString& filter, const QString& defaultExt) {
+std::optional<Ui::FileChoice> QtUi::SaveFile(const QString& filter, const QString& defaultExt, const QString& suggestedName) {
     QFileDialog dialog(activeWindow(), kTitle);
     dialog.setNameFilters(nameFilters(filter));
     dialog.setDefaultSuffix(defaultExt);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
+    if (!suggestedName.isEmpty()) dialog.selectFile(suggestedName);
     const PointerLifted normal(m_busy);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     const QString path = dialog.selectedFiles().first();

@@ -16,7 +16,8 @@ public:
     std::optional<QString> PasswordBox(const QString& prompt, const QString& title) override;
     std::optional<FileChoice> OpenFile(const QString& filter, const QString& defaultExt,
                                        const QString& initialDir = {}) override;
-    std::optional<FileChoice> SaveFile(const QString& filter, const QString& defaultExt) override;
+    std::optional<FileChoice> SaveFile(const QString& filter, const QString& defaultExt,
+                                       const QString& suggestedName = {}) override;
     std::optional<QString> ChooseFolder(const QString& initialDir) override;
     bool PrinterSetup() override;
     void Preview(const Printable& report, const QList<PreviewCommand>& commands) override;

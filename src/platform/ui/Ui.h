@@ -38,8 +38,10 @@ public:
     // filter in the "Description|*.EXT" form; nullopt when cancelled.
     virtual std::optional<FileChoice> OpenFile(const QString& filter, const QString& defaultExt,
                                                const QString& initialDir = {}) = 0;
-    // A file to write; nullopt when cancelled.
-    virtual std::optional<FileChoice> SaveFile(const QString& filter, const QString& defaultExt) = 0;
+    // A file to write, the dialog offering suggestedName (a name without a folder) when one is
+    // given; nullopt when cancelled.
+    virtual std::optional<FileChoice> SaveFile(const QString& filter, const QString& defaultExt,
+                                               const QString& suggestedName = {}) = 0;
     // An existing folder, starting in `initialDir`; nullopt when cancelled.
     virtual std::optional<QString> ChooseFolder(const QString& initialDir) = 0;
     // false when cancelled.
