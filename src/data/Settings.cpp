@@ -57,7 +57,9 @@ void SaveSettings(const ProgramState& st) {
         profile::WritePrivateProfileString(kSection, QString("File%1").arg(i + 1), st.RecentFiles[i], path);
     profile::WritePrivateProfileString(kSection, "CW", QString::number(st.ColumnWidth), path);
     profile::WritePrivateProfileString(kSection, "CID", QString::number(st.CurrentClassID), path);
-    profile::WritePrivateProfileString(kSection, kCsvNotes, st.CsvNoteRows ? "1" : "0", path);
+    // Written once the teacher has chosen the rows, so that an untouched file keeps its shape.
+    if (st.CsvNoteRows || !profile::GetPrivateProfileString(kSection, kCsvNotes, "", 10, path).isEmpty())
+        profile::WritePrivateProfileString(kSection, kCsvNotes, st.CsvNoteRows ? "1" : "0", path);
     if (st.WindowRect.isValid()) {
         const QRect& r = st.WindowRect;
         profile::WritePrivateProfileString(kSection, kWindow, QString("%1,%2,%3,%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()),

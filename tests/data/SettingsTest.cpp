@@ -21,6 +21,21 @@ TEST_F(SettingsTest, WithoutAFileTheStartValuesStayAndExitCreatesIt) {
     EXPECT_EQ(fileBytes("WINKVT.INI"), "[TR]\nFile1=\nFile2=\nFile3=\nFile4=\nCW=0\nCID=0\n");
 }
 
+// The CSV export's date and points rows: off until chosen, then kept either way.
+TEST_F(SettingsTest, TheCsvNoteRowsAreKeptOnceChosen) {
+    st.CsvNoteRows = true;
+    settings::SaveSettings(st);
+    ProgramState next;
+    settings::LoadSettings(next);
+    EXPECT_TRUE(next.CsvNoteRows);
+    next.CsvNoteRows = false;
+    settings::SaveSettings(next);
+    EXPECT_TRUE(fileBytes("WINKVT.INI").contains("CsvNotes=0\n"));
+    ProgramState last;
+    settings::LoadSettings(last);
+    EXPECT_FALSE(last.CsvNoteRows);
+}
+
 TEST_F(SettingsTest, ValuesAreReadWithDefaultsAndLimits) {
     struct Case {
         QByteArray ini;
