@@ -1,4 +1,6 @@
 #include "Windows.h"
+#include "data/Settings.h"
+#include "platform/i18n/Languages.h"
 #include "platform/ui/QtUi.h"
 #include "shell/Context.h"
 #include "shell/MDITallyroll.h"
@@ -44,6 +46,8 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationVersion(TALLYROLL_VERSION);
     QApplication::setWindowIcon(QIcon(":/tallyroll/icon.png"));
     QApplication::setQuitOnLastWindowClosed(false);
+    // The language chosen (or the desktop's), before any window is made.
+    languages::Install(languages::SpokenFor(settings::LanguageChoice()));
 
     QtUi ui;
     Context ctx(ui);

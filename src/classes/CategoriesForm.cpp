@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -26,13 +27,35 @@ using categories::Sum;
 
 namespace {
 
-const QStringList kRules{"None", "Drop lowest", "Keep highest"};
-const QStringList kSums{"By points", "Each assignment equal"};
+// The rules and the ways of adding up, in the order of their values; translated where shown.
+const char* const kRules[] = {
+    //: Category rule: every score of the category counts
+    QT_TRANSLATE_NOOP("CategoriesForm", "None"),
+    //: Category rule: leave the lowest scores out of the category's result
+    QT_TRANSLATE_NOOP("CategoriesForm", "Drop lowest"),
+    //: Category rule: only the highest scores count in the category's result
+    QT_TRANSLATE_NOOP("CategoriesForm", "Keep highest"),
+};
+const char* const kSums[] = {
+    //: How a category adds up: the points of its scores are added, then divided by the maximum points
+    QT_TRANSLATE_NOOP("CategoriesForm", "By points"),
+    //: How a category adds up: the average of its scores' percentages
+    QT_TRANSLATE_NOOP("CategoriesForm", "Each assignment equal"),
+};
+
+template <std::size_t N>
+QStringList translated(const char* const (&texts)[N]) {
+    QStringList out;
+    for (const char* text : texts) out << QCoreApplication::translate("CategoriesForm", text);
+    return out;
+}
 
 QString ruleText(const categories::Category& c) {
-    if (c.rule == Rule::DropLowest) return QString("Drop lowest %1").arg(c.count);
-    if (c.rule == Rule::KeepHighest) return QString("Keep highest %1").arg(c.count);
-    return "None";
+    //: %1 is how many scores are left out
+    if (c.rule == Rule::DropLowest) return QCoreApplication::translate("CategoriesForm", "Drop lowest %1").arg(c.count);
+    //: %1 is how many scores count
+    if (c.rule == Rule::KeepHighest) return QCoreApplication::translate("CategoriesForm", "Keep highest %1").arg(c.count);
+    return QCoreApplication::translate("CategoriesForm", kRules[0]);
 }
 
 QString number(double value) { return runtime::FormatSingle(value); }
@@ -40,61 +63,77 @@ QString number(double value) { return runtime::FormatSingle(value); }
 }  // namespace
 
 CategoriesForm::CategoriesForm(Context& ctx) : Form(ctx, nullptr, Qt::Dialog) {
-    setWindowTitle("Categories");
+    setWindowTitle(tr("Categories"));
     Caption = new QLabel;
     Caption->setObjectName("Caption");
     Caption->setWordWrap(true);
-    Table = RowList({"Category", "Weight", "Share", "Rule", "Adds up"}, "Categories");
+    Table = RowList({tr("Category"),
+                     //: Column heading: the category's weight in the class's average
+                     tr("Weight"),
+                     //: Column heading: the category's weight as a percentage of all the weights
+                     tr("Share"),
+                     //: Column heading: the category's rule (none, drop lowest, keep highest)
+                     tr("Rule"),
+                     //: Column heading: how the category adds up its assignments (by points, each equal)
+                     tr("Adds up")},
+                    tr("Categories"));
     Table->horizontalHeader()->setSectionResizeMode(4, QHeaderView::Stretch);
     SharesNote = new QLabel;
     SharesNote->setObjectName("SharesNote");
     SharesNote->setWordWrap(true);
 
-    NameLabel = new QLabel("&Name:");
+    NameLabel = new QLabel(tr("&Name:"));
     NameBox = new QLineEdit;
     NameBox->setObjectName("NameBox");
     NameBox->setMaxLength(categories::kNameSize);
-    WeightLabel = new QLabel("&Weight:");
+    //: The category's weight in the class's average
+    WeightLabel = new QLabel(tr("&Weight:"));
     WeightBox = new QLineEdit;
     WeightBox->setObjectName("WeightBox");
-    RuleLabel = new QLabel("&Rule:");
+    RuleLabel = new QLabel(tr("&Rule:"));
     RuleList = new QComboBox;
     RuleList->setObjectName("RuleList");
-    RuleList->addItems(kRules);
+    RuleList->addItems(translated(kRules));
     CountBox = new QSpinBox;
     CountBox->setObjectName("CountBox");
     CountBox->setRange(1, 99);
-    CountBox->setAccessibleName("How many scores");
-    SumLabel = new QLabel("Adds &up:");
+    //: The box for how many scores the rule drops or keeps
+    CountBox->setAccessibleName(tr("How many scores"));
+    //: How the category adds up its assignments
+    SumLabel = new QLabel(tr("Adds &up:"));
     SumList = new QComboBox;
     SumList->setObjectName("SumList");
-    SumList->addItems(kSums);
+    SumList->addItems(translated(kSums));
     for (auto [label, box] : {std::pair<QLabel*, QWidget*>{NameLabel, NameBox}, {WeightLabel, WeightBox},
                               {RuleLabel, RuleList}, {SumLabel, SumList}})
         label->setBuddy(box);
 
-    AddCommand = new QPushButton("&Add");
+    AddCommand = new QPushButton(tr("&Add"));
     AddCommand->setObjectName("AddCommand");
-    ChangeCommand = new QPushButton("&Change");
+    ChangeCommand = new QPushButton(tr("&Change"));
     ChangeCommand->setObjectName("ChangeCommand");
-    DeleteCommand = new QPushButton("&Delete");
+    DeleteCommand = new QPushButton(tr("&Delete"));
     DeleteCommand->setObjectName("DeleteCommand");
-    UpCommand = new QPushButton("Move U&p");
+    UpCommand = new QPushButton(tr("Move U&p"));
     UpCommand->setObjectName("UpCommand");
-    DownCommand = new QPushButton("Move Do&wn");
+    DownCommand = new QPushButton(tr("Move Do&wn"));
     DownCommand->setObjectName("DownCommand");
-    CloseCommand = new QPushButton("Close");
+    CloseCommand = new QPushButton(tr("Close"));
     CloseCommand->setObjectName("CloseCommand");
 
-    AssignmentTable = RowList({"Assignment", "Date", "Category", "Never drop"}, "Assignments");
+    AssignmentTable = RowList({tr("Assignment"), tr("Date"), tr("Category"),
+                               //: Column heading: the assignment's score is never left out by a category's rule
+                               tr("Never drop")},
+                              tr("Assignments"));
     AssignmentTable->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-    PutLabel = new QLabel("Put the assignment &in:");
+    PutLabel = new QLabel(tr("Put the assignment &in:"));
     PutList = new QComboBox;
     PutList->setObjectName("PutList");
     PutLabel->setBuddy(PutList);
-    NeverDropBox = new QCheckBox("Ne&ver drop");
+    //: The assignment's score is never left out by its category's rule
+    NeverDropBox = new QCheckBox(tr("Ne&ver drop"));
     NeverDropBox->setObjectName("NeverDropBox");
-    PutCommand = new QPushButton("&Store");
+    PutCommand = new QPushButton(tr("&Store"));
     PutCommand->setObjectName("PutCommand");
 
     auto* boxes = new QGridLayout;
@@ -140,9 +179,11 @@ void CategoriesForm::showClass() {
     const auto& st = m_ctx.state;
     const QList<QVariantList> name = st.CurrentDB.Select("SELECT ClassName, Term FROM Classes WHERE ClassID = ?", {st.CurrentClassID});
     const QString cls = name.isEmpty() ? QString() : name[0].value(0).toString();
-    Caption->setText(QString("How %1 adds up: each category's result counts by its weight. Put each assignment in a "
-                             "category below (or in the grade sheet's assignment panel); those in none count in Other.")
-                         .arg(cls.isEmpty() ? "the class" : cls));
+    const QString how = cls.isEmpty() ? tr("How the class adds up: each category's result counts by its weight.")
+                                      : tr("How %1 adds up: each category's result counts by its weight.").arg(cls);
+    //: Other = the assignments in no category, which count together as one more category
+    Caption->setText(how + ' ' + tr("Put each assignment in a category below (or in the grade sheet's assignment panel); "
+                                    "those in none count in Other."));
     fill(0);
     Table->setFocus();
 }
@@ -163,36 +204,38 @@ void CategoriesForm::fill(std::int32_t choose) {
     for (int r = 0; r < m_categories.size(); ++r) {
         const categories::Stored& c = m_categories[r];
         const QStringList cells{c.name, number(c.rules.weight), share(c.rules.weight), ruleText(c.rules),
-                                kSums[c.rules.sum == Sum::EachEqual ? 1 : 0]};
+                                tr(kSums[c.rules.sum == Sum::EachEqual ? 1 : 0])};
         for (int col = 0; col < cells.size(); ++col) Table->setItem(r, col, new QTableWidgetItem(cells[col]));
         if (c.rules.id == choose) chosen = r;
     }
     const int last = int(m_categories.size());
-    const QStringList otherCells{"Other (no category)", number(other), share(other), "None", kSums[0]};
+    //: The row of the assignments in no category, which count together as one more category
+    const QStringList otherCells{tr("Other (no category)"), number(other), share(other), tr(kRules[0]), tr(kSums[0])};
     for (int col = 0; col < otherCells.size(); ++col) Table->setItem(last, col, new QTableWidgetItem(otherCells[col]));
     if (choose < 0) chosen = last;
     Table->resizeColumnsToContents();
 
     if (m_categories.isEmpty())
-        SharesNote->setText("The class has no categories: its average is worked out as always. Add one to grade by "
-                            "categories.");
+        SharesNote->setText(tr("The class has no categories: its average is worked out as always. Add one to grade by "
+                               "categories."));
     else if (!(other > 0) && !st.CurrentDB
                                    .Select("SELECT 1 FROM Assignments LEFT JOIN AssignmentCategories USING (AssignmentID) "
                                            "LEFT JOIN Categories USING (CategoryID) WHERE Assignments.ClassID = ? AND "
                                            "Categories.CategoryID IS NULL LIMIT 1",
                                            {st.CurrentClassID})
                                    .isEmpty())
-        SharesNote->setText("Other weighs 0: the assignments in no category do not count. Put them in a category below, "
-                            "or give Other a weight.");
+        //: Other = the assignments in no category, which count together as one more category
+        SharesNote->setText(tr("Other weighs 0: the assignments in no category do not count. Put them in a category below, "
+                               "or give Other a weight."));
     else if (std::abs(total - 100) < 1e-9)
-        SharesNote->setText("The weights add up to 100.");
+        SharesNote->setText(tr("The weights add up to 100."));
     else
-        SharesNote->setText(QString("The weights add up to %1, not 100: each counts as its share of %1 (shown beside it).")
+        SharesNote->setText(tr("The weights add up to %1, not 100: each counts as its share of %1 (shown beside it).")
                                 .arg(number(total)));
     Table->setCurrentCell(chosen, 0);
     rowChosen();
     PutList->clear();
-    PutList->addItem("Other (no category)", 0);
+    PutList->addItem(tr("Other (no category)"), 0);
     for (const categories::Stored& c : std::as_const(m_categories)) PutList->addItem(c.name, c.rules.id);
     fillAssignments(std::max(0, AssignmentTable->currentRow()));
 }
@@ -211,7 +254,8 @@ void CategoriesForm::fillAssignments(int row) {
         m_assignments << rows[r][0].toInt();
         const QVariant date = runtime::DateFromStorage(rows[r][2].toString());
         const QStringList cells{rows[r][1].toString(), date.isNull() ? QString() : runtime::FormatShortDate(date.toDate()),
-                                names.value(rows[r][3].toInt(), "Other"), rows[r][4].toInt() ? "Never drop" : ""};
+                                //: The category of an assignment in none: the assignments in no category count together
+                                names.value(rows[r][3].toInt(), tr("Other")), rows[r][4].toInt() ? tr("Never drop") : QString()};
         for (int col = 0; col < cells.size(); ++col) AssignmentTable->setItem(r, col, new QTableWidgetItem(cells[col]));
     }
     AssignmentTable->resizeColumnsToContents();
@@ -236,7 +280,9 @@ void CategoriesForm::PutCommand_Click() {
     const std::int32_t category = PutList->currentData().toInt();
     const bool neverDrop = NeverDropBox->isChecked();
     const QString name = AssignmentTable->item(row, 0)->text();
-    if (store("Change Category of " + name, [&] { categories::Assign(m_ctx.state.CurrentDB, m_assignments[row], category, neverDrop); })) {
+    //: Undo step: %1 is the assignment put in another category
+    const QString step = tr("Change Category of %1").arg(name);
+    if (store(step, [&] { categories::Assign(m_ctx.state.CurrentDB, m_assignments[row], category, neverDrop); })) {
         const std::int32_t chosen = Table->currentRow() < m_categories.size() ? m_categories.value(Table->currentRow()).rules.id : -1;
         fill(chosen);
         AssignmentTable->setCurrentCell(row, 0);
@@ -282,7 +328,8 @@ std::optional<categories::Stored> CategoriesForm::fromBoxes() {
     const QString problem = categories::Problem(c.name, c.rules.weight, c.rules.rule, c.rules.count);
     if (!problem.isEmpty()) {
         m_ctx.ui.MsgBox(problem);
-        (problem.contains("weight") ? WeightBox : NameBox)->setFocus();
+        // A name that is right leaves the weight as what is wrong (the count box cannot go below 1).
+        (categories::Problem(c.name, 0, Rule::None, 0).isEmpty() ? WeightBox : NameBox)->setFocus();
         return std::nullopt;
     }
     return c;
@@ -294,7 +341,7 @@ bool CategoriesForm::store(const QString& what, const std::function<void()>& cha
         const history::StepGuard step(st.History, what);
         engine::InTransaction(st.CurrentDB, change);
     } catch (const engine::DbError& e) {
-        m_ctx.ui.MsgBox(QString("The categories were not changed: %1").arg(e.description()));
+        m_ctx.ui.MsgBox(tr("The categories were not changed: %1").arg(e.description()));
         fill(0);
         return false;
     }
@@ -306,7 +353,9 @@ void CategoriesForm::AddCommand_Click() {
     auto c = fromBoxes();
     if (!c) return;
     std::int32_t added = 0;
-    if (store("Add Category " + c->name, [&] { added = categories::Add(m_ctx.state.CurrentDB, m_ctx.state.CurrentClassID, *c); }))
+    //: Undo step: %1 is the category's name
+    if (store(tr("Add Category %1").arg(c->name),
+              [&] { added = categories::Add(m_ctx.state.CurrentDB, m_ctx.state.CurrentClassID, *c); }))
         fill(added);
 }
 
@@ -319,7 +368,8 @@ void CategoriesForm::ChangeCommand_Click() {
             WeightBox->setFocus();
             return;
         }
-        if (store("Change Category Other", [&] { categories::SetOtherWeight(m_ctx.state.CurrentDB, m_ctx.state.CurrentClassID, *weight); }))
+        if (store(tr("Change Category %1").arg(tr("Other")),
+                  [&] { categories::SetOtherWeight(m_ctx.state.CurrentDB, m_ctx.state.CurrentClassID, *weight); }))
             fill(-1);
         return;
     }
@@ -327,7 +377,8 @@ void CategoriesForm::ChangeCommand_Click() {
     auto c = fromBoxes();
     if (!c) return;
     c->rules.id = m_categories[row].rules.id;
-    if (store("Change Category " + c->name, [&] { categories::Change(m_ctx.state.CurrentDB, *c); })) fill(c->rules.id);
+    //: Undo step: %1 is the category's name
+    if (store(tr("Change Category %1").arg(c->name), [&] { categories::Change(m_ctx.state.CurrentDB, *c); })) fill(c->rules.id);
 }
 
 void CategoriesForm::DeleteCommand_Click() {
@@ -337,11 +388,14 @@ void CategoriesForm::DeleteCommand_Click() {
     auto& st = m_ctx.state;
     const int assignments =
         st.CurrentDB.Select("SELECT count(*) FROM AssignmentCategories WHERE CategoryID = ?", {c.rules.id})[0][0].toInt();
-    const QString question = QString("Delete the category %1? %2 in it will count in Other.")
-                                 .arg(c.name, runtime::Counted(assignments, "The assignment", "The assignments"));
+    //: %1 is the category's name, %n how many assignments it has; Other = the assignments in no category
+    const QString question = tr("Delete the category %1? %n The assignments in it will count in Other.", nullptr, assignments)
+                                 .arg(c.name);
     if (m_ctx.ui.MsgBox(question, Ui::Buttons::YesNo) != Ui::Answer::Yes) return;
-    st.Backups.Copy(st.CurrentDB, st.FileName, backups::Reason::BeforeChange, "deleting category " + c.name);
-    if (store("Delete Category " + c.name, [&] { categories::Remove(st.CurrentDB, c.rules.id); })) fill(0);
+    //: Why a backup copy was made, noted beside it and listed as "before deleting category Quizzes"
+    st.Backups.Copy(st.CurrentDB, st.FileName, backups::Reason::BeforeChange, tr("deleting category %1").arg(c.name));
+    //: Undo step: %1 is the category's name
+    if (store(tr("Delete Category %1").arg(c.name), [&] { categories::Remove(st.CurrentDB, c.rules.id); })) fill(0);
 }
 
 void CategoriesForm::UpCommand_Click() { move(-1); }
@@ -353,6 +407,7 @@ void CategoriesForm::move(int by) {
     QList<std::int32_t> order;
     for (const categories::Stored& c : std::as_const(m_categories)) order << c.rules.id;
     order.swapItemsAt(row, to);
-    if (store("Move Category " + m_categories[row].name, [&] { categories::Reorder(m_ctx.state.CurrentDB, order); }))
+    //: Undo step: %1 is the category's name
+    if (store(tr("Move Category %1").arg(m_categories[row].name), [&] { categories::Reorder(m_ctx.state.CurrentDB, order); }))
         fill(order[to]);
 }

@@ -29,26 +29,31 @@ QString scaleLine(const grading::Scale& scale) {
 }  // namespace
 
 GradingScaleForm::GradingScaleForm(Context& ctx) : Form(ctx, nullptr, Qt::Dialog) {
-    setWindowTitle("Grading Scale");
+    setWindowTitle(tr("Grading Scale"));
     Caption = new QLabel;
     Caption->setObjectName("Caption");
     Caption->setWordWrap(true);
-    Table = RowList({"Grade", "From %"}, "Grading scale");
+    //: Column heading: the letter grade (A, B+, ...) a result earns
+    Table = RowList({tr("Grade"),
+                     //: Column heading: the lowest percentage that earns the grade
+                     tr("From %")},
+                    tr("Grading scale"));
     Table->setEditTriggers(QAbstractItemView::AllEditTriggers);
     Table->setSelectionMode(QAbstractItemView::SingleSelection);
     Table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    StartLabel = new QLabel("&Start from:");
+    //: Which scale to fill the rows from
+    StartLabel = new QLabel(tr("&Start from:"));
     StartList = new QComboBox;
     StartList->setObjectName("StartList");
     StartLabel->setBuddy(StartList);
-    StartCommand = new QPushButton("&Use");
+    StartCommand = new QPushButton(tr("&Use"));
     StartCommand->setObjectName("StartCommand");
-    DefaultBox = new QCheckBox("New &classes start with this scale");
+    DefaultBox = new QCheckBox(tr("New &classes start with this scale"));
     DefaultBox->setObjectName("DefaultBox");
-    OKCommand = new QPushButton("OK");
+    OKCommand = new QPushButton(tr("OK"));
     OKCommand->setObjectName("OKCommand");
     OKCommand->setDefault(true);
-    CancelCommand = new QPushButton("Cancel");
+    CancelCommand = new QPushButton(tr("Cancel"));
     CancelCommand->setObjectName("CancelCommand");
 
     auto* start = new QHBoxLayout;
@@ -75,24 +80,29 @@ GradingScaleForm::GradingScaleForm(Context& ctx) : Form(ctx, nullptr, Qt::Dialog
 void GradingScaleForm::showClass() {
     const auto& st = m_ctx.state;
     const QList<QVariantList> name = st.CurrentDB.Select("SELECT ClassName FROM Classes WHERE ClassID = ?", {st.CurrentClassID});
-    Caption->setText(QString("The grade each result in %1 earns: a row for each grade, with the lowest percentage "
-                             "that earns it, highest first, down to 0 %. The grade sheet shows it in the Letter "
-                             "column; a grade typed in the Grade column stands instead. Leave every row empty for "
-                             "no scale.")
-                         .arg(name.isEmpty() ? "the class" : name[0].value(0).toString()));
+    const QString intro = name.isEmpty() ? tr("The grade each result in the class earns: a row for each grade, with the lowest "
+                                              "percentage that earns it, highest first, down to 0 %.")
+                                         : tr("The grade each result in %1 earns: a row for each grade, with the lowest percentage "
+                                              "that earns it, highest first, down to 0 %.")
+                                               .arg(name[0].value(0).toString());
+    //: Letter and Grade are the grade sheet's columns: the grade the scale gives, and one typed by the teacher
+    Caption->setText(intro + ' ' + tr("The grade sheet shows it in the Letter column; a grade typed in the Grade column stands "
+                                      "instead. Leave every row empty for no scale."));
     const QSignalBlocker quiet(StartList);
     StartList->clear();
     m_starts.clear();
-    StartList->addItem("None");
+    //: Start from no scale: every row empty
+    StartList->addItem(tr("None"));
     m_starts << grading::Scale();
-    StartList->addItem("A common US scale: " + scaleLine(grading::UsScale()));
+    //: %1 lists the scale's grades with their lowest percentages: "A 93, A- 90, B+ 87, ..."
+    StartList->addItem(tr("A common US scale: %1").arg(scaleLine(grading::UsScale())));
     m_starts << grading::UsScale();
     // Another class's scale, as a copy.
     st.CurrentDB.ForEach("SELECT ClassID, ClassName, Term FROM Classes WHERE ClassID <> ? ORDER BY ClassName, Term, ClassID",
                          {st.CurrentClassID}, [&](const engine::Database::Row& r) {
                              const grading::Scale scale = grading::OfClass(st.CurrentDB, r.toInt(0));
                              if (scale.isEmpty()) return;
-                             StartList->addItem("The scale of " + listnames::ClassName(r.toString(1), r.toString(2)));
+                             StartList->addItem(tr("The scale of %1").arg(listnames::ClassName(r.toString(1), r.toString(2))));
                              m_starts << scale;
                          });
     const grading::Scale scale = grading::OfClass(st.CurrentDB, st.CurrentClassID);
@@ -132,14 +142,15 @@ void GradingScaleForm::OKCommand_Click() {
     }
     try {
         const QList<QVariantList> name = st.CurrentDB.Select("SELECT ClassName FROM Classes WHERE ClassID = ?", {st.CurrentClassID});
-        const history::StepGuard step(st.History,
-                                      "Change the Grading Scale of " + (name.isEmpty() ? QString() : name[0].value(0).toString()));
+        //: Undo step: %1 is the class's name
+        const history::StepGuard step(st.History, tr("Change the Grading Scale of %1")
+                                                      .arg(name.isEmpty() ? QString() : name[0].value(0).toString()));
         engine::InTransaction(st.CurrentDB, [&] {
             grading::SetForClass(st.CurrentDB, st.CurrentClassID, checked.scale);
             if (DefaultBox->isChecked()) grading::SetDefault(st.CurrentDB, checked.scale);
         });
     } catch (const engine::DbError& e) {
-        m_ctx.ui.MsgBox("The grading scale was not stored: " + e.description());
+        m_ctx.ui.MsgBox(tr("The grading scale was not stored: %1").arg(e.description()));
         return;
     }
     st.NeedRefresh = true;

@@ -16,37 +16,40 @@
 #include <QPushButton>
 
 NewAssignment::NewAssignment(Context& ctx) : Form(ctx, nullptr, Qt::Dialog | Qt::WindowCloseButtonHint) {
-    setWindowTitle("New Assignment");
+    setWindowTitle(tr("New Assignment"));
     InstructionsLabel = new QLabel(
-        "Enter a description of the assignment, the maximum possible points, and the date of the assignment.");
+        tr("Enter a description of the assignment, the maximum possible points, and the date of the assignment."));
     InstructionsLabel->setWordWrap(true);
-    DescriptionLabel = new QLabel("Description: (Required)");
+    DescriptionLabel = new QLabel(tr("Description: (Required)"));
     DescriptionBox = new QLineEdit;
     DescriptionBox->setObjectName("DescriptionBox");
     DescriptionBox->setMaxLength(schema::TextSize("Assignments", "Description"));
-    MaximumPointsLabel = new QLabel("Maximum Points: (Required)");
+    //: The most points a score on the assignment can have
+    MaximumPointsLabel = new QLabel(tr("Maximum Points: (Required)"));
     MaximumPointsBox = new QLineEdit;
     MaximumPointsBox->setObjectName("MaximumPointsBox");
-    DateLabel = new QLabel("Date: (Required)");
+    DateLabel = new QLabel(tr("Date: (Required)"));
     DateBox = new QLineEdit;
     DateBox->setObjectName("DateBox");
     // A hint, worded as one, so that it is not taken for a date already typed.
-    DateBox->setPlaceholderText("for example " + runtime::FormatShortDate(QDate::currentDate()));
-    WeightLabel = new QLabel("Weight: (Optional)");
+    //: Shown in the empty date box; %1 is today's date
+    DateBox->setPlaceholderText(tr("for example %1").arg(runtime::FormatShortDate(QDate::currentDate())));
+    //: The assignment's weight in the class's average
+    WeightLabel = new QLabel(tr("Weight: (Optional)"));
     WeightBox = new QLineEdit;
     WeightBox->setObjectName("WeightBox");
     NameByLabel(DescriptionLabel, DescriptionBox);
     NameByLabel(MaximumPointsLabel, MaximumPointsBox);
     NameByLabel(DateLabel, DateBox);
-    CategoryLabel = new QLabel("Category:");
+    CategoryLabel = new QLabel(tr("Category:"));
     CategoryList = new QComboBox;
     CategoryList->setObjectName("CategoryList");
     NameByLabel(WeightLabel, WeightBox);
     NameByLabel(CategoryLabel, CategoryList);
-    AddCommand = new QPushButton("Add");
+    AddCommand = new QPushButton(tr("Add"));
     AddCommand->setDefault(true);
-    CancelCommand = new QPushButton("Cancel");
-    Command1 = new QPushButton("Help");
+    CancelCommand = new QPushButton(tr("Cancel"));
+    Command1 = new QPushButton(tr("Help"));
     auto* layout = new QGridLayout(this);
     layout->addWidget(InstructionsLabel, 0, 0, 1, 3);
     layout->addWidget(DescriptionLabel, 1, 0);
@@ -79,14 +82,15 @@ void NewAssignment::Form_Activate() {
     bool weighted = true;
     steps::Ignore([&] { weighted = averages::IsWeighted(m_ctx.state.CurrentDB, m_ctx.state.CurrentClassID); });
     WeightBox->setEnabled(weighted);
-    WeightBox->setPlaceholderText(weighted ? QString() : kWeightsNotUsed);
-    WeightBox->setToolTip(weighted ? QString() : kWeightsNotUsedWhy);
+    WeightBox->setPlaceholderText(weighted ? QString() : tr(kWeightsNotUsed));
+    WeightBox->setToolTip(weighted ? QString() : tr(kWeightsNotUsedWhy));
     WeightBox->setAccessibleDescription(WeightBox->toolTip());
     // The class's categories, when it has them.
     QList<categories::Stored> classCategories;
     steps::Ignore([&] { classCategories = categories::OfClass(m_ctx.state.CurrentDB, m_ctx.state.CurrentClassID); });
     CategoryList->clear();
-    CategoryList->addItem("None", 0);
+    //: The assignment goes in no category
+    CategoryList->addItem(tr("None"), 0);
     for (const categories::Stored& c : std::as_const(classCategories)) CategoryList->addItem(c.name, c.rules.id);
     CategoryLabel->setVisible(!classCategories.isEmpty());
     CategoryList->setVisible(!classCategories.isEmpty());
@@ -102,21 +106,21 @@ void NewAssignment::AddCommand_Click() {
         return v && runtime::FitsSingle(*v);
     };
     if (DescriptionBox->text().isEmpty() || runtime::Trim(DescriptionBox->text()).isEmpty()) {
-        ui.MsgBox("Please enter a description");
+        ui.MsgBox(tr("Please enter a description"));
         return;
     }
     if (!storable(MaximumPointsBox->text())) {
-        ui.MsgBox("Please enter a valid number for the maximum number of points.");
+        ui.MsgBox(tr("Please enter a valid number for the maximum number of points."));
         return;
     }
     const auto date = runtime::ParseDate(DateBox->text());
     if (!date) {
-        ui.MsgBox("Please enter a valid date");
+        ui.MsgBox(tr("Please enter a valid date"));
         return;
     }
     const QString weight = runtime::Trim(WeightBox->text());
     if (!weight.isEmpty() && !storable(weight)) {
-        ui.MsgBox("Please enter a valid number for the weight.");
+        ui.MsgBox(tr("Please enter a valid number for the weight."));
         return;
     }
     try {
@@ -136,7 +140,7 @@ void NewAssignment::AddCommand_Click() {
         step.Commit();
         m_added = added;
     } catch (const engine::DbError& e) {
-        ui.MsgBox("The assignment was not added. " + schema::RefusalMessage(e));
+        ui.MsgBox(tr("The assignment was not added.") + ' ' + schema::RefusalMessage(e));
         return;
     }
     hide();

@@ -11,9 +11,10 @@ class QLineEdit;
 class QPushButton;
 
 // What a weight box says in a class that does not use weights, short in the box and whole in its
-// tool tip and for a screen reader.
-inline constexpr const char* kWeightsNotUsed = "Not used";
-inline constexpr const char* kWeightsNotUsedWhy = "Not used: the class does not use weights";
+// tool tip and for a screen reader; translated where shown, in NewAssignment's context.
+//: In the weight box of a class that does not use weights
+inline constexpr const char* kWeightsNotUsed = QT_TRANSLATE_NOOP("NewAssignment", "Not used");
+inline constexpr const char* kWeightsNotUsedWhy = QT_TRANSLATE_NOOP("NewAssignment", "Not used: the class does not use weights");
 
 // "New Assignment": adds one assignment to the class on the grade sheet.
 class NewAssignment : public Form {

@@ -17,22 +17,24 @@
 #include <QPushButton>
 
 NewClassForm::NewClassForm(Context& ctx) : Form(ctx, nullptr, Qt::Dialog | Qt::WindowCloseButtonHint) {
-    setWindowTitle("Add a Class");
-    InstructionsLabel = new QLabel("Enter the name of the class. ");
+    setWindowTitle(tr("Add a Class"));
+    InstructionsLabel = new QLabel(tr("Enter the name of the class. "));
     NameBox = new QLineEdit;
     NameBox->setObjectName("NameBox");
     NameBox->setMaxLength(schema::TextSize("Classes", "ClassName"));
-    Label1 = new QLabel("Enter the term.");
+    //: Term = the school term or year the class runs in, such as "Fall 2026"
+    Label1 = new QLabel(tr("Enter the term."));
     TermBox = new QLineEdit;
     TermBox->setObjectName("TermBox");
     TermBox->setMaxLength(schema::TextSize("Classes", "Term"));
-    UseWeights = new QCheckBox("Use weights");
+    //: The class's assignments count in its average by the weights given to them
+    UseWeights = new QCheckBox(tr("Use weights"));
     NameByLabel(InstructionsLabel, NameBox);
     NameByLabel(Label1, TermBox);
-    AddCommand = new QPushButton("OK");
+    AddCommand = new QPushButton(tr("OK"));
     AddCommand->setDefault(true);
-    CancelCommand = new QPushButton("Cancel");
-    HelpCommand = new QPushButton("Help");
+    CancelCommand = new QPushButton(tr("Cancel"));
+    HelpCommand = new QPushButton(tr("Help"));
     auto* layout = new QGridLayout(this);
     layout->addWidget(InstructionsLabel, 0, 0);
     layout->addWidget(NameBox, 1, 0);
@@ -59,7 +61,7 @@ void NewClassForm::AddCommand_Click() {
     auto& st = m_ctx.state;
     // A name of blanks only would be stored as no name at all.
     if (NameBox->text().isEmpty() || runtime::Trim(NameBox->text()).isEmpty()) {
-        m_ctx.ui.MsgBox("Please enter the class name");
+        m_ctx.ui.MsgBox(tr("Please enter the class name"));
         return;
     }
     const QString name = runtime::Trim(NameBox->text()), term = runtime::Trim(TermBox->text());
@@ -84,7 +86,7 @@ void NewClassForm::AddCommand_Click() {
         st.CurrentClassID = st.ClassesRS.field("ClassID").toInt();
     } catch (const engine::DbError& e) {
         // Nothing was written; the dialog stays open for the teacher to correct it.
-        m_ctx.ui.MsgBox("The class was not added. " + schema::RefusalMessage(e));
+        m_ctx.ui.MsgBox(tr("The class was not added.") + ' ' + schema::RefusalMessage(e));
         return;
     }
     hide();

@@ -3,13 +3,15 @@
 #include "platform/ui/Labels.h"
 #include "platform/ui/ListBox.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
 
 Picker Picker::Build(QWidget* form, const QString& listName, QAbstractItemView::SelectionMode mode, QLabel* caption,
                      const QString& spokenName, QSize size) {
-    Picker p{new ListBox, new QPushButton("OK"), new QPushButton("Cancel")};
+    Picker p{new ListBox, new QPushButton(QCoreApplication::translate("Picker", "OK")),
+             new QPushButton(QCoreApplication::translate("Picker", "Cancel"))};
     p.list->setObjectName(listName);
     p.list->setSelectionMode(mode);
     p.ok->setDefault(true);

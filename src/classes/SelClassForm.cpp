@@ -7,8 +7,8 @@
 #include <QPushButton>
 
 SelClassForm::SelClassForm(Context& ctx) : Form(ctx, nullptr, Qt::Dialog | Qt::WindowCloseButtonHint) {
-    setWindowTitle("Select a Class");
-    const Picker picker = Picker::Build(this, "ClassList", QAbstractItemView::SingleSelection, nullptr, "Classes", {380, 240});
+    setWindowTitle(tr("Select a Class"));
+    const Picker picker = Picker::Build(this, "ClassList", QAbstractItemView::SingleSelection, nullptr, tr("Classes"), {380, 240});
     ClassList = picker.list;
     OKCommand = picker.ok;
     CancelCommand = picker.cancel;

@@ -13,8 +13,8 @@ constexpr int kMostClasses = 6;
 }
 
 SelectClassesForm::SelectClassesForm(Context& ctx) : Form(ctx, nullptr, Qt::Dialog | Qt::WindowCloseButtonHint) {
-    setWindowTitle("Select Classes");
-    Label1 = new QLabel("Select up to 6 classes to plot:");
+    setWindowTitle(tr("Select Classes"));
+    Label1 = new QLabel(tr("Select up to 6 classes to plot:"));
     const Picker picker = Picker::Build(this, "ClassList", QAbstractItemView::MultiSelection, Label1, {}, {380, 260});
     ClassList = picker.list;
     OKCommand = picker.ok;
@@ -54,7 +54,7 @@ void SelectClassesForm::ClassList_Click() {
             for (int p = 0; p < ClassList->ListCount(); ++p) ClassList->setSelected(p, m_allowed.value(p));
         }
         NumSelected = CountNumSelected();
-        m_ctx.ui.MsgBox("Can't select more than 6 classes");
+        m_ctx.ui.MsgBox(tr("Can't select more than 6 classes"));
         return;
     }
     m_allowed = selection();

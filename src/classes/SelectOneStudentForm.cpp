@@ -8,8 +8,9 @@
 #include <QPushButton>
 
 SelectOneStudentForm::SelectOneStudentForm(Context& ctx) : Form(ctx, nullptr, Qt::Dialog | Qt::WindowCloseButtonHint) {
-    setWindowTitle("Select A Student");
-    const Picker picker = Picker::Build(this, "StudentList", QAbstractItemView::SingleSelection, nullptr, "Students", {380, 320});
+    setWindowTitle(tr("Select A Student"));
+    const Picker picker =
+        Picker::Build(this, "StudentList", QAbstractItemView::SingleSelection, nullptr, tr("Students"), {380, 320});
     StudentList = picker.list;
     OKCommand = picker.ok;
     CancelCommand = picker.cancel;

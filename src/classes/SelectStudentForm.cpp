@@ -23,42 +23,44 @@
 using engine::DbError;
 
 SelectStudentForm::SelectStudentForm(Context& ctx) : Form(ctx, nullptr, Qt::Dialog | Qt::WindowCloseButtonHint) {
-    setWindowTitle("Select Students");
+    setWindowTitle(tr("Select Students"));
     Instructions = new QLabel(
-        "Select the students for the class from the list. If a name is not listed, add it using the box at the bottom "
-        "of this form.");
+        tr("Select the students for the class from the list. If a name is not listed, add it using the box at the bottom "
+           "of this form."));
     Instructions->setWordWrap(true);
-    ShowLabel = new QLabel("&Show:");
+    //: Which students the list shows: all of them, or those of one class
+    ShowLabel = new QLabel(tr("&Show:"));
     ShowList = new QComboBox;
     ShowList->setObjectName("ShowList");
     NameByLabel(ShowLabel, ShowList);
     StudentList = new ListBox;
     StudentList->setObjectName("StudentList");
     StudentList->setSelectionMode(QAbstractItemView::MultiSelection);
-    StudentList->setAccessibleName("Students");
-    SelectAllCommand = new QPushButton("Select All");
+    StudentList->setAccessibleName(tr("Students"));
+    SelectAllCommand = new QPushButton(tr("Select All"));
     SelectAllCommand->setEnabled(false);
-    DeselectAllCommand = new QPushButton("Deselect All");
+    DeselectAllCommand = new QPushButton(tr("Deselect All"));
     DeselectAllCommand->setEnabled(false);
-    OKCommand = new QPushButton("OK");
+    OKCommand = new QPushButton(tr("OK"));
     OKCommand->setDefault(true);
-    CancelCommand = new QPushButton("Cancel");
-    HelpCommand = new QPushButton("Help");
+    CancelCommand = new QPushButton(tr("Cancel"));
+    HelpCommand = new QPushButton(tr("Help"));
 
-    AddFrame = new QGroupBox("Add a name to the list");
-    FirstNameLabel = new QLabel("First Name");
+    AddFrame = new QGroupBox(tr("Add a name to the list"));
+    FirstNameLabel = new QLabel(tr("First Name"));
     FirstNameBox = new QLineEdit;
     FirstNameBox->setObjectName("FirstNameBox");
     FirstNameBox->setMaxLength(schema::TextSize("Students", "FirstName"));
-    LastNameLabel = new QLabel("Last Name");
+    LastNameLabel = new QLabel(tr("Last Name"));
     LastNameBox = new QLineEdit;
     LastNameBox->setObjectName("LastNameBox");
     LastNameBox->setMaxLength(schema::TextSize("Students", "LastName"));
-    IDLabel = new QLabel("Student ID (optional)");
+    //: The school's number for the student
+    IDLabel = new QLabel(tr("Student ID (optional)"));
     IDText = new QLineEdit;
     IDText->setObjectName("IDText");
     IDText->setMaxLength(schema::TextSize("Students", "ID"));
-    AddCommand = new QPushButton("Add");
+    AddCommand = new QPushButton(tr("Add"));
     NameByLabel(FirstNameLabel, FirstNameBox);
     NameByLabel(LastNameLabel, LastNameBox);
     NameByLabel(IDLabel, IDText);
@@ -71,12 +73,14 @@ SelectStudentForm::SelectStudentForm(Context& ctx) : Form(ctx, nullptr, Qt::Dial
     add->addWidget(IDText, 1, 2);
     add->addWidget(AddCommand, 1, 3);
 
-    TransferFrame = new QGroupBox("Transfer students from another tallyroll file ");
-    Label1 = new QLabel("File Name:");
+    //: tallyroll file = a grade book file of this program
+    TransferFrame = new QGroupBox(tr("Transfer students from another tallyroll file "));
+    Label1 = new QLabel(tr("File Name:"));
     FileText = new QLineEdit;
     FileText->setObjectName("FileText");
-    BrowseCommand = new QPushButton("Browse");
-    TransferCommand = new QPushButton("Transfer");
+    BrowseCommand = new QPushButton(tr("Browse"));
+    //: Copy the other file's students into this one
+    TransferCommand = new QPushButton(tr("Transfer"));
     TransferCommand->setEnabled(false);
     NameByLabel(Label1, FileText);
     auto* transfer = new QGridLayout(TransferFrame);
@@ -125,10 +129,10 @@ void SelectStudentForm::Form_Activate() {
         // Every class but this one, to pick students from; all of them to begin with.
         const QSignalBlocker filling(ShowList);
         ShowList->clear();
-        ShowList->addItem("All students", 0);
+        ShowList->addItem(tr("All students"), 0);
         steps::Ignore([&] {
             for (const listnames::Listed& c : listnames::Classes(st.CurrentDB))
-                if (c.id != st.CurrentClassID) ShowList->addItem("Students of " + c.text, c.id);
+                if (c.id != st.CurrentClassID) ShowList->addItem(tr("Students of %1").arg(c.text), c.id);
         });
         ShowList->setCurrentIndex(0);
     }
@@ -206,7 +210,8 @@ bool SelectStudentForm::CheckList(const QString& Name) const {
 void SelectStudentForm::AddCommand_Click() {
     auto& rs = m_ctx.state.StudentsRS;
     if (FirstNameBox->text().isEmpty() || LastNameBox->text().isEmpty()) {
-        m_ctx.ui.MsgBox("Enter a first and last name. Then select 'Add'");
+        //: 'Add' is the caption of the button beside the name boxes
+        m_ctx.ui.MsgBox(tr("Enter a first and last name. Then select 'Add'"));
         return;
     }
     try {
@@ -218,7 +223,7 @@ void SelectStudentForm::AddCommand_Click() {
         rs.setBookmark(rs.LastModified());
     } catch (const DbError& e) {
         // Nothing was written; the names stay in the boxes to be corrected.
-        m_ctx.ui.MsgBox("The student was not added. " + schema::RefusalMessage(e));
+        m_ctx.ui.MsgBox(tr("The student was not added.") + ' ' + schema::RefusalMessage(e));
         return;
     }
     FillAllStudentsList();
@@ -238,7 +243,7 @@ void SelectStudentForm::TransferCommand_Click() {
     const QString path = FileText->text();
     // The open file under any spelling of its path: copying it into itself would only duplicate.
     if (path == st.FileName || datafile::SameFile(path, st.FileName)) {
-        m_ctx.ui.MsgBox("File name is the same as currrent Tallyroll file. Transfer cancelled.");
+        m_ctx.ui.MsgBox(tr("File name is the same as currrent Tallyroll file. Transfer cancelled."));
         FillAllStudentsList();
         return;
     }
@@ -248,8 +253,8 @@ void SelectStudentForm::TransferCommand_Click() {
         // An encrypted file is read only with its password, asked for until it is right or cancelled.
         while (datafile::IsLocked(path)) {
             const auto typed = m_ctx.ui.PasswordBox(
-                QString("%1 is encrypted. Enter its password to copy its students.").arg(QFileInfo(path).fileName()),
-                "Transfer Students");
+                tr("%1 is encrypted. Enter its password to copy its students.").arg(QFileInfo(path).fileName()),
+                tr("Transfer Students"));
             if (!typed) return;
             if (!datafile::Unlock(path, *typed)) m_ctx.ui.MsgBox(datafile::WrongPassword(*typed));
         }
@@ -273,8 +278,9 @@ void SelectStudentForm::TransferCommand_Click() {
             if (!CheckList(runtime::Trim(last) + ", " + runtime::Trim(first))) {
                 copy();
             } else {
+                //: %1 %2 are the student's first and last name; tallyroll = the grade book file open in this program
                 const auto answer = m_ctx.ui.MsgBox(
-                    "Current tallyroll already has a student named " + first + " " + last + ". Do you want to add another?",
+                    tr("Current tallyroll already has a student named %1 %2. Do you want to add another?").arg(first, last),
                     Ui::Buttons::YesNoCancel);
                 if (answer == Ui::Answer::Cancel) break;
                 if (answer == Ui::Answer::Yes) copy();
@@ -316,7 +322,8 @@ void SelectStudentForm::OKCommand_Click() {
     auto& st = m_ctx.state;
     for (int p = 0; p < StudentList->ListCount(); ++p) {
         const int student = StudentList->ItemData(p);
-        steps::Report(m_ctx.ui, "The class roster could not be changed: ", [&] {
+        //: Followed by the reason
+        steps::Report(m_ctx.ui, tr("The class roster could not be changed: "), [&] {
             st.StudentClassRS.setIndex("StudentClassIndex");
             st.StudentClassRS.Seek("=", student, st.CurrentClassID);
             const bool onRoster = !st.StudentClassRS.NoMatch();
@@ -326,7 +333,7 @@ void SelectStudentForm::OKCommand_Click() {
                 st.StudentClassRS.setField("ClassID", st.CurrentClassID);
                 st.StudentClassRS.Update();
             } else if (!StudentList->Selected(p) && onRoster) {
-                if (m_ctx.ui.MsgBox("Are you sure you want to remove " + StudentList->List(p) + " from the class?",
+                if (m_ctx.ui.MsgBox(tr("Are you sure you want to remove %1 from the class?").arg(StudentList->List(p)),
                                     Ui::Buttons::YesNo) == Ui::Answer::Yes)
                     st.StudentClassRS.Delete();
             }

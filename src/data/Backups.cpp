@@ -3,6 +3,7 @@
 #include "Schema.h"
 #include "platform/files/Files.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -100,12 +101,12 @@ QString SecondFolderFor(const QString& secondFolder, const QString& dataFile) {
 }
 
 QString SecondFolderProblem(const QString& secondFolder) {
-    if (!QFileInfo(secondFolder).isDir()) return QString("%1 cannot be found").arg(secondFolder);
+    if (!QFileInfo(secondFolder).isDir()) return QCoreApplication::translate("Backups", "%1 cannot be found").arg(secondFolder);
     const QString folder = QFileInfo(SecondFolderFor(secondFolder, "x")).absolutePath();
-    if (!files::MakeOwnFolder(folder)) return QString("%1 cannot be written to").arg(secondFolder);
+    if (!files::MakeOwnFolder(folder)) return QCoreApplication::translate("Backups", "%1 cannot be written to").arg(secondFolder);
     QFile trial(QDir(folder).filePath(".trial.part"));
     if (!trial.open(QIODevice::WriteOnly) || trial.write("Tallyroll") != 9 || !trial.flush())
-        return QString("%1 cannot be written to: %2").arg(secondFolder, trial.errorString());
+        return QCoreApplication::translate("Backups", "%1 cannot be written to: %2").arg(secondFolder, trial.errorString());
     trial.close();
     trial.remove();
     return {};
@@ -142,7 +143,7 @@ QList<QDateTime> ToRemove(const QList<QDateTime>& made, const QDateTime& now) {
 
 QString KeepAsItIs(const QString& dataFile, const QDateTime& now, const QString& why) {
     const QString folder = FolderFor(dataFile);
-    if (!files::MakeOwnFolder(folder)) return QString("%1 cannot be written to").arg(folder);
+    if (!files::MakeOwnFolder(folder)) return QCoreApplication::translate("Backups", "%1 cannot be written to").arg(folder);
     const QString copy = QDir(folder).filePath(freeName(folder, dataFile, now));
     if (const QString problem = copyFile(dataFile, copy); !problem.isEmpty()) {
         QFile::remove(copy);
@@ -247,16 +248,20 @@ void PutInPlace(const QString& copyPath, const QString& dataFile) {
     QFile::remove(incoming);
     // On the disk before it takes the file's name: a power cut leaves the file or the copy whole.
     QString why = copyFile(copyPath, incoming);
-    if (why.isEmpty() && !engine::Database::Copying::FlushToDisk(incoming)) why = "it could not be written to the disk";
+    if (why.isEmpty() && !engine::Database::Copying::FlushToDisk(incoming))
+        why = QCoreApplication::translate("Backups", "it could not be written to the disk");
     if (!why.isEmpty()) {
         QFile::remove(incoming);
-        throw engine::DbError(engine::ErrGeneral, QString("The copy could not be written beside %1: %2.").arg(dataFile, why));
+        throw engine::DbError(engine::ErrGeneral,
+                              QCoreApplication::translate("Backups", "The copy could not be written beside %1: %2.")
+                                  .arg(dataFile, why));
     }
     std::error_code error;
     std::filesystem::rename(incoming.toStdString(), dataFile.toStdString(), error);
     if (error) {
         QFile::remove(incoming);
-        throw engine::DbError(engine::ErrGeneral, QString("%1 could not be replaced: %2.").arg(dataFile, QString::fromStdString(error.message())));
+        throw engine::DbError(engine::ErrGeneral, QCoreApplication::translate("Backups", "%1 could not be replaced: %2.")
+                                                      .arg(dataFile, QString::fromStdString(error.message())));
     }
 }
 
@@ -282,11 +287,16 @@ bool Keeper::Copy(engine::Database& db, const QString& dataFile, Reason reason, 
     files::MakeOwnFolder(folder);
     removeParts(folder);
     m_dataFile = dataFile;
+    // The note is written in the language the program runs in, and shown later as it was written.
     switch (reason) {
-        case Reason::Opened: m_why = "on opening"; break;
-        case Reason::Closing: m_why = "on closing"; break;
-        case Reason::BeforeChange: m_why = step.isEmpty() ? QString("before a change") : "before " + step; break;
-        case Reason::Asked: m_why = "when the second folder was chosen"; break;
+        //: Why a backup was made: when the file was opened (shown in the list of backups)
+        case Reason::Opened: m_why = tr("on opening"); break;
+        case Reason::Closing: m_why = tr("on closing"); break;
+        case Reason::BeforeChange:
+            //: Why a backup was made; %1 is the step it was made before ("deleting class Chemistry")
+            m_why = !step.isEmpty() ? tr("before %1").arg(step) : tr("before a change");
+            break;
+        case Reason::Asked: m_why = tr("when the second folder was chosen"); break;
     }
     const QString name = freeName(folder, dataFile, now);
     m_finalPath = QDir(folder).filePath(name);
@@ -315,7 +325,7 @@ bool Keeper::Finish() {
         try {
             // Another program's change in the middle is waited out, as a statement waits for it.
             for (int tries = 0; !m_copy->Step(-1); ++tries)
-                if (tries > 100) throw engine::DbError(engine::ErrLocked, "another program kept the file busy");
+                if (tries > 100) throw engine::DbError(engine::ErrLocked, tr("another program kept the file busy"));
         } catch (const engine::DbError& e) {
             return failed(e.description());
         }
@@ -337,14 +347,14 @@ Keeper::Written Keeper::writeOut(const QString& partPath, const QString& secondF
     if (!written.secondProblem.isEmpty()) return written;
     const QString folder = QFileInfo(secondPart).absolutePath();
     if (!files::MakeOwnFolder(folder)) {
-        written.secondProblem = QString("%1 cannot be made").arg(folder);
+        written.secondProblem = tr("%1 cannot be made").arg(folder);
         return written;
     }
     removeParts(folder);
     // The complete copy is copied as it is: it is closed, and nothing else writes it.
     written.secondProblem = copyFile(partPath, secondPart);
     if (written.secondProblem.isEmpty() && !engine::Database::Copying::FlushToDisk(secondPart))
-        written.secondProblem = "the copy could not be written to the disk";
+        written.secondProblem = tr("the copy could not be written to the disk");
     if (!written.secondProblem.isEmpty()) QFile::remove(secondPart);
     return written;
 }
@@ -373,21 +383,22 @@ void Keeper::step() {
 }
 
 bool Keeper::completed(const Written& written) {
-    if (!written.flushed) return failed("the copy could not be written to the disk");
-    if (!QFile::rename(m_partPath, m_finalPath)) return failed(QString("the copy could not be named %1").arg(m_finalPath));
+    if (!written.flushed) return failed(tr("the copy could not be written to the disk"));
+    if (!QFile::rename(m_partPath, m_finalPath)) return failed(tr("the copy could not be named %1").arg(m_finalPath));
     noteWhy(m_finalPath, m_why);
     prune(FolderFor(m_dataFile), m_dataFile, m_clock());
     if (m_secondPart.isEmpty()) return true;
     QString problem = written.secondProblem;
-    if (problem.isEmpty() && !QFile::rename(m_secondPart, m_secondFinal)) problem = QString("the copy could not be named %1").arg(m_secondFinal);
+    if (problem.isEmpty() && !QFile::rename(m_secondPart, m_secondFinal))
+        problem = tr("the copy could not be named %1").arg(m_secondFinal);
     if (problem.isEmpty()) {
         noteWhy(m_secondFinal, m_why);
         prune(QFileInfo(m_secondFinal).absolutePath(), m_dataFile, m_clock());
         return true;
     }
     QFile::remove(m_secondPart);
-    tellOnce(m_toldSecond, QString("Tallyroll could not put its copy of %1 in the second backup folder: %2.\n\nThe "
-                                   "copy is kept in %3 as always, and your work goes on; this is said once.")
+    tellOnce(m_toldSecond, tr("Tallyroll could not put its copy of %1 in the second backup folder: %2.\n\nThe "
+                              "copy is kept in %3 as always, and your work goes on; this is said once.")
                                .arg(QFileInfo(m_dataFile).fileName(), problem, QFileInfo(m_finalPath).absolutePath()));
     return true;
 }
@@ -399,8 +410,8 @@ bool Keeper::failed(const QString& why) {
     m_flushing = {};
     QFile::remove(m_partPath);
     if (!m_secondPart.isEmpty()) QFile::remove(m_secondPart);
-    tellOnce(m_told, QString("Tallyroll could not make its automatic copy of %1 in %2: %3\n\nYour work goes on as "
-                             "before; this is said once.")
+    tellOnce(m_told, tr("Tallyroll could not make its automatic copy of %1 in %2: %3\n\nYour work goes on as "
+                        "before; this is said once.")
                          .arg(QFileInfo(m_dataFile).fileName(), QFileInfo(m_finalPath).absolutePath(), why));
     return false;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/runtime/Runtime.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 namespace categories {
@@ -33,8 +34,8 @@ const QStringList kCreate{
 // A category another window deleted is not written to, nor named by an assignment.
 void requireCategory(const engine::Database& db, std::int32_t categoryId) {
     if (db.Select("SELECT 1 FROM Categories WHERE CategoryID = ?", {categoryId}).isEmpty())
-        throw engine::DbError(engine::ErrGeneral,
-                              "the category chosen is no longer in the file (another window may have deleted it).");
+        throw engine::DbError(engine::ErrGeneral, QCoreApplication::translate("Categories", "the category chosen is no longer in "
+                                                                              "the file (another window may have deleted it)."));
 }
 
 }  // namespace
@@ -106,10 +107,15 @@ QHash<std::int32_t, QString> NamesByAssignment(const engine::Database& db, std::
 
 QString Problem(const QString& name, double weight, Rule rule, int count) {
     const QString trimmed = runtime::Trim(name);
-    if (trimmed.isEmpty()) return "A category needs a name.";
-    if (trimmed.size() > kNameSize) return QString("A category name can have at most %1 characters.").arg(kNameSize);
-    if (!std::isfinite(weight) || weight < 0) return "A weight is a number of 0 or more.";
-    if (rule != Rule::None && count < 1) return "Say how many scores the rule drops or keeps (1 or more).";
+    if (trimmed.isEmpty()) return QCoreApplication::translate("Categories", "A category needs a name.");
+    if (trimmed.size() > kNameSize)
+        return QCoreApplication::translate("Categories", "A category name can have at most %1 characters.").arg(kNameSize);
+    //: The weight of a category: how much its result counts in the class's average
+    if (!std::isfinite(weight) || weight < 0)
+        return QCoreApplication::translate("Categories", "A weight is a number of 0 or more.");
+    //: A category's rule drops the lowest scores or keeps the highest ones
+    if (rule != Rule::None && count < 1)
+        return QCoreApplication::translate("Categories", "Say how many scores the rule drops or keeps (1 or more).");
     return {};
 }
 

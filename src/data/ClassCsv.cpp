@@ -5,11 +5,13 @@
 #include "Comments.h"
 #include "Csv.h"
 #include "GradingScale.h"
+#include "ScoreBlock.h"
 #include "StudentEmail.h"
 #include "Schema.h"
 #include "platform/files/Files.h"
 #include "platform/runtime/Runtime.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QLocale>
 #include <QHash>
@@ -31,6 +33,17 @@ QString keyOf(const QString& heading) {
     return key;
 }
 
+// The rows under the grade sheet's heading, labelled in the first column as learning platforms
+// label such rows.
+QString datesLabel() {
+    //: Labels the export's row of assignment dates, in its first column
+    return QCoreApplication::translate("ClassCsv", "Date");
+}
+QString pointsLabel() {
+    //: Labels the export's row of the assignments' maximum points, in its first column
+    return QCoreApplication::translate("ClassCsv", "Points");
+}
+
 }  // namespace
 
 Heading HeadingOf(const QString& heading) {
@@ -45,14 +58,23 @@ Heading HeadingOf(const QString& heading) {
         {"comments", Heading::Notes},    {"matrikelnummer", Heading::Id}, {"schülernummer", Heading::Id},
         {"email", Heading::Email},       {"emailaddress", Heading::Email}, {"mail", Heading::Email},
     };
-    return known.value(keyOf(heading), Heading::Other);
+    const QString key = keyOf(heading);
+    if (const auto found = known.constFind(key); found != known.constEnd()) return *found;
+    // The grade sheet's own export, headed in the teacher's language, reads back too.
+    const QStringList own = Sheet().leadingHeadings();
+    if (!key.isEmpty() && key == keyOf(own[0])) return Heading::Last;
+    if (!key.isEmpty() && key == keyOf(own[1])) return Heading::First;
+    if (!key.isEmpty() && key == keyOf(own[2])) return Heading::Id;
+    return Heading::Other;
 }
 
 bool NotAStudent(const QString& name) {
     // Canvas's own rows, and the test student it gives every course (the teacher's view of it).
     static const QStringList rows{"points possible", "manual posting", "muted", "date", "points", "due date", "max points",
                                   "student, test", "test student"};
-    return rows.contains(name.trimmed().toLower());
+    const QString key = name.trimmed().toLower();
+    // And the rows under the heading of the grade sheet's own export, in the teacher's language.
+    return rows.contains(key) || key == datesLabel().toLower() || key == pointsLabel().toLower();
 }
 
 std::optional<Rows> ReadRows(const QByteArray& bytes, QString* error) {
@@ -64,7 +86,9 @@ std::optional<Rows> ReadRows(const QByteArray& bytes, QString* error) {
     for (QStringList& row : *rows)
         for (QString& field : row) field = csv::FromText(field);
     return Rows{std::move(*rows), decoded.encoding,
-                separator == ';' ? "semicolons" : separator == '\t' ? "tabs" : "commas"};
+                separator == ';'    ? QCoreApplication::translate("ClassCsv", "semicolons", "fields separated by")
+                : separator == '\t' ? QCoreApplication::translate("ClassCsv", "tabs", "fields separated by")
+                                    : QCoreApplication::translate("ClassCsv", "commas", "fields separated by")};
 }
 
 std::optional<ClassList> ReadList(const QByteArray& bytes, QString* error) {
@@ -91,7 +115,8 @@ Sheet ReadSheet(const engine::Database& db, int classId, const QList<int>& stude
     }
     const QList<categories::Stored> classCategories = categories::OfClass(db, classId);
     for (const categories::Stored& c : classCategories) sheet.categories << c.name;
-    if (!classCategories.isEmpty()) sheet.categories << "Other";
+    //: The uncategorised assignments of a class with categories, as a column of the export
+    if (!classCategories.isEmpty()) sheet.categories << QCoreApplication::translate("ClassCsv", "Other");
     const bool weighted = averages::IsWeighted(db, classId);
     const grading::Scale scale = grading::OfClass(db, classId);
     sheet.lettered = !scale.isEmpty();
@@ -161,8 +186,22 @@ QStringList Sheet::assignmentHeadings() const {
 }
 
 QStringList Sheet::leadingHeadings() const {
-    QStringList headings{"Last name", "First name", "ID", "Class", "Term", "Average (%)", "Grade"};
-    if (lettered) headings << "Letter";
+    QStringList headings{
+        QCoreApplication::translate("ClassCsv", "Last name"),
+        QCoreApplication::translate("ClassCsv", "First name"),
+        //: Column heading: the student's ID at school
+        QCoreApplication::translate("ClassCsv", "ID"),
+        //: Column heading: the class, a course the teacher teaches ("Biology")
+        QCoreApplication::translate("ClassCsv", "Class"),
+        //: Column heading: the school term the class runs in ("Fall 2026")
+        QCoreApplication::translate("ClassCsv", "Term"),
+        //: Column heading: the student's average in the class, in percent
+        QCoreApplication::translate("ClassCsv", "Average (%)"),
+        //: Column heading: the grade the teacher gave the student in the class
+        QCoreApplication::translate("ClassCsv", "Grade"),
+    };
+    //: Column heading: what the average earns on the class's grading scale ("B+")
+    if (lettered) headings << QCoreApplication::translate("ClassCsv", "Letter");
     return headings;
 }
 
@@ -170,7 +209,8 @@ QString Sheet::suggestedFileName(const QString& extension) const {
     QStringList words;
     for (const QString& part : {className.simplified(), term.simplified()})
         if (!part.isEmpty()) words << part;
-    words << "grades";
+    //: The last word of the name a save dialog suggests for an export ("Biology Fall 2026 grades.csv")
+    words << QCoreApplication::translate("ClassCsv", "grades");
     return files::NamePart(words.join(' ')).left(200) + "." + extension;
 }
 
@@ -187,16 +227,19 @@ QList<QStringList> GradeSheet(const Sheet& sheet, QLocale locale) {
     QStringList heading;
     for (const QString& h : sheet.leadingHeadings()) heading << h;
     for (const QString& h : sheet.assignmentHeadings()) heading << csv::AsText(h);
-    heading << "Late";
+    //: Column heading: the assignments the student handed in late
+    heading << QCoreApplication::translate("ClassCsv", "Late");
     for (const QString& c : sheet.categories) heading << csv::AsText(c + " (%)");
     if (sheet.withComments)
-        for (const QString& h : sheet.assignmentHeadings()) heading << csv::AsText("Comment: " + h);
+        for (const QString& h : sheet.assignmentHeadings())
+            //: Column heading: the comments shown to the students on the assignment %1
+            heading << csv::AsText(QCoreApplication::translate("ClassCsv", "Comment: %1").arg(h));
     rows << heading;
     if (sheet.noteRows) {
         // Labelled in the first column as learning platforms label such rows, which a class-list
         // import passes over.
         const qsizetype leading = sheet.leadingHeadings().size();
-        QStringList dates{"Date"}, points{"Points"};
+        QStringList dates{datesLabel()}, points{pointsLabel()};
         for (qsizetype c = 1; c < leading; ++c) dates << QString(), points << QString();
         for (const Sheet::Assignment& a : sheet.assignments) {
             dates << a.date.toString(Qt::ISODate);
@@ -209,7 +252,8 @@ QList<QStringList> GradeSheet(const Sheet& sheet, QLocale locale) {
         QStringList row{csv::AsText(s.last),      csv::AsText(s.first), csv::AsText(s.id),   csv::AsText(sheet.className),
                         csv::AsText(sheet.term), percent(s.average),   csv::AsText(s.grade)};
         if (sheet.lettered) row << csv::AsText(s.letter);
-        for (int a = 0; a < s.scores.size(); ++a) row << (s.excused.value(a) ? QString("EX") : number(s.scores[a], locale));
+        for (int a = 0; a < s.scores.size(); ++a)
+            row << (s.excused.value(a) ? scoreblock::ExcusedMark() : number(s.scores[a], locale));
         row << csv::AsText(s.lateWork(sheet.assignments));
         for (const QVariant& part : s.categoryResults) row << percent(part);
         if (sheet.withComments)
@@ -224,7 +268,7 @@ std::optional<ClassList> Students(const QList<QStringList>& rows, QString* error
         if (error) *error = why;
         return std::nullopt;
     };
-    if (rows.isEmpty()) return fail("The file is empty.");
+    if (rows.isEmpty()) return fail(QCoreApplication::translate("ClassCsv", "The file is empty."));
     // The heading row: the first that names the columns (a title row or two may stand above it).
     int heading = -1;
     QHash<Heading, int> at;
@@ -237,8 +281,10 @@ std::optional<ClassList> Students(const QList<QStringList>& rows, QString* error
         if (at.contains(Heading::Name) || (at.contains(Heading::First) && at.contains(Heading::Last))) heading = r;
     }
     if (heading < 0)
-        return fail("The first row must name the columns: \"First name\" and \"Last name\" (or one \"Name\" column "
-                    "written \"Last, First\"), and if wanted \"ID\" and \"Notes\".");
+        //: The quoted words are the column headings the import reads; it knows them in English too
+        return fail(QCoreApplication::translate("ClassCsv", "The first row must name the columns: \"First name\" and \"Last "
+                                                            "name\" (or one \"Name\" column written \"Last, First\"), and if "
+                                                            "wanted \"ID\" and \"Notes\"."));
     // The school's own number before a platform's internal one.
     if (!at.contains(Heading::Id) && at.contains(Heading::PlatformId)) at.insert(Heading::Id, at.value(Heading::PlatformId));
     const QStringList& headings = rows[heading];
@@ -259,10 +305,11 @@ std::optional<ClassList> Students(const QList<QStringList>& rows, QString* error
         bool extraBlank = true;
         for (int c = int(headings.size()); c < row.size(); ++c) extraBlank = extraBlank && row[c].trimmed().isEmpty();
         if (row.size() < headings.size() || !extraBlank)
-            return fail(QString("Row %1 has %2, but the first row names %3.")
+            //: %2 is how many columns the first row names ("3 columns")
+            return fail(QCoreApplication::translate("ClassCsv", "Row %1 has %n fields, but the first row names %2.", nullptr,
+                                                    int(row.size()))
                             .arg(n)
-                            .arg(runtime::Counted(row.size(), "field", "fields"),
-                                 runtime::Counted(headings.size(), "column", "columns")));
+                            .arg(QCoreApplication::translate("ClassCsv", "%n columns", nullptr, int(headings.size()))));
         auto value = [&](Heading c) { return at.contains(c) ? row[at[c]].trimmed() : QString(); };
         Incoming s;
         s.row = n;
@@ -283,7 +330,10 @@ std::optional<ClassList> Students(const QList<QStringList>& rows, QString* error
         }
         const QString shownName = at.contains(Heading::Name) ? value(Heading::Name) : (s.first + " " + s.last).trimmed();
         if (NotAStudent(row.value(0)) || NotAStudent(shownName) || NotAStudent(s.first) || NotAStudent(s.last)) {
-            list.passedOver << QString("row %1 (%2)").arg(n).arg(NotAStudent(row.value(0)) ? row.value(0).trimmed() : shownName);
+            //: A row of the file passed over, with its first cell or the name it gives
+            list.passedOver << QCoreApplication::translate("ClassCsv", "row %1 (%2)")
+                                   .arg(n)
+                                   .arg(NotAStudent(row.value(0)) ? row.value(0).trimmed() : shownName);
             continue;
         }
         s.id = value(Heading::Id);
@@ -291,31 +341,38 @@ std::optional<ClassList> Students(const QList<QStringList>& rows, QString* error
         // An address that is none is left out, and said; the student still comes.
         s.email = value(Heading::Email);
         if (!s.email.isEmpty() && !email::IsAddress(s.email)) {
-            list.badAddresses << QString("row %1 (%2)").arg(n).arg(s.email.left(40));
+            list.badAddresses << QCoreApplication::translate("ClassCsv", "row %1 (%2)").arg(n).arg(s.email.left(40));
             s.email.clear();
         }
-        if (s.first.isEmpty() || s.last.isEmpty())
-            return fail(QString("Row %1 has no %2 name.").arg(n).arg(s.first.isEmpty() ? "first" : "last"));
+        if (s.first.isEmpty()) return fail(QCoreApplication::translate("ClassCsv", "Row %1 has no first name.").arg(n));
+        if (s.last.isEmpty()) return fail(QCoreApplication::translate("ClassCsv", "Row %1 has no last name.").arg(n));
         const struct {
             const QString& text;
             const char* field;
-            const char* words;
-        } sized[] = {{s.first, "FirstName", "first name"}, {s.last, "LastName", "last name"}, {s.id, "ID", "ID"},
-                     {s.notes, "Notes", "notes"}};
+            const char* tooLong;
+        } sized[] = {
+            {s.first, "FirstName",
+             QT_TRANSLATE_NOOP("ClassCsv", "Row %1: the first name \"%2\" is longer than the %3 characters the file holds.")},
+            {s.last, "LastName",
+             QT_TRANSLATE_NOOP("ClassCsv", "Row %1: the last name \"%2\" is longer than the %3 characters the file holds.")},
+            {s.id, "ID", QT_TRANSLATE_NOOP("ClassCsv", "Row %1: the ID \"%2\" is longer than the %3 characters the file holds.")},
+            {s.notes, "Notes",
+             QT_TRANSLATE_NOOP("ClassCsv", "Row %1: the notes \"%2\" is longer than the %3 characters the file holds.")},
+        };
         for (const auto& f : sized) {
             const int most = schema::TextSize("Students", f.field);
             if (f.text.size() > most)
-                return fail(QString("Row %1: the %2 \"%3\" is longer than the %4 characters the file holds.")
-                                .arg(n)
-                                .arg(f.words, f.text.left(40))
-                                .arg(most));
+                return fail(QCoreApplication::translate("ClassCsv", f.tooLong)
+                                .arg(QString::number(n), f.text.left(40), QString::number(most)));
         }
         // The same student twice (copied rows, or a list put together from two) is one student.
         const QString key = s.id.isEmpty() ? "name\t" + s.first.toLower() + "\t" + s.last.toLower() : "id\t" + s.id.toLower();
         if (const auto before = seen.find(key); before != seen.end()) {
             Incoming& first = list.students[before.value()];
             if (first.first.compare(s.first, Qt::CaseInsensitive) != 0 || first.last.compare(s.last, Qt::CaseInsensitive) != 0)
-                return fail(QString("Rows %1 and %2 give the ID %3 to two students: %4 %5 and %6 %7.")
+                //: %4 %5 and %6 %7 are the two students' first and last names
+                return fail(QCoreApplication::translate("ClassCsv",
+                                                        "Rows %1 and %2 give the ID %3 to two students: %4 %5 and %6 %7.")
                                 .arg(first.row)
                                 .arg(n)
                                 .arg(s.id, first.first, first.last, s.first, s.last));
@@ -326,10 +383,12 @@ std::optional<ClassList> Students(const QList<QStringList>& rows, QString* error
         seen.insert(key, int(list.students.size()));
         list.students << s;
         if (list.students.size() > kMostStudents)
-            return fail(QString("The file holds more than %1 students; a class list can bring at most %1 at a time.")
+            return fail(QCoreApplication::translate("ClassCsv", "The file holds more than %1 students; a class list can bring "
+                                                                "at most %1 at a time.")
                             .arg(kMostStudents));
     }
-    if (list.students.isEmpty()) return fail("The file names its columns but holds no students.");
+    if (list.students.isEmpty())
+        return fail(QCoreApplication::translate("ClassCsv", "The file names its columns but holds no students."));
 
     const bool platformRows = !list.passedOver.isEmpty();
     if (keys.contains("sisuserid") || (platformRows && at.contains(Heading::Name) && keys.contains("section")))

@@ -1,5 +1,6 @@
 #include "Comments.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 namespace comments {
@@ -19,7 +20,7 @@ void AddTable(engine::Database& db) {
 
 QString Problem(const QString& text) {
     if (text.size() <= kMostChars) return {};
-    return QString("A comment can have at most %1 characters; this one has %2.")
+    return QCoreApplication::translate("Comments", "A comment can have at most %1 characters; this one has %2.")
         .arg(QLocale().toString(kMostChars), QLocale().toString(text.size()));
 }
 

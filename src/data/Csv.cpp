@@ -1,5 +1,6 @@
 #include "Csv.h"
 
+#include <QCoreApplication>
 #include <QStringDecoder>
 #include <csv.h>
 
@@ -47,7 +48,7 @@ int lineOfOpenQuote(const QByteArray& text, char separator) {
 std::optional<QList<QStringList>> parse(const QByteArray& text, char separator, QString* error) {
     csv_parser parser;
     if (csv_init(&parser, CSV_STRICT | CSV_STRICT_FINI | CSV_APPEND_NULL) != 0) {
-        if (error) *error = "The file could not be read.";
+        if (error) *error = QCoreApplication::translate("Csv", "The file could not be read.");
         return std::nullopt;
     }
     csv_set_delim(&parser, static_cast<unsigned char>(separator));
@@ -70,9 +71,14 @@ std::optional<QList<QStringList>> parse(const QByteArray& text, char separator, 
     csv_free(&parser);
     if (failed || leftOpen) {
         if (!error) return std::nullopt;
-        if (code != CSV_EPARSE) *error = QString("The file could not be read: %1.").arg(QString::fromUtf8(csv_strerror(code)));
-        else if (leftOpen) *error = QString("Line %1 opens a quote that is never closed.").arg(lineOfOpenQuote(text, separator));
-        else *error = QString("Line %1 has text right after a closing quote.").arg(r.lines);
+        if (code != CSV_EPARSE)
+            *error = QCoreApplication::translate("Csv", "The file could not be read: %1.")
+                         .arg(QString::fromUtf8(csv_strerror(code)));
+        else if (leftOpen)
+            *error = QCoreApplication::translate("Csv", "Line %1 opens a quote that is never closed.")
+                         .arg(lineOfOpenQuote(text, separator));
+        else
+            *error = QCoreApplication::translate("Csv", "Line %1 has text right after a closing quote.").arg(r.lines);
         return std::nullopt;
     }
     return r.rows;
@@ -94,7 +100,10 @@ std::optional<QList<QStringList>> Read(const QByteArray& bytes, QString* error) 
             if (one.hasError() || l.contains('\0')) break;
             ++line;
         }
-        if (error) *error = QString("Line %1 is not UTF-8 text. Save the file from the spreadsheet as \"CSV (UTF-8)\".").arg(line);
+        //: "CSV (UTF-8)" is the name of the file type in the spreadsheet's Save As dialog
+        if (error) *error = QCoreApplication::translate("Csv", "Line %1 is not UTF-8 text. Save the file from the spreadsheet as "
+                                                               "\"CSV (UTF-8)\".")
+                                .arg(line);
         return std::nullopt;
     }
     return parse(text, ',', error);
@@ -139,7 +148,10 @@ std::optional<QList<QStringList>> ReadText(const QString& text, char separator, 
     for (const QChar c : text) {
         if (c == '\n') ++line;
         else if (c.unicode() < 0x20 && c != '\t' && c != '\r') {
-            if (error) *error = QString("Line %1 holds a character that is not text: the file is not a CSV file.").arg(line);
+            if (error)
+                *error = QCoreApplication::translate("Csv", "Line %1 holds a character that is not text: the file is not a "
+                                                            "CSV file.")
+                             .arg(line);
             return std::nullopt;
         }
     }

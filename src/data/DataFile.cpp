@@ -82,11 +82,16 @@ void closeRecordsets(ProgramState& st) {
 
 }  // namespace
 
+FileFilter::operator QString() const {
+    //: The description of the data files in the dialogs that open and save them
+    return QCoreApplication::translate("DataFile", "Tallyroll Files") + "|*.TLR";
+}
+
 bool CheckName(ProgramState& st, Ui& ui, const QString& name) {
     const int slash = int(name.lastIndexOf('/'));
     const int dot = int(name.lastIndexOf('.'));
     if (dot <= slash || name.mid(dot + 1).compare("TLR", Qt::CaseInsensitive) != 0) {
-        ui.MsgBox("File must have .TLR as extension");
+        ui.MsgBox(QCoreApplication::translate("DataFile", "File must have .TLR as extension"));
         return false;
     }
     st.LockFileName = engine::Workspace::LockFilePath(name);
@@ -95,9 +100,9 @@ bool CheckName(ProgramState& st, Ui& ui, const QString& name) {
 
 QString WhyNotOpenable(const QString& path) {
     const QFileInfo file(path);
-    if (!file.exists()) return QString("The file %1 does not exist.").arg(path);
-    if (file.isDir()) return QString("%1 is a folder, not a file.").arg(path);
-    if (!file.isReadable()) return QString("The file %1 cannot be read.").arg(path);
+    if (!file.exists()) return QCoreApplication::translate("DataFile", "The file %1 does not exist.").arg(path);
+    if (file.isDir()) return QCoreApplication::translate("DataFile", "%1 is a folder, not a file.").arg(path);
+    if (!file.isReadable()) return QCoreApplication::translate("DataFile", "The file %1 cannot be read.").arg(path);
     return {};
 }
 
@@ -128,11 +133,14 @@ void lookAt(const QString& path, const engine::cipher::Key& key = {}) {
                           : QList<QVariantList>{};
     probe.Close();
     if (!problem.isEmpty())
-        throw DbError(engine::ErrUnrecognizedFormat, QString("'%1' is not a Tallyroll data file: %2.").arg(path, problem));
-    if (!triggers.isEmpty())
         throw DbError(engine::ErrUnrecognizedFormat,
-                      QString("'%1' carries a trigger that Tallyroll did not make ('%2' on table '%3'), which could "
-                              "change the grade book unseen. The file was not opened.")
+                      QCoreApplication::translate("DataFile", "'%1' is not a Tallyroll data file: %2.").arg(path, problem));
+    if (!triggers.isEmpty())
+        //: A trigger is a database rule that runs by itself when the file's tables are changed
+        throw DbError(engine::ErrUnrecognizedFormat,
+                      QCoreApplication::translate("DataFile", "'%1' carries a trigger that Tallyroll did not make ('%2' on "
+                                                              "table '%3'), which could change the grade book unseen. The "
+                                                              "file was not opened.")
                           .arg(path, triggers[0][0].toString(), triggers[0][1].toString()));
 }
 }  // namespace
@@ -172,7 +180,7 @@ void attachAverages(ProgramState& st, Ui& ui, engine::Database& db, const QStrin
     try {
         st.Averages.Attach(db);
     } catch (const DbError& e) {
-        ui.MsgBox(QString("The averages of %1 cannot be kept up to date as scores are typed (%2).")
+        ui.MsgBox(QCoreApplication::translate("DataFile", "The averages of %1 cannot be kept up to date as scores are typed (%2).")
                       .arg(QFileInfo(path).fileName(), e.description()));
         return;
     }
@@ -181,21 +189,25 @@ void attachAverages(ProgramState& st, Ui& ui, engine::Database& db, const QStrin
     try {
         mended = averages::Mend(db);
     } catch (const DbError& e) {
-        ui.MsgBox(QString("%1 was not closed properly the last time it was open, and its averages could not be "
-                          "checked (%2). Recalculate them once the file can be written: change a score, or switch "
-                          "\"Use Weights\" off and on again.")
+        //: "Use Weights" is the name of the class's setting that averages its assignments by their weights
+        ui.MsgBox(QCoreApplication::translate("DataFile", "%1 was not closed properly the last time it was open, and its "
+                                                          "averages could not be checked (%2). Recalculate them once the file "
+                                                          "can be written: change a score, or switch \"Use Weights\" off and "
+                                                          "on again.")
                       .arg(QFileInfo(path).fileName(), e.description()));
         return;
     }
     if (mended.averages == 0) return;
     QString classes = mended.classes.join(", ");
     if (mended.classes.size() > 1)
-        classes = mended.classes.mid(0, mended.classes.size() - 1).join(", ") + " and " + mended.classes.last();
-    const QString count = mended.averages == 1 ? QString("One student's stored average did not agree with the scores")
-                                               : QString("%1 students' stored averages did not agree with the scores")
-                                                     .arg(mended.averages);
-    ui.MsgBox(QString("%1 was not closed properly the last time it was open. %2; %3 been corrected, in %4.")
-                  .arg(QFileInfo(path).fileName(), count, mended.averages == 1 ? "it has" : "they have", classes));
+        //: A list of classes: %1 are all but the last, joined by commas; %2 is the last
+        classes = QCoreApplication::translate("DataFile", "%1 and %2")
+                      .arg(mended.classes.mid(0, mended.classes.size() - 1).join(", "), mended.classes.last());
+    //: %1 is the data file's name, %2 the classes the averages are in
+    ui.MsgBox(QCoreApplication::translate("DataFile", "%1 was not closed properly the last time it was open. %n students' "
+                                                      "stored averages did not agree with the scores; they have been "
+                                                      "corrected, in %2.", nullptr, mended.averages)
+                  .arg(QFileInfo(path).fileName(), classes));
 }
 }  // namespace
 
@@ -218,8 +230,11 @@ bool Unlock(const QString& path, const QString& password) {
 
 QString WrongPassword(const QString& typed) {
     const int limit = schema::TextSize("Security", "Password");
-    if (typed.size() <= limit) return "Password is incorrect.";
-    return QString("Password is incorrect. A password has at most %1 characters, and %2 were typed.").arg(limit).arg(typed.size());
+    if (typed.size() <= limit) return QCoreApplication::translate("DataFile", "Password is incorrect.");
+    return QCoreApplication::translate("DataFile", "Password is incorrect. A password has at most %1 characters, and %2 were "
+                                                   "typed.")
+        .arg(limit)
+        .arg(typed.size());
 }
 
 OpenResult OpenDB(ProgramState& st, Ui& ui) {
@@ -244,15 +259,20 @@ OpenResult OpenDB(ProgramState& st, Ui& ui) {
         // Two programs typing into one file would overwrite each other's scores unseen.
         const QString holder = engine::Workspace::OtherHolder(path);
         if (!holder.isEmpty() &&
-            ui.MsgBox(QString("%1 is already open in another Tallyroll window: %2.\n\nScores typed in both windows "
-                              "overwrite each other. Open it anyway?")
+            //: %2 names the program that has the file open ("tallyroll (process 4242 on school-pc)")
+            ui.MsgBox(QCoreApplication::translate("DataFile", "%1 is already open in another Tallyroll window: %2.\n\nScores "
+                                                              "typed in both windows overwrite each other. Open it anyway?")
                           .arg(QFileInfo(path).fileName(), holder),
                       Ui::Buttons::YesNo) != Ui::Answer::Yes) {
             keepPreviousFile(st);
             return OpenResult::Failed;
         }
         db = st.MainWorkspace->OpenDatabase(path, engine::Workspace::Mode::ReadWrite, key);
-        Upgrade(db, [&] { st.Backups.Copy(db, path, backups::Reason::BeforeChange, "bringing the file up to date"); });
+        Upgrade(db, [&] {
+            //: Noted beside a backup: it was made "before bringing the file up to date"
+            st.Backups.Copy(db, path, backups::Reason::BeforeChange,
+                            QCoreApplication::translate("DataFile", "bringing the file up to date"));
+        });
 
         engine::Recordset security = db.OpenTable("Security");
         try {
@@ -289,9 +309,9 @@ OpenResult OpenDB(ProgramState& st, Ui& ui) {
         }
         // Averages a later version computed by rules this one does not know are not computed again.
         if (categories::RulesVersion(db) > categories::kRulesVersion) {
-            ui.MsgBox(QString("%1 was last written by a newer version of Tallyroll, whose averages follow rules this "
-                              "version does not know. It is not opened, so that no average changes: open it with "
-                              "that version.")
+            ui.MsgBox(QCoreApplication::translate("DataFile", "%1 was last written by a newer version of Tallyroll, whose "
+                                                              "averages follow rules this version does not know. It is not "
+                                                              "opened, so that no average changes: open it with that version.")
                           .arg(QFileInfo(path).fileName()));
             db.Close();
             keepPreviousFile(st);
@@ -321,9 +341,11 @@ OpenResult OpenDB(ProgramState& st, Ui& ui) {
         attachAverages(st, ui, db, path, leftOpen);
         st.Backups.Copy(db, path, backups::Reason::Opened);
         if (const QString problem = st.History.Problem(); !problem.isEmpty())
-            ui.MsgBox(QString("The history of changes in %1 cannot be kept (%2). The grade book works as before, and "
-                              "Undo works until the file is closed, but no change is recorded in the file. "
-                              "File > Clear History... makes a new, empty history.")
+            //: "File > Clear History..." is the menu command, as the File menu names it
+            ui.MsgBox(QCoreApplication::translate("DataFile", "The history of changes in %1 cannot be kept (%2). The grade book "
+                                                              "works as before, and Undo works until the file is closed, but no "
+                                                              "change is recorded in the file. File > Clear History... makes a "
+                                                              "new, empty history.")
                           .arg(QFileInfo(path).fileName(), problem));
         return OpenResult::Opened;
     } catch (const DbError& e) {

@@ -10,7 +10,12 @@ class Ui;
 // FileName: non-empty means a file is open and ready.
 namespace datafile {
 
-inline constexpr const char* kFileFilter = "Tallyroll Files|*.TLR";
+// The filter of the dialogs that choose a data file, "Tallyroll Files|*.TLR", its description in the
+// teacher's language; it is a QString wherever one is wanted.
+struct FileFilter {
+    operator QString() const;
+};
+inline constexpr FileFilter kFileFilter;
 inline constexpr const char* kDefaultExt = "TLR";
 
 // Accepts a name whose extension is TLR in any letter case and sets LockFileName; otherwise shows

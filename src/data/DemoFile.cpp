@@ -7,6 +7,7 @@
 #include "platform/files/Files.h"
 #include "platform/runtime/Runtime.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QFile>
 #include <QHash>
@@ -196,8 +197,9 @@ Result fill(const QString& path, const Plan& plan) {
 
 Result Generate(const QString& path, const Plan& plan) {
     if (!secret::IsStorablePassword(plan.password))
-        throw engine::DbError(engine::ErrGeneral, "A password has at most 10 characters, each a letter, digit or sign of Western "
-                                                  "European text. Nothing was written.");
+        throw engine::DbError(engine::ErrGeneral, QCoreApplication::translate("DemoFile", "A password has at most 10 characters, "
+                                                                                          "each a letter, digit or sign of Western "
+                                                                                          "European text. Nothing was written."));
     // Made beside the file under another name and put in its place once whole: a failure leaves nothing.
     Result result;
     std::optional<engine::DbError> refused;

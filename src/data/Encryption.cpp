@@ -1,5 +1,6 @@
 #include "Encryption.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -40,10 +41,13 @@ QString WriteBeside(const engine::Database& db, const engine::cipher::Key& key) 
         const QString check = written.Select("PRAGMA quick_check").value(0).value(0).toString();
         const bool whole = check == "ok" && rowCounts(written) == rowCounts(db);
         written.Close();
-        if (!whole) throw DbError(engine::ErrGeneral, "the new file does not hold everything the grade book holds");
+        if (!whole)
+            throw DbError(engine::ErrGeneral,
+                          QCoreApplication::translate("Encryption", "the new file does not hold everything the grade book holds"));
     } catch (const DbError& e) {
         QFile::remove(part);
-        throw DbError(e.number(), QString("%1 could not be written anew: %2").arg(QFileInfo(db.Name()).fileName(), e.description()));
+        throw DbError(e.number(), QCoreApplication::translate("Encryption", "%1 could not be written anew: %2")
+                                      .arg(QFileInfo(db.Name()).fileName(), e.description()));
     }
     return part;
 }
@@ -54,7 +58,8 @@ void PutInPlace(const QString& part, const QString& dataFile) {
     if (error) {
         QFile::remove(part);
         throw DbError(engine::ErrGeneral,
-                      QString("%1 could not be replaced: %2.").arg(dataFile, QString::fromStdString(error.message())));
+                      QCoreApplication::translate("Encryption", "%1 could not be replaced: %2.")
+                          .arg(dataFile, QString::fromStdString(error.message())));
     }
     flushFolder(dataFile);
 }

@@ -2,6 +2,7 @@
 
 #include "platform/runtime/Runtime.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLocale>
@@ -80,34 +81,43 @@ Checked Check(const QList<Typed>& rows) {
         const QString bound = runtime::Trim(rows[i].from);
         if (label.isEmpty() && bound.isEmpty()) continue;  // a blank row is no row
         const int line = i + 1;
+        const QString row = QString::number(line);
         auto fail = [&](const QString& why) {
             out.scale.clear();
-            out.problem = QString("Row %1: %2").arg(line).arg(why);
+            out.problem = why;
             return out;
         };
-        if (label.isEmpty()) return fail("give the grade a label.");
-        if (label.size() > kLabelSize) return fail(QString("a label can have at most %1 characters.").arg(kLabelSize));
+        //: A row of the grading scale: a grade's label ("B+") and the lowest percentage that earns it
+        if (label.isEmpty()) return fail(QCoreApplication::translate("GradingScale", "Row %1: give the grade a label.").arg(row));
+        if (label.size() > kLabelSize)
+            return fail(QCoreApplication::translate("GradingScale", "Row %1: a label can have at most %2 characters.")
+                            .arg(row, QString::number(kLabelSize)));
         const auto number = runtime::ParseNumber(bound);
-        if (!number) return fail(QString("\"%1\" is not a percentage.").arg(bound));
+        if (!number)
+            return fail(QCoreApplication::translate("GradingScale", "Row %1: \"%2\" is not a percentage.").arg(row, bound));
         const double hundredths = *number * 100.0;
         if (!(hundredths >= 0 && hundredths <= double(kMostBound)))
-            return fail("a lowest percentage is a number from 0 to 1000.");
+            return fail(
+                QCoreApplication::translate("GradingScale", "Row %1: a lowest percentage is a number from 0 to 1000.").arg(row));
         const qint64 from = std::llround(hundredths);
-        if (std::abs(hundredths - double(from)) > 1e-6) return fail("a lowest percentage has at most two decimals.");
+        if (std::abs(hundredths - double(from)) > 1e-6)
+            return fail(
+                QCoreApplication::translate("GradingScale", "Row %1: a lowest percentage has at most two decimals.").arg(row));
         for (int j = 0; j < out.scale.size(); ++j) {
             if (out.scale[j].label == label)
-                return fail(QString("the label %1 is already used in row %2.").arg(label).arg(lineOf[j]));
+                return fail(QCoreApplication::translate("GradingScale", "Row %1: the label %2 is already used in row %3.")
+                                .arg(row, label, QString::number(lineOf[j])));
         }
         if (!out.scale.isEmpty() && from >= out.scale.last().from)
-            return fail(QString("its lowest percentage must be below row %1's (%2 %).")
-                            .arg(lineOf.last())
-                            .arg(FormatBound(out.scale.last().from)));
+            return fail(QCoreApplication::translate("GradingScale", "Row %1: its lowest percentage must be below row %2's (%3 %).")
+                            .arg(row, QString::number(lineOf.last()), FormatBound(out.scale.last().from)));
         out.scale << Row{label, from};
         lineOf << line;
     }
     if (!out.scale.isEmpty() && out.scale.last().from != 0) {
         out.scale.clear();
-        out.problem = "The scale needs a last row at 0 %, so that every result gets a grade.";
+        out.problem =
+            QCoreApplication::translate("GradingScale", "The scale needs a last row at 0 %, so that every result gets a grade.");
     }
     return out;
 }

@@ -1,5 +1,6 @@
 #include "History.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -119,6 +120,12 @@ Change changeFrom(const QVariantList& r) {
     return c;
 }
 
+// What the Edit menu calls a step no command named.
+QString unnamedStep() {
+    //: A change that can be undone, as the Edit menu names it: "Undo Change"
+    return QCoreApplication::translate("History", "Change");
+}
+
 // The start of a query of changes; a history kept before categories (a file open only for
 // reading) reads as if every change had no category.
 QString selectChanges(const engine::Database& db) {
@@ -158,7 +165,9 @@ QString TableProblem(const engine::Database& db) {
     try {
         const QStringList fields = db.FieldNames("History");
         for (const QString& column : kColumns)
-            if (!fields.contains(column, Qt::CaseInsensitive)) return QString("its field %1 is missing").arg(column);
+            if (!fields.contains(column, Qt::CaseInsensitive))
+                //: Why the file's history cannot be kept; %1 names a field of its History table
+                return QCoreApplication::translate("History", "its field %1 is missing").arg(column);
         // Reading it end to end finds damage a look at its shape cannot.
         db.Select("SELECT count(*), max(Id) FROM History WHERE Step >= 0");
     } catch (const DbError& e) {
@@ -196,7 +205,8 @@ void Recorder::Attach(engine::Database& db) {
     } catch (const DbError&) {
     }
     m->problem = TableProblem(db);
-    if (m->problem.isEmpty() && !db.TableExists("History")) m->problem = "the file has no history table";
+    if (m->problem.isEmpty() && !db.TableExists("History"))
+        m->problem = QCoreApplication::translate("History", "the file has no history table");
     if (m->problem.isEmpty()) {
         try {
             if (!hasCategoryColumn(db)) db.Execute(kAddCategoryColumn);
@@ -283,7 +293,7 @@ void Recorder::Close() {
         } catch (const DbError&) {
             kept = true;
         }
-        if (kept) Recorded({m->open, m->what.isEmpty() ? QString("Change") : m->what});
+        if (kept) Recorded({m->open, m->what.isEmpty() ? unnamedStep() : m->what});
     }
     m->reset();
 }
@@ -298,7 +308,7 @@ bool Recorder::CanUndo() const { return !m->undo.isEmpty() || (m->touched && m->
 bool Recorder::CanRedo() const { return !m->redo.isEmpty() && !(m->touched && m->open); }
 
 QString Recorder::UndoWhat() const {
-    if (m->touched && m->open) return m->what.isEmpty() ? QString("Change") : m->what;
+    if (m->touched && m->open) return m->what.isEmpty() ? unnamedStep() : m->what;
     return m->undo.isEmpty() ? QString() : m->undo.last().what;
 }
 

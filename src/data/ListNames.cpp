@@ -2,6 +2,7 @@
 
 #include "platform/runtime/Runtime.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <algorithm>
 
@@ -18,8 +19,9 @@ QStringList TellApart(const QStringList& names, const QStringList& ids) {
     QStringList out;
     for (int i = 0; i < names.size(); ++i) {
         const QString id = ids.value(i).trimmed();
+        //: A student's name in a list, where another student has the same name but this one has no ID
         out << (named.value(names[i].toCaseFolded()) < 2 ? names[i]
-                : id.isEmpty()                           ? names[i] + " (no ID)"
+                : id.isEmpty()                           ? QCoreApplication::translate("ListNames", "%1 (no ID)").arg(names[i])
                                                          : QString("%1 (%2)").arg(names[i], id));
     }
     return out;
@@ -30,9 +32,14 @@ bool HasClass(const engine::Database& db, const QString& name, const QString& te
 }
 
 QString SecondClassQuestion(const QString& name, const QString& term) {
-    const QString which = term.isEmpty() ? QString("A class named %1 without a term").arg(name)
-                                         : QString("A class named %1 for the term %2").arg(name, term);
-    return which + " is already in the file. Add another one of the same name and term?";
+    if (term.isEmpty())
+        return QCoreApplication::translate("ListNames", "A class named %1 without a term is already in the file. Add another "
+                                                        "one of the same name and term?")
+            .arg(name);
+    //: %2 is the school term the class runs in ("Fall 2026")
+    return QCoreApplication::translate("ListNames", "A class named %1 for the term %2 is already in the file. Add another one "
+                                                    "of the same name and term?")
+        .arg(name, term);
 }
 
 QList<Listed> Classes(const engine::Database& db) {

@@ -1,5 +1,7 @@
 #include "Marks.h"
 
+#include <QCoreApplication>
+
 namespace marks {
 namespace {
 
@@ -11,8 +13,9 @@ void requireOnRoster(const engine::Database& db, std::int32_t classId, const Cel
     const bool inClass =
         !db.Select("SELECT 1 FROM Assignments WHERE AssignmentID = ? AND ClassID = ?", {cell.assignment, classId}).isEmpty();
     if (!enrolled || !inClass)
-        throw DbError(engine::ErrRelatedRecordRequired, enrolled ? QString("The assignment is no longer in the class.")
-                                                                 : QString("The student is no longer on the class's roster."));
+        throw DbError(engine::ErrRelatedRecordRequired,
+                      enrolled ? QCoreApplication::translate("Marks", "The assignment is no longer in the class.")
+                               : QCoreApplication::translate("Marks", "The student is no longer on the class's roster."));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "Categories.h"
 #include "GradingScale.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 namespace newterm {
@@ -27,7 +28,9 @@ std::int32_t Make(engine::Database& db, std::int32_t classId, const QString& ter
     std::int32_t made = 0;
     engine::InTransaction(db, [&] {
         const QList<QVariantList> was = db.Select("SELECT ClassName, Notes, UseWeight FROM Classes WHERE ClassID = ?", {classId});
-        if (was.isEmpty()) throw engine::DbError(engine::ErrObjectNotFound, "The class is no longer in the file.");
+        if (was.isEmpty())
+            throw engine::DbError(engine::ErrObjectNotFound,
+                                  QCoreApplication::translate("NewTerm", "The class is no longer in the file."));
         db.Run("INSERT INTO Classes (ClassName, Term, Notes, UseWeight) VALUES (?, ?, ?, ?)",
                {was[0][0], term, was[0][1], was[0][2]});
         made = std::int32_t(db.Select("SELECT last_insert_rowid()").value(0).value(0).toInt());

@@ -2,6 +2,7 @@
 
 #include "platform/runtime/Runtime.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QSet>
 
@@ -216,26 +217,56 @@ void CreateSchema(engine::Database& db) {
 }
 
 QString RefusalMessage(const engine::DbError& error) {
-    static const QHash<QString, QString> words{
-        {"Classes.ClassName", "class name"},  {"Classes.Term", "term"},          {"Classes.Notes", "class notes"},
-        {"Students.FirstName", "first name"}, {"Students.LastName", "last name"}, {"Students.ID", "student ID"},
-        {"Students.Notes", "student notes"},  {"Assignments.Description", "description"},
-        {"Assignments.MaximumPoints", "maximum number of points"},            {"Assignments.Weight", "weight"},
-        {"StudentClass.Grade", "grade"},       {"Scores.Score", "score"},
+    // What the teacher is told of each field the file may refuse, by the rule it broke: a text field
+    // that must not be blank, a text too long for its field, a number too large for it.
+    struct Refusals {
+        const char* blank = nullptr;
+        const char* tooLong = nullptr;  // %1: the most characters the field holds
+        const char* tooLarge = nullptr;
     };
-    const QString what = words.value(error.field());
-    if (what.isEmpty()) return error.description();
+    static const QHash<QString, Refusals> refusals{
+        {"Classes.ClassName",
+         {QT_TRANSLATE_NOOP("Schema", "The class name cannot be empty or only blanks."),
+          QT_TRANSLATE_NOOP("Schema", "The class name can have at most %1 characters.")}},
+        //: The school term the class runs in ("Fall 2026")
+        {"Classes.Term", {nullptr, QT_TRANSLATE_NOOP("Schema", "The term can have at most %1 characters.")}},
+        {"Classes.Notes", {nullptr, QT_TRANSLATE_NOOP("Schema", "The class notes can have at most %1 characters.")}},
+        {"Students.FirstName",
+         {QT_TRANSLATE_NOOP("Schema", "The first name cannot be empty or only blanks."),
+          QT_TRANSLATE_NOOP("Schema", "The first name can have at most %1 characters.")}},
+        {"Students.LastName",
+         {QT_TRANSLATE_NOOP("Schema", "The last name cannot be empty or only blanks."),
+          QT_TRANSLATE_NOOP("Schema", "The last name can have at most %1 characters.")}},
+        {"Students.ID", {nullptr, QT_TRANSLATE_NOOP("Schema", "The student ID can have at most %1 characters.")}},
+        {"Students.Notes", {nullptr, QT_TRANSLATE_NOOP("Schema", "The student notes can have at most %1 characters.")}},
+        {"Assignments.Description",
+         {QT_TRANSLATE_NOOP("Schema", "The description cannot be empty or only blanks."),
+          QT_TRANSLATE_NOOP("Schema", "The description can have at most %1 characters.")}},
+        {"Assignments.MaximumPoints",
+         {nullptr, nullptr, QT_TRANSLATE_NOOP("Schema", "The maximum number of points is too large a number to be stored.")}},
+        //: The weight of an assignment: how much it counts in the average
+        {"Assignments.Weight", {nullptr, nullptr, QT_TRANSLATE_NOOP("Schema", "The weight is too large a number to be stored.")}},
+        //: The grade the teacher gives a student in a class ("B+")
+        {"StudentClass.Grade", {nullptr, QT_TRANSLATE_NOOP("Schema", "The grade can have at most %1 characters.")}},
+        //: The points a student scored on an assignment
+        {"Scores.Score", {nullptr, nullptr, QT_TRANSLATE_NOOP("Schema", "The score is too large a number to be stored.")}},
+    };
+    const auto found = refusals.constFind(error.field());
+    if (found == refusals.constEnd()) return error.description();
     const QString table = error.field().section('.', 0, 0);
     const QString name = error.field().section('.', 1);
     switch (error.number()) {
         case engine::ErrZeroLengthString:
-            return QString("The %1 cannot be empty or only blanks.").arg(what);
+            if (found->blank) return QCoreApplication::translate("Schema", found->blank);
+            break;
         case engine::ErrFieldTooSmall:
-            for (const Field& f : TableNamed(table).fields)
-                if (f.name == name) return QString("The %1 can have at most %2 characters.").arg(what).arg(f.size);
+            if (found->tooLong)
+                for (const Field& f : TableNamed(table).fields)
+                    if (f.name == name) return QCoreApplication::translate("Schema", found->tooLong).arg(f.size);
             break;
         case engine::ErrNumericOverflow:
-            return QString("The %1 is too large a number to be stored.").arg(what);
+            if (found->tooLarge) return QCoreApplication::translate("Schema", found->tooLarge);
+            break;
         default:
             break;
     }
@@ -256,15 +287,24 @@ Affinity affinityOf(const QString& declared) {
     return Affinity::Numeric;
 }
 
-// What a field of the type holds, in the teacher's words, when its column cannot hold it.
-QString unfitFor(FieldType type, Affinity a) {
+// Why the column of a field of the type cannot hold the field's values, in the teacher's words:
+// '%1.%2' is the field, %3 the type its column is declared with; none when the column holds them.
+const char* unfitFor(FieldType type, const QString& declared) {
+    const Affinity a = affinityOf(declared);
+    const bool typed = !declared.isEmpty();
     switch (type) {
         case FT::Text:
-            return a == Affinity::Text ? QString() : QString("text");
+            if (a == Affinity::Text) return nullptr;
+            return typed ? QT_TRANSLATE_NOOP("Schema", "the field '%1.%2' is declared %3, which cannot hold text")
+                         : QT_TRANSLATE_NOOP("Schema", "the field '%1.%2' is declared without a type, which cannot hold text");
         case FT::DateTime:
-            return a == Affinity::Text || a == Affinity::Numeric ? QString() : QString("dates");
+            if (a == Affinity::Text || a == Affinity::Numeric) return nullptr;
+            return typed ? QT_TRANSLATE_NOOP("Schema", "the field '%1.%2' is declared %3, which cannot hold dates")
+                         : QT_TRANSLATE_NOOP("Schema", "the field '%1.%2' is declared without a type, which cannot hold dates");
         default:
-            return a == Affinity::Integer || a == Affinity::Real || a == Affinity::Numeric ? QString() : QString("numbers");
+            if (a == Affinity::Integer || a == Affinity::Real || a == Affinity::Numeric) return nullptr;
+            return typed ? QT_TRANSLATE_NOOP("Schema", "the field '%1.%2' is declared %3, which cannot hold numbers")
+                         : QT_TRANSLATE_NOOP("Schema", "the field '%1.%2' is declared without a type, which cannot hold numbers");
     }
 }
 
@@ -274,18 +314,20 @@ QString ShapeProblem(const engine::Database& db) {
     const QStringList present = db.TableNames();
     for (const Table& t : Tables()) {
         if (t.name == "Version") continue;
-        if (!present.contains(t.name, Qt::CaseInsensitive)) return QString("the table '%1' is missing").arg(t.name);
+        //: Why a file is not a data file; %1 names a table of its database
+        if (!present.contains(t.name, Qt::CaseInsensitive))
+            return QCoreApplication::translate("Schema", "the table '%1' is missing").arg(t.name);
         const QHash<QString, QString> declared = db.DeclaredTypes(t.name);
         for (const Field& f : t.fields) {
             const auto type = declared.find(f.name.toLower());
             if (type == declared.end()) {
                 if (t.name == "Classes" && f.name == "UseWeight") continue;
-                return QString("the field '%1.%2' is missing").arg(t.name, f.name);
+                return QCoreApplication::translate("Schema", "the field '%1.%2' is missing").arg(t.name, f.name);
             }
-            const QString holds = unfitFor(f.type, affinityOf(*type));
-            if (!holds.isEmpty())
-                return QString("the field '%1.%2' is declared %3, which cannot hold %4")
-                    .arg(t.name, f.name, type->isEmpty() ? QString("without a type") : *type, holds);
+            if (const char* unfit = unfitFor(f.type, *type)) {
+                const QString why = QCoreApplication::translate("Schema", unfit);
+                return type->isEmpty() ? why.arg(t.name, f.name) : why.arg(t.name, f.name, *type);
+            }
         }
     }
     return {};

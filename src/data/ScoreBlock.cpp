@@ -2,7 +2,14 @@
 
 #include "platform/runtime/Runtime.h"
 
+#include <QCoreApplication>
+
 namespace scoreblock {
+
+QString ExcusedMark() {
+    //: The mark of an excused score (left out of the average), typed or pasted into a cell and written in exports
+    return QCoreApplication::translate("ScoreBlock", "EX");
+}
 
 QList<QStringList> Cells(const QString& text) {
     QString lines = text;
@@ -27,7 +34,8 @@ QString Text(const QList<QStringList>& rows) {
 Value Read(const QString& text) {
     const QString value = runtime::Trim(text);
     if (value.isEmpty()) return {Value::Blank, 0};
-    if (value.compare("EX", Qt::CaseInsensitive) == 0) return {Value::Excused, 0};
+    if (value.compare("EX", Qt::CaseInsensitive) == 0 || value.compare(ExcusedMark(), Qt::CaseInsensitive) == 0)
+        return {Value::Excused, 0};
     const auto points = runtime::ParseNumber(value);
     if (!points || !runtime::FitsSingle(*points)) return {Value::Bad, 0};
     return {Value::Points, *points};
@@ -55,7 +63,8 @@ void Store(engine::Database& db, const QList<Cell>& cells) {
                     db.Run("UPDATE Scores SET Score = NULL WHERE StudentID = ?1 AND AssignmentID = ?2", key);
                     break;
                 case Value::Bad:
-                    throw engine::DbError(engine::ErrConversion, "it is not a number a score can hold.");
+                    throw engine::DbError(engine::ErrConversion,
+                                          QCoreApplication::translate("ScoreBlock", "it is not a number a score can hold."));
             }
         }
     });

@@ -18,8 +18,11 @@ bool IsBlock(const QString& text);
 // The rows of cells as a spreadsheet reads them from the clipboard.
 QString Text(const QList<QStringList>& rows);
 
-// What a pasted value means for a score: points, excused ("EX" in any case), no points (blank), or
-// a value that is no score.
+// The mark of an excused score, as the exports write it: "EX" in the teacher's language.
+QString ExcusedMark();
+
+// What a pasted value means for a score: points, excused ("EX" or the excused mark, in any case), no
+// points (blank), or a value that is no score.
 struct Value {
     enum Kind { Points, Excused, Blank, Bad } kind = Bad;
     double points = 0;

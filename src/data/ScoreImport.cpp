@@ -1,8 +1,10 @@
 #include "ScoreImport.h"
 
 #include "ClassCsv.h"
+#include "ScoreBlock.h"
 #include "platform/runtime/Runtime.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
 namespace scoreimport {
@@ -29,7 +31,7 @@ std::optional<Table> Read(const QByteArray& bytes, QString* error) {
         if (error) *error = why;
         return std::nullopt;
     };
-    if (rows.isEmpty()) return fail("The file is empty.");
+    if (rows.isEmpty()) return fail(QCoreApplication::translate("ScoreImport", "The file is empty."));
     Table t;
     t.encoding = read->encoding;
     t.separator = read->separator;
@@ -50,11 +52,14 @@ std::optional<Table> Read(const QByteArray& bytes, QString* error) {
     // The school's own number before a platform's internal one.
     if (t.id < 0) t.id = platformId;
     if (t.name < 0 && (t.first < 0 || t.last < 0) && t.id < 0)
-        return fail("The first row must name the columns that say who each row is: \"First name\" and \"Last name\", "
-                    "a \"Name\", or an \"ID\".");
+        //: The quoted words are the column headings the import reads; it knows them in English too
+        return fail(QCoreApplication::translate("ScoreImport", "The first row must name the columns that say who each row is: "
+                                                               "\"First name\" and \"Last name\", a \"Name\", or an \"ID\"."));
     for (int c = 0; c < t.headings.size(); ++c)
         if (c != t.first && c != t.last && c != t.name && c != t.id && c != platformId) t.scoreColumns << c;
-    if (t.scoreColumns.isEmpty()) return fail("The file has no column besides the students' names and IDs to take scores from.");
+    if (t.scoreColumns.isEmpty())
+        return fail(QCoreApplication::translate("ScoreImport",
+                                                "The file has no column besides the students' names and IDs to take scores from."));
 
     for (int r = 1; r < rows.size(); ++r) {
         const QStringList& row = rows[r];
@@ -65,14 +70,15 @@ std::optional<Table> Read(const QByteArray& bytes, QString* error) {
             continue;
         }
         if (row.size() > t.headings.size() * 2 + 10)
-            return fail(QString("Row %1 has %2 fields, far more than the %3 the first row names.")
+            return fail(QCoreApplication::translate("ScoreImport", "Row %1 has %2 fields, far more than the %n columns the first "
+                                                                   "row names.", nullptr, int(t.headings.size()))
                             .arg(r + 1)
-                            .arg(row.size())
-                            .arg(runtime::Counted(t.headings.size(), "column", "columns")));
+                            .arg(row.size()));
         t.rows << row;
         t.fileRows << r + 1;
     }
-    if (t.rows.isEmpty()) return fail("The file names its columns but holds no students.");
+    if (t.rows.isEmpty())
+        return fail(QCoreApplication::translate("ScoreImport", "The file names its columns but holds no students."));
     for (int c : std::as_const(t.scoreColumns)) {
         for (const QStringList& row : std::as_const(t.rows)) {
             if (runtime::ParseNumber(row.value(c))) {
@@ -109,16 +115,18 @@ QList<Line> Match(const Table& table, int column, const QList<Student>& students
             who = idFits[0];
             if (!nameFits.isEmpty() && !nameFits.contains(who)) {
                 line.status = Line::Conflict;
-                line.why = QString("the ID is %1's, the name %2's").arg(nameOfStudent(who), nameOfStudent(nameFits[0]));
+                //: Why a row of the file is not taken: its ID is one student's (%1), its name another's (%2)
+                line.why = QCoreApplication::translate("ScoreImport", "the ID is %1's, the name %2's")
+                               .arg(nameOfStudent(who), nameOfStudent(nameFits[0]));
             }
         } else if (idFits.size() > 1) {
             line.status = Line::Conflict;
-            line.why = "two students of the class have this ID";
+            line.why = QCoreApplication::translate("ScoreImport", "two students of the class have this ID");
         } else if (nameFits.size() == 1) {
             who = nameFits[0];
         } else if (nameFits.size() > 1) {
             line.status = Line::Conflict;
-            line.why = "two students of the class have this name";
+            line.why = QCoreApplication::translate("ScoreImport", "two students of the class have this name");
         }
         if (who >= 0) {
             line.studentId = students[who].studentId;
@@ -127,7 +135,8 @@ QList<Line> Match(const Table& table, int column, const QList<Student>& students
         if (line.status != Line::Conflict && who >= 0) {
             const std::optional<double> score = runtime::ParseNumber(line.text);
             if (line.text.isEmpty()) line.status = Line::NoScore;
-            else if (line.text.trimmed().compare("EX", Qt::CaseInsensitive) == 0) {
+            else if (line.text.compare("EX", Qt::CaseInsensitive) == 0 ||
+                     line.text.compare(scoreblock::ExcusedMark(), Qt::CaseInsensitive) == 0) {
                 line.status = Line::Matched;
                 line.excused = true;
             } else if (!score || !runtime::FitsSingle(*score)) line.status = Line::NotANumber;
@@ -140,7 +149,11 @@ QList<Line> Match(const Table& table, int column, const QList<Student>& students
                 // Two rows for one student: neither is taken.
                 for (Line* l : {&lines[before.value()], &line}) {
                     l->status = Line::Conflict;
-                    l->why = QString("rows %1 and %2 are both %3").arg(lines[before.value()].row).arg(line.row).arg(nameOfStudent(who));
+                    //: Why two rows of the file are not taken: both are the same student (%3)
+                    l->why = QCoreApplication::translate("ScoreImport", "rows %1 and %2 are both %3")
+                                 .arg(lines[before.value()].row)
+                                 .arg(line.row)
+                                 .arg(nameOfStudent(who));
                 }
             } else {
                 lineOfStudent.insert(who, int(lines.size()));

@@ -13,6 +13,7 @@ constexpr const char* kBackupFolder = "BackupFolder";
 constexpr const char* kWindow = "Window";        // x,y,width,height of the main window
 constexpr const char* kMaximized = "Maximized";  // 1 when it was maximised
 constexpr const char* kCsvNotes = "CsvNotes";    // 1: the CSV export has its date and points rows
+constexpr const char* kLanguage = "Language";    // the language chosen; empty for the desktop's
 
 template <typename Int>
 bool toInt(const QString& text, Int* out) {
@@ -66,6 +67,12 @@ void SaveSettings(const ProgramState& st) {
                                            path);
         profile::WritePrivateProfileString(kSection, kMaximized, st.WindowMaximized ? "1" : "0", path);
     }
+}
+
+QString LanguageChoice() { return profile::GetPrivateProfileString(kSection, kLanguage, "", 16, GeneralSettingsPath()).trimmed(); }
+
+bool SaveLanguageChoice(const QString& code) {
+    return profile::WritePrivateProfileString(kSection, kLanguage, code, GeneralSettingsPath());
 }
 
 bool SaveBackupFolder(const QString& folder) {

@@ -19,6 +19,11 @@ void LoadSettings(ProgramState& st);
 // Writes File1-File4, CW, CID and the main window's place and state back; failures are ignored.
 void SaveSettings(const ProgramState& st);
 
+// The language the teacher chose ("de"), empty for the desktop's; and the choice written (false when
+// the settings file cannot be written). Read once at the start, before any window is made.
+QString LanguageChoice();
+bool SaveLanguageChoice(const QString& code);
+
 // Writes the second folder the backups are also copied to (empty for none); false when it cannot.
 bool SaveBackupFolder(const QString& folder);
 

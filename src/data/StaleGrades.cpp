@@ -5,6 +5,7 @@
 #include "History.h"
 #include "platform/runtime/Runtime.h"
 
+#include <QCoreApplication>
 #include <QMap>
 
 namespace stalegrades {
@@ -99,9 +100,11 @@ QHash<std::int32_t, Stale> OfClass(const engine::Database& db, std::int32_t clas
 }
 
 QString Describe(const Stale& stale) {
-    return stale.then ? QString("typed when the average was %1; now %2")
+    //: Said of a grade the teacher typed: the student's average has changed since
+    return stale.then ? QCoreApplication::translate("StaleGrades", "typed when the average was %1; now %2")
                             .arg(runtime::FormatPercent(*stale.then), runtime::FormatPercent(stale.now))
-                      : QString("typed before the average last changed; now %1").arg(runtime::FormatPercent(stale.now));
+                      : QCoreApplication::translate("StaleGrades", "typed before the average last changed; now %1")
+                            .arg(runtime::FormatPercent(stale.now));
 }
 
 }  // namespace stalegrades

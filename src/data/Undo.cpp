@@ -3,6 +3,7 @@
 #include "StoredAverages.h"
 #include "Schema.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QSet>
 
@@ -80,19 +81,39 @@ void setRow(engine::Database& db, const Change& c, const QString& row) {
            params);
 }
 
-QString describeRow(const Change& c) {
-    if (c.table == "Scores") return "a score";
-    if (c.table == "StudentClass") return "a roster entry";
-    if (c.table == "Students") return "a student";
-    if (c.table == "Assignments") return "an assignment";
-    if (c.table == "Categories") return "a category";
-    if (c.table == "AssignmentCategories") return "an assignment's category";
-    if (c.table == "CategoryOther") return "the weight of Other";
-    if (c.table == "GradingScales") return "a grading scale";
-    if (c.table == "DefaultGradingScale") return "the grading scale of new classes";
-    if (c.table == "ScoreComments") return "a comment";
-    if (c.table == "StudentEmails") return "an e-mail address";
-    return "a class";
+// Why a step cannot be undone: the row changed since in another way.
+QString changedSince(const Change& c) {
+    static const QHash<QString, const char*> refusals{
+        {"Scores", QT_TRANSLATE_NOOP("Undo", "A score was changed since in another way (in another window on the file?), so "
+                                             "undoing this step would overwrite that change.")},
+        {"StudentClass", QT_TRANSLATE_NOOP("Undo", "A roster entry was changed since in another way (in another window on the "
+                                                   "file?), so undoing this step would overwrite that change.")},
+        {"Students", QT_TRANSLATE_NOOP("Undo", "A student was changed since in another way (in another window on the file?), "
+                                               "so undoing this step would overwrite that change.")},
+        {"Assignments", QT_TRANSLATE_NOOP("Undo", "An assignment was changed since in another way (in another window on the "
+                                                  "file?), so undoing this step would overwrite that change.")},
+        {"Categories", QT_TRANSLATE_NOOP("Undo", "A category was changed since in another way (in another window on the "
+                                                 "file?), so undoing this step would overwrite that change.")},
+        {"AssignmentCategories", QT_TRANSLATE_NOOP("Undo", "An assignment's category was changed since in another way (in "
+                                                           "another window on the file?), so undoing this step would "
+                                                           "overwrite that change.")},
+        //: "Other" is the category of a class's uncategorised assignments
+        {"CategoryOther", QT_TRANSLATE_NOOP("Undo", "The weight of Other was changed since in another way (in another window "
+                                                    "on the file?), so undoing this step would overwrite that change.")},
+        {"GradingScales", QT_TRANSLATE_NOOP("Undo", "A grading scale was changed since in another way (in another window on "
+                                                    "the file?), so undoing this step would overwrite that change.")},
+        {"DefaultGradingScale", QT_TRANSLATE_NOOP("Undo", "The grading scale of new classes was changed since in another way "
+                                                          "(in another window on the file?), so undoing this step would "
+                                                          "overwrite that change.")},
+        {"ScoreComments", QT_TRANSLATE_NOOP("Undo", "A comment was changed since in another way (in another window on the "
+                                                    "file?), so undoing this step would overwrite that change.")},
+        {"StudentEmails", QT_TRANSLATE_NOOP("Undo", "An e-mail address was changed since in another way (in another window on "
+                                                    "the file?), so undoing this step would overwrite that change.")},
+    };
+    return QCoreApplication::translate(
+        "Undo", refusals.value(c.table, QT_TRANSLATE_NOOP("Undo", "A class was changed since in another way (in another "
+                                                                  "window on the file?), so undoing this step would "
+                                                                  "overwrite that change.")));
 }
 
 // The classes whose averages the rows touch (read before and after the change: either may lack
@@ -133,9 +154,7 @@ Outcome apply(ProgramState& st, const QList<Change>& changes, bool check, std::i
                 if (seen.contains(key)) continue;
                 seen.insert(key);
                 if (currentRow(db, *c) != c->after) {
-                    out.problem = QString("%1 was changed since in another way (in another window on the file?), so "
-                                          "undoing this step would overwrite that change.")
-                                      .arg(describeRow(*c).replace(0, 1, describeRow(*c).at(0).toUpper()));
+                    out.problem = changedSince(*c);
                     return out;
                 }
             }

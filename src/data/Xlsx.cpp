@@ -1,25 +1,37 @@
 #include "Xlsx.h"
 
+#include "ScoreBlock.h"
+
+#include <QCoreApplication>
 #include <QFile>
 #include <xlsxwriter.h>
 
 namespace xlsx {
 namespace {
 
-// A worksheet's name: at most 31 characters, none of []:*?/\, not empty.
-QString sheetName(const QString& className) {
-    QString name = className.trimmed();
-    for (QChar c : QStringLiteral("[]:*?/\\")) name.replace(c, '-');
-    name = name.left(31);
-    return name.isEmpty() ? QStringLiteral("Grades") : name;
+// A worksheet's name: at most 31 characters, none of []:*?/\ (empty when the name is).
+QString sheetName(const QString& name) {
+    QString sheet = name.trimmed();
+    for (QChar c : QStringLiteral("[]:*?/\\")) sheet.replace(c, '-');
+    return sheet.left(31);
 }
 
-constexpr const char* kAssignmentsSheet = "Assignments";
+// The sheets' names in the teacher's language, fit for a sheet whatever the translation.
+QString gradesSheet() {
+    //: The name of the spreadsheet's sheet of grades, when the class's name gives none
+    return sheetName(QCoreApplication::translate("Xlsx", "Grades"));
+}
+QString assignmentsSheet() {
+    //: The name of the spreadsheet's sheet that lists the assignments
+    return sheetName(QCoreApplication::translate("Xlsx", "Assignments"));
+}
 
 // The second sheet: each assignment's column heading, date and maximum points, a row each.
 void writeAssignments(lxw_workbook* book, const classcsv::Sheet& sheet, lxw_format* heading, lxw_format* date) {
-    lxw_worksheet* ws = workbook_add_worksheet(book, kAssignmentsSheet);
-    const QStringList names{"Assignment", "Date", "Maximum points"};
+    lxw_worksheet* ws = workbook_add_worksheet(book, assignmentsSheet().toUtf8().constData());
+    //: Column headings of the sheet that lists the assignments: its name, date and maximum points
+    const QStringList names{QCoreApplication::translate("Xlsx", "Assignment"), QCoreApplication::translate("Xlsx", "Date"),
+                            QCoreApplication::translate("Xlsx", "Maximum points")};
     for (int c = 0; c < names.size(); ++c) worksheet_write_string(ws, 0, lxw_col_t(c), names[c].toUtf8().constData(), heading);
     const QStringList headings = sheet.assignmentHeadings();
     for (int a = 0; a < sheet.assignments.size(); ++a) {
@@ -43,7 +55,7 @@ bool writeBook(const classcsv::Sheet& sheet, const QString& file) {
     if (!book) return false;
     // Sheet names are told apart without regard to case.
     QString gradesName = sheetName(sheet.className);
-    if (gradesName.compare(kAssignmentsSheet, Qt::CaseInsensitive) == 0) gradesName = "Grades";
+    if (gradesName.isEmpty() || gradesName.compare(assignmentsSheet(), Qt::CaseInsensitive) == 0) gradesName = gradesSheet();
     lxw_worksheet* ws = workbook_add_worksheet(book, gradesName.toUtf8().constData());
     lxw_format* heading = workbook_add_format(book);
     format_set_bold(heading);
@@ -61,16 +73,16 @@ bool writeBook(const classcsv::Sheet& sheet, const QString& file) {
         if (!value.isNull()) worksheet_write_number(ws, lxw_row_t(row), lxw_col_t(col), value.toDouble(), format);
     };
 
-    // One heading row, the same columns as the CSV's; the dates and maximum points are on the
-    // second sheet.
+    // One heading row, the same columns as the CSV's, headed as the CSV heads them; the dates and
+    // maximum points are on the second sheet.
     QStringList names = sheet.leadingHeadings();
     const int kFirstAssignment = int(names.size());
     constexpr int kAverage = classcsv::Sheet::kAverageColumn;
     const QStringList assignmentHeadings = sheet.assignmentHeadings();
-    names << assignmentHeadings << "Late";
+    names << assignmentHeadings << QCoreApplication::translate("ClassCsv", "Late");
     for (const QString& c : sheet.categories) names << c + " (%)";
     if (sheet.withComments)
-        for (const QString& h : assignmentHeadings) names << "Comment: " + h;
+        for (const QString& h : assignmentHeadings) names << QCoreApplication::translate("ClassCsv", "Comment: %1").arg(h);
     for (int c = 0; c < names.size(); ++c) text(0, c, names[c], heading);
     const int lateCol = kFirstAssignment + int(sheet.assignments.size());
     const int commentCol = lateCol + 1 + int(sheet.categories.size());
@@ -84,10 +96,13 @@ bool writeBook(const classcsv::Sheet& sheet, const QString& file) {
         text(row, kAverage + 1, s.grade);
         if (sheet.lettered) text(row, kAverage + 2, s.letter);
         for (int a = 0; a < s.scores.size(); ++a) {
-            if (s.excused.value(a)) text(row, kFirstAssignment + a, "EX");
+            if (s.excused.value(a)) text(row, kFirstAssignment + a, scoreblock::ExcusedMark());
             else number(row, kFirstAssignment + a, s.scores[a]);
             // Late work keeps its number, with a note on the cell.
-            if (s.late.value(a)) worksheet_write_comment(ws, lxw_row_t(row), lxw_col_t(kFirstAssignment + a), "late");
+            //: A note on a score's cell: the work was handed in late
+            if (s.late.value(a))
+                worksheet_write_comment(ws, lxw_row_t(row), lxw_col_t(kFirstAssignment + a),
+                                        QCoreApplication::translate("Xlsx", "late").toUtf8().constData());
         }
         text(row, lateCol, s.lateWork(sheet.assignments));
         for (int c = 0; c < s.categoryResults.size(); ++c)

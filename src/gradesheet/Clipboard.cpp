@@ -43,20 +43,20 @@ bool GradeForm::pasteBlock() {
                               return a.size() < b.size();
                           })->size());
     auto& ui = m_ctx.ui;
-    const QString notPasted = "Nothing was pasted: ";
     if (EditCol <= GradeGrid->FixedCols() || StudentIDs.value(EditRow) <= 0) {
-        ui.MsgBox(notPasted + "scores are pasted from a cell of an assignment's column. Choose the cell of the first "
-                              "student and assignment of the block.");
+        ui.MsgBox(tr("Nothing was pasted: scores are pasted from a cell of an assignment's column. Choose the cell of "
+                     "the first student and assignment of the block."));
         return true;
     }
     if (EditRow + rows.size() > GradeGrid->Rows() || EditCol + width > GradeGrid->Cols()) {
-        ui.MsgBox(notPasted + QString("the block has %1 rows and %2 columns, but from %3 on %4 there are only %5 "
-                                      "students and %6 assignments.")
-                                  .arg(rows.size())
-                                  .arg(width)
-                                  .arg(GradeGrid->TextMatrix(EditRow, 0), GradeGrid->TextMatrix(0, EditCol))
-                                  .arg(GradeGrid->Rows() - EditRow)
-                                  .arg(GradeGrid->Cols() - EditCol));
+        //: %3 is the student and %4 the assignment of the cell the block was pasted in
+        ui.MsgBox(tr("Nothing was pasted: the block has %1 rows and %2 columns, but from %3 on %4 there are only %5 "
+                     "students and %6 assignments.")
+                      .arg(rows.size())
+                      .arg(width)
+                      .arg(GradeGrid->TextMatrix(EditRow, 0), GradeGrid->TextMatrix(0, EditCol))
+                      .arg(GradeGrid->Rows() - EditRow)
+                      .arg(GradeGrid->Cols() - EditCol));
         return true;
     }
     QList<scoreblock::Cell> cells;
@@ -64,11 +64,13 @@ bool GradeForm::pasteBlock() {
         for (int c = 0; c < rows[r].size(); ++c) {
             const scoreblock::Value value = scoreblock::Read(rows[r][c]);
             if (value.kind == scoreblock::Value::Bad) {
-                ui.MsgBox(notPasted + QString("\"%1\" (row %2 of the block, for %3 on %4) is not a number. Scores are "
-                                              "numbers, \"EX\" for excused, or empty.")
-                                          .arg(rows[r][c].trimmed())
-                                          .arg(r + 1)
-                                          .arg(GradeGrid->TextMatrix(EditRow + r, 0), GradeGrid->TextMatrix(0, EditCol + c)));
+                //: %3 is the student, %4 the assignment; %5 is what is typed for excused ("EX")
+                ui.MsgBox(tr("Nothing was pasted: \"%1\" (row %2 of the block, for %3 on %4) is not a number. Scores "
+                             "are numbers, \"%5\" for excused, or empty.")
+                              .arg(rows[r][c].trimmed())
+                              .arg(r + 1)
+                              .arg(GradeGrid->TextMatrix(EditRow + r, 0), GradeGrid->TextMatrix(0, EditCol + c),
+                                   scoreblock::ExcusedMark()));
                 return true;
             }
             cells << scoreblock::Cell{StudentIDs.value(EditRow + r), AssignmentIDs.value(EditCol + c), value};
@@ -77,8 +79,8 @@ bool GradeForm::pasteBlock() {
     const Place here = place();
     bool stored = false;
     {
-        const history::StepGuard step(m_ctx.state.History, QString("Paste %1 Scores").arg(cells.size()));
-        stored = storeChange("scores", [&] { scoreblock::Store(m_ctx.state.CurrentDB, cells); });
+        const history::StepGuard step(m_ctx.state.History, tr("Paste %n Scores", nullptr, int(cells.size())));
+        stored = storeChange(tr("The scores could not be stored: "), [&] { scoreblock::Store(m_ctx.state.CurrentDB, cells); });
     }
     if (!stored) return true;
     UpdateForm();

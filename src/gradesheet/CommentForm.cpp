@@ -12,7 +12,8 @@
 #include <QVBoxLayout>
 
 CommentForm::CommentForm(Context& ctx) : Form(ctx, nullptr, Qt::Dialog) {
-    setWindowTitle("Comment");
+    //: A teacher's comment on one score
+    setWindowTitle(tr("Comment"));
     Caption = new QLabel;
     Caption->setObjectName("Caption");
     Caption->setWordWrap(true);
@@ -22,12 +23,12 @@ CommentForm::CommentForm(Context& ctx) : Form(ctx, nullptr, Qt::Dialog) {
     Caption->setBuddy(CommentBox);
     CountLabel = new QLabel;
     CountLabel->setObjectName("CountLabel");
-    ShownBox = new QCheckBox("&Shown to the student (printed on the student's reports)");
+    ShownBox = new QCheckBox(tr("&Shown to the student (printed on the student's reports)"));
     ShownBox->setObjectName("ShownBox");
-    OKCommand = new QPushButton("OK");
+    OKCommand = new QPushButton(tr("OK"));
     OKCommand->setObjectName("OKCommand");
     OKCommand->setDefault(true);
-    CancelCommand = new QPushButton("Cancel");
+    CancelCommand = new QPushButton(tr("Cancel"));
     CancelCommand->setObjectName("CancelCommand");
 
     auto* buttons = new QHBoxLayout;
@@ -48,7 +49,8 @@ CommentForm::CommentForm(Context& ctx) : Form(ctx, nullptr, Qt::Dialog) {
 }
 
 void CommentForm::showFor(const QString& student, const QString& assignment, const comments::Comment& comment) {
-    Caption->setText(QString("&Comment on the score of %1 for %2:").arg(student, assignment));
+    //: %1 is the student, %2 the assignment
+    Caption->setText(tr("&Comment on the score of %1 for %2:").arg(student, assignment));
     CommentBox->setPlainText(comment.text);
     ShownBox->setChecked(comment.shown);
     m_accepted = false;
@@ -61,7 +63,7 @@ comments::Comment CommentForm::comment() const { return {CommentBox->toPlainText
 
 void CommentForm::showCount() {
     const QLocale locale;
-    CountLabel->setText(QString("%1 of %2 characters")
+    CountLabel->setText(tr("%1 of %2 characters")
                             .arg(locale.toString(CommentBox->toPlainText().trimmed().size()), locale.toString(comments::kMostChars)));
 }
 

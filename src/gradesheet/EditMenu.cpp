@@ -12,22 +12,20 @@
 #include <QFileInfo>
 #include <QMenu>
 
-using namespace Qt::Literals::StringLiterals;
-
 // The Edit menu: undo and redo of whole steps (a cell's edit, a dialog, a command), and the history
 // the file keeps of every change.
 
 void GradeForm::buildEditMenu() {
-    EditMenu = new QMenu("&Edit", this);
-    UndoMenu = EditMenu->addAction("&Undo");
+    EditMenu = new QMenu(tr("&Edit"), this);
+    UndoMenu = EditMenu->addAction(tr("&Undo"));
     UndoMenu->setShortcuts(QKeySequence::Undo);
-    RedoMenu = EditMenu->addAction("&Redo");
+    RedoMenu = EditMenu->addAction(tr("&Redo"));
     // The platform's keys, and Ctrl+Y, which teachers know from office programs.
     QList<QKeySequence> redo = QKeySequence::keyBindings(QKeySequence::Redo);
     if (!redo.contains(QKeySequence(Qt::CTRL | Qt::Key_Y))) redo << QKeySequence(Qt::CTRL | Qt::Key_Y);
     RedoMenu->setShortcuts(redo);
     EditMenu->addSeparator();
-    HistoryMenu = EditMenu->addAction("&History...");
+    HistoryMenu = EditMenu->addAction(tr("&History..."));
     UndoMenu->setEnabled(false);
     RedoMenu->setEnabled(false);
 }
@@ -35,8 +33,10 @@ void GradeForm::buildEditMenu() {
 void GradeForm::refreshEditMenu() {
     const auto& history = m_ctx.state.History;
     const bool undo = history.CanUndo(), redo = history.CanRedo();
-    const QString undoText = undo ? "&Undo " + history.UndoWhat() : QString("&Undo");
-    const QString redoText = redo ? "&Redo " + history.RedoWhat() : QString("&Redo");
+    //: %1 names the step, as "Add Class" or "Score 85 for Doe, Jane — Quiz 1"
+    const QString undoText = undo ? tr("&Undo %1").arg(history.UndoWhat()) : tr("&Undo");
+    //: %1 names the step, as "Add Class" or "Score 85 for Doe, Jane — Quiz 1"
+    const QString redoText = redo ? tr("&Redo %1").arg(history.RedoWhat()) : tr("&Redo");
     // Set only when changed: the menu is refreshed every tenth of a second.
     if (UndoMenu->text() != undoText) UndoMenu->setText(undoText);
     if (RedoMenu->text() != redoText) RedoMenu->setText(redoText);
@@ -47,28 +47,32 @@ void GradeForm::refreshEditMenu() {
 
 QString GradeForm::cellStep(const QString& text) const {
     const QString student = GradeGrid->TextMatrix(EditRow, 0);
+    // Steps to undo, named for the student (and the assignment) with what was typed.
     if (EditCol == GradeGrid->FixedCols())
-        return text.isEmpty() ? u"Clear Grade for %1"_s.arg(student) : u"Grade %1 for %2"_s.arg(text, student);
+        //: Grade = the grade the teacher types for the student
+        return text.isEmpty() ? tr("Clear Grade for %1").arg(student) : tr("Grade %1 for %2").arg(text, student);
     const QString assignment = GradeGrid->TextMatrix(0, EditCol);
-    return text.isEmpty() ? u"Clear Score for %1 \u2014 %2"_s.arg(student, assignment)
-                          : u"Score %1 for %2 \u2014 %3"_s.arg(text, student, assignment);
+    return text.isEmpty() ? tr("Clear Score for %1 — %2").arg(student, assignment)
+                          //: %1 is the score typed, %2 the student, %3 the assignment
+                          : tr("Score %1 for %2 — %3").arg(text, student, assignment);
 }
 
 void GradeForm::UndoMenu_Click() {
     const QString what = m_ctx.state.History.UndoWhat();
     const history::Outcome out = history::Undo(m_ctx.state);
-    showHistoryStep("Undo " + what, out.done, out.problem, out.restoredClass);
+    showHistoryStep(tr("Undo %1").arg(what), out.done, out.problem, out.restoredClass);
 }
 
 void GradeForm::RedoMenu_Click() {
     const QString what = m_ctx.state.History.RedoWhat();
     const history::Outcome out = history::Redo(m_ctx.state);
-    showHistoryStep("Redo " + what, out.done, out.problem, out.restoredClass);
+    showHistoryStep(tr("Redo %1").arg(what), out.done, out.problem, out.restoredClass);
 }
 
 void GradeForm::showHistoryStep(const QString& command, bool done, const QString& problem, std::int32_t restoredClass) {
     auto& st = m_ctx.state;
-    if (!done && !problem.isEmpty()) m_ctx.ui.MsgBox(QString("%1 could not be done: %2").arg(command, problem));
+    //: %1 is the command, as "Undo Add Class"; %2 says why
+    if (!done && !problem.isEmpty()) m_ctx.ui.MsgBox(tr("%1 could not be done: %2").arg(command, problem));
     const Place here = place();
     // A class the step brought back is shown; when the class shown is gone, the last one is.
     if (restoredClass > 0) st.CurrentClassID = restoredClass;

@@ -56,7 +56,8 @@ void sizePanel(QGroupBox* frame, int widthTwips, int heightTwips) {
 }  // namespace
 
 GradeForm::GradeForm(Context& ctx) : Form(ctx, nullptr, Qt::SubWindow) {
-    setWindowTitle("Grades");
+    //: The grade sheet: a class's scores, averages and grades
+    setWindowTitle(tr("Grades"));
     setMinimumSize(320, 240);
     resize(twips::toPixels(9500), twips::toPixels(7000));
 
@@ -76,7 +77,7 @@ GradeForm::GradeForm(Context& ctx) : Form(ctx, nullptr, Qt::SubWindow) {
     m_editorPalette = GradeText->palette();
     m_gradeLength = new QRegularExpressionValidator(
         QRegularExpression(QString("^.{0,%1}$").arg(schema::TextSize("StudentClass", "Grade"))), GradeText);
-    GradeGrid->table()->setAccessibleName("Grades");
+    GradeGrid->table()->setAccessibleName(tr("Grades"));
 
     buildPanels();
     buildMenus();
@@ -99,12 +100,12 @@ void GradeForm::buildNoClassPanel() {
     // What to do first, in the blank area, while no class is shown.
     NoClassPanel = new QWidget(this);
     NoClassPanel->setObjectName("NoClassPanel");
-    NoClassPanel->setAccessibleName("No class shown");
-    NoClassLabel = new QLabel("No class is shown. Choose one of the grade book's classes, or add a new class.");
+    NoClassPanel->setAccessibleName(tr("No class shown"));
+    NoClassLabel = new QLabel(tr("No class is shown. Choose one of the grade book's classes, or add a new class."));
     NoClassLabel->setWordWrap(true);
     // No mnemonics: Alt+S and Alt+A open the Students and Assignments menus.
-    SelectClassCommand = new QPushButton("Select Class...");
-    AddClassCommand = new QPushButton("Add Class...");
+    SelectClassCommand = new QPushButton(tr("Select Class..."));
+    AddClassCommand = new QPushButton(tr("Add Class..."));
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(SelectClassCommand);
     buttons->addWidget(AddClassCommand);
@@ -120,15 +121,17 @@ void GradeForm::buildNoClassPanel() {
 
 void GradeForm::buildPanels() {
     // Two lines: the name and the term, then the notes and the choice of weights.
-    ClassInfoFrame = new QGroupBox("Class Information", this);
+    ClassInfoFrame = new QGroupBox(tr("Class Information"), this);
     ClassInfoFrame->setObjectName("ClassInfoFrame");
-    NameLabel = new QLabel("Name");
+    //: The class's name
+    NameLabel = new QLabel(tr("Name"));
     ClassNameBox = box("ClassNameBox", schema::TextSize("Classes", "ClassName"));
-    TermLabel = new QLabel("Term");
+    //: Term = school term: the part of the year the class runs
+    TermLabel = new QLabel(tr("Term"));
     TermBox = box("TermBox", schema::TextSize("Classes", "Term"));
-    NotesLabel = new QLabel("Notes");
+    NotesLabel = new QLabel(tr("Notes"));
     NotesBox = box("NotesBox", schema::TextSize("Classes", "Notes"));
-    WeigtLabel = new QLabel("Use Weights");
+    WeigtLabel = new QLabel(tr("Use Weights"));
     UseWeightsBox = new QCheckBox;
     UseWeightsBox->setObjectName("UseWeightsBox");
     widthFor(ClassNameBox, 30);
@@ -149,15 +152,16 @@ void GradeForm::buildPanels() {
     ClassInfoFrame->move(0, twips::toPixels(kClassFrameTop));
 
     // One line, left to right.
-    AsnInfoFrame = new QGroupBox("Assignment Information", this);
+    AsnInfoFrame = new QGroupBox(tr("Assignment Information"), this);
     AsnInfoFrame->setObjectName("AsnInfoFrame");
-    DescriptionLabel = new QLabel("Description:");
+    DescriptionLabel = new QLabel(tr("Description:"));
     DescriptionBox = box("DescriptionBox", schema::TextSize("Assignments", "Description"));
-    MaxPointsLabel = new QLabel("Max Points:");
+    MaxPointsLabel = new QLabel(tr("Max Points:"));
     MaxPointsBox = box("MaxPointsBox", 0);
-    AsnWeightLabel = new QLabel("Weight:");
+    //: Weight = how much the assignment counts in the average
+    AsnWeightLabel = new QLabel(tr("Weight:"));
     WeightBox = box("WeightBox", 0);
-    DateLabel = new QLabel("Date:");
+    DateLabel = new QLabel(tr("Date:"));
     DateBox = box("DateBox", 0);
     widthFor(DescriptionBox, 20);
     widthFor(MaxPointsBox, 6);
@@ -171,13 +175,14 @@ void GradeForm::buildPanels() {
     // Below the fields: how the class did on the assignment, as scores are typed.
     AsnStatsLabel = new TextLine;
     AsnStatsLabel->setObjectName("AsnStatsLabel");
-    AsnStatsLabel->setAccessibleName("How the class did");
-    CategoryLabel = new QLabel("Category:");
+    AsnStatsLabel->setAccessibleName(tr("How the class did"));
+    CategoryLabel = new QLabel(tr("Category:"));
     CategoryList = new QComboBox;
     CategoryList->setObjectName("CategoryList");
     CategoryList->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     CategoryList->setMinimumContentsLength(10);
-    NeverDropBox = new QCheckBox("Never drop");
+    //: Drop = leave the lowest scores out of the average; this assignment's score never is
+    NeverDropBox = new QCheckBox(tr("Never drop"));
     NeverDropBox->setObjectName("NeverDropBox");
     auto* asnLines = new QVBoxLayout(AsnInfoFrame);
     asnLines->addLayout(asnLayout);
@@ -213,70 +218,73 @@ QList<QLineEdit*> GradeForm::panelBoxes() const {
 }
 
 void GradeForm::buildMenus() {
-    FileMenu = new QMenu("&File", this);
-    ChangePWMenu = FileMenu->addAction("Change Password");
-    EncryptMenu = FileMenu->addAction("E&ncrypt Grade Book...");
-    DecryptMenu = FileMenu->addAction("&Decrypt Grade Book...");
-    CloseTRMenu = FileMenu->addAction("Close ");
+    FileMenu = new QMenu(tr("&File"), this);
+    ChangePWMenu = FileMenu->addAction(tr("Change Password"));
+    EncryptMenu = FileMenu->addAction(tr("E&ncrypt Grade Book..."));
+    DecryptMenu = FileMenu->addAction(tr("&Decrypt Grade Book..."));
+    //: File menu: closes the grade book
+    CloseTRMenu = FileMenu->addAction(tr("Close "));
     FileMenu->addSeparator();
-    ExportCsvMenu = FileMenu->addAction("&Export Grade Sheet to CSV...");
-    ExportXlsxMenu = FileMenu->addAction("Export Grade Sheet to &Spreadsheet (.xlsx)...");
-    CsvNotesMenu = FileMenu->addAction("Dates and &Points Rows in CSV");
+    ExportCsvMenu = FileMenu->addAction(tr("&Export Grade Sheet to CSV..."));
+    ExportXlsxMenu = FileMenu->addAction(tr("Export Grade Sheet to &Spreadsheet (.xlsx)..."));
+    CsvNotesMenu = FileMenu->addAction(tr("Dates and &Points Rows in CSV"));
     CsvNotesMenu->setCheckable(true);
     FileMenu->addSeparator();
-    ClearHistoryMenu = FileMenu->addAction("Clear &History...");
-    BackupsMenu = FileMenu->addAction("Bac&kups...");
-    RestoreBackupMenu = FileMenu->addAction("Restore from &Backup...");
+    ClearHistoryMenu = FileMenu->addAction(tr("Clear &History..."));
+    BackupsMenu = FileMenu->addAction(tr("Bac&kups..."));
+    RestoreBackupMenu = FileMenu->addAction(tr("Restore from &Backup..."));
     buildEditMenu();
 
-    FormatMenu = new QMenu("F&ormat", this);
-    HideClassInfoMenu = FormatMenu->addAction(kHideClass);
-    HideAsnInfoMenu = FormatMenu->addAction(kHideAsn);
-    ColWidthMenu = FormatMenu->addAction("Column Width");
+    FormatMenu = new QMenu(tr("F&ormat"), this);
+    HideClassInfoMenu = FormatMenu->addAction(tr(kHideClass));
+    HideAsnInfoMenu = FormatMenu->addAction(tr(kHideAsn));
+    ColWidthMenu = FormatMenu->addAction(tr("Column Width"));
 
-    ReportsMenu = new QMenu("&Reports", this);
-    StudentReportsMenu = ReportsMenu->addAction("Student Reports");
-    AsnReportsMenu = ReportsMenu->addAction("Assignment Reports");
-    ClassReportsMenu = ReportsMenu->addAction("Class Reports");
+    ReportsMenu = new QMenu(tr("&Reports"), this);
+    StudentReportsMenu = ReportsMenu->addAction(tr("Student Reports"));
+    AsnReportsMenu = ReportsMenu->addAction(tr("Assignment Reports"));
+    ClassReportsMenu = ReportsMenu->addAction(tr("Class Reports"));
     ReportsMenu->addSeparator();
-    AddCusRepMenu = ReportsMenu->addAction("Add Custom Report");
+    AddCusRepMenu = ReportsMenu->addAction(tr("Add Custom Report"));
 
-    ClassesMenu = new QMenu("&Classes", this);
-    AddClassMenu = ClassesMenu->addAction("Add Class");
-    NewTermMenu = ClassesMenu->addAction("New Term from This Class...");
-    SelectClassMenu = ClassesMenu->addAction("Select Class");
-    ChangeClsRstrMenu = ClassesMenu->addAction("Change Class Roster");
-    DeleteClassMenu = ClassesMenu->addAction("Delete Class");
+    ClassesMenu = new QMenu(tr("&Classes"), this);
+    AddClassMenu = ClassesMenu->addAction(tr("Add Class"));
+    //: Term = school term: the part of the year a class runs
+    NewTermMenu = ClassesMenu->addAction(tr("New Term from This Class..."));
+    SelectClassMenu = ClassesMenu->addAction(tr("Select Class"));
+    ChangeClsRstrMenu = ClassesMenu->addAction(tr("Change Class Roster"));
+    DeleteClassMenu = ClassesMenu->addAction(tr("Delete Class"));
     ClassesMenu->addSeparator();
-    CategoriesMenu = ClassesMenu->addAction("Categories...");
-    GradingScaleMenu = ClassesMenu->addAction("Grading Scale...");
+    CategoriesMenu = ClassesMenu->addAction(tr("Categories..."));
+    GradingScaleMenu = ClassesMenu->addAction(tr("Grading Scale..."));
 
-    StudentsMenu = new QMenu("&Students", this);
-    DeleteStudentMenu = StudentsMenu->addAction("Delete Student");
-    StudentInfoMenu = StudentsMenu->addAction("View Information");
+    StudentsMenu = new QMenu(tr("&Students"), this);
+    DeleteStudentMenu = StudentsMenu->addAction(tr("Delete Student"));
+    StudentInfoMenu = StudentsMenu->addAction(tr("View Information"));
     StudentsMenu->addSeparator();
-    ImportCsvMenu = StudentsMenu->addAction("&Import Class List from CSV...");
+    ImportCsvMenu = StudentsMenu->addAction(tr("&Import Class List from CSV..."));
 
-    AssignmentsMenu = new QMenu("&Assignments", this);
-    AddAssignmentMenu = AssignmentsMenu->addAction("Add Assignment");
-    DeleteAssignmentMenu = AssignmentsMenu->addAction("Delete Assigment");
+    AssignmentsMenu = new QMenu(tr("&Assignments"), this);
+    AddAssignmentMenu = AssignmentsMenu->addAction(tr("Add Assignment"));
+    DeleteAssignmentMenu = AssignmentsMenu->addAction(tr("Delete Assigment"));
     AssignmentsMenu->addSeparator();
-    ImportScoresMenu = AssignmentsMenu->addAction("Import &Scores from CSV...");
+    ImportScoresMenu = AssignmentsMenu->addAction(tr("Import &Scores from CSV..."));
     AssignmentsMenu->addSeparator();
-    MarkExcusedMenu = AssignmentsMenu->addAction("E&xcused (not counted)");
+    MarkExcusedMenu = AssignmentsMenu->addAction(tr("E&xcused (not counted)"));
     MarkExcusedMenu->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
-    MarkLateMenu = AssignmentsMenu->addAction("&Late");
+    //: Late = the work was handed in late: a mark on the score
+    MarkLateMenu = AssignmentsMenu->addAction(tr("&Late"));
     MarkLateMenu->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
     for (QAction* mark : {MarkExcusedMenu, MarkLateMenu}) {
         mark->setCheckable(true);
         mark->setShortcutVisibleInContextMenu(true);
     }
-    CommentMenu = AssignmentsMenu->addAction("Co&mment...");
+    CommentMenu = AssignmentsMenu->addAction(tr("Co&mment..."));
     CommentMenu->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
     CommentMenu->setShortcutVisibleInContextMenu(true);
-    GiveZeroMenu = AssignmentsMenu->addAction("&Give Zero to Missing Scores...");
-    GiveAllZeroMenu = AssignmentsMenu->addAction("Give &Zero to All Missing Scores...");
-    StatisticsMenu = AssignmentsMenu->addAction("S&tatistics...");
+    GiveZeroMenu = AssignmentsMenu->addAction(tr("&Give Zero to Missing Scores..."));
+    GiveAllZeroMenu = AssignmentsMenu->addAction(tr("Give &Zero to All Missing Scores..."));
+    StatisticsMenu = AssignmentsMenu->addAction(tr("S&tatistics..."));
     // The cell's own menu: the same commands, on the cell or the selected cells.
     CellMenu = new QMenu(this);
     CellMenu->setObjectName("CellMenu");

@@ -308,15 +308,17 @@ private:
     // The assignment record the panel shows, or false when it shows none.
     bool moveToShownAssignment();
     bool storeAssignmentField(const QString& field, const QVariant& value);
-    void storeClassField(const QString& field, const QVariant& value, const QString& what);
+    // A field of the class's record, as the step `step`; `notStored` begins what a failure says.
+    void storeClassField(const QString& field, const QVariant& value, const QString& step, const QString& notStored);
     // Leaving the maximum points or the weight: a bad number is put back, a good one recomputes all.
     void showReportCatalog(const QString& category);
     void numberBoxLostFocus(QLineEdit* box, bool& changed, const QString& field, const QString& message);
-    // Runs one change the teacher's typing makes ("the <what> could not be stored"). The teacher
-    // hears of a failure once; the changes after it, while it lasts, try again at once and are not
-    // told again. `undone` puts what the file holds back on screen (a cell, marked) when it failed.
-    bool storeChange(const QString& what, const std::function<void()>& change, const std::function<void()>& undone = {});
-    void reportStoreFailure(const QString& what, const engine::DbError& e);
+    // Runs one change the teacher's typing makes; a failure is told as `notStored` ("The grade could
+    // not be stored: ") and why. The teacher hears of a failure once; the changes after it, while it
+    // lasts, try again at once and are not told again. `undone` puts what the file holds back on
+    // screen (a cell, marked) when it failed.
+    bool storeChange(const QString& notStored, const std::function<void()>& change, const std::function<void()>& undone = {});
+    void reportStoreFailure(const QString& notStored, const engine::DbError& e);
     static QString storeFailureNote(int failure);
     // A failure that lasts until the disk, the other program or the folder lets the file change.
     static bool refusalLasts(int failure);

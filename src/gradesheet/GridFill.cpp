@@ -95,12 +95,15 @@ void GradeForm::FillGradeGrid() {
     GradeGrid->setColWidth(0, 1400);
     GradeGrid->setColWidth(1, 800);
     GradeGrid->setFixedAlignment(1, GridControl::AlignCenter);
-    GradeGrid->setTextMatrix(0, kAverageCol, "Average");
-    GradeGrid->setTextMatrix(0, fixedCols, "Grade");
+    //: Column heading: the student's average, a percentage
+    GradeGrid->setTextMatrix(0, kAverageCol, tr("Average"));
+    //: Column heading: the grade the teacher gives, typed in by hand
+    GradeGrid->setTextMatrix(0, fixedCols, tr("Grade"));
     if (!m_scale.isEmpty()) {
         GradeGrid->setColWidth(kLetterCol, 700);
         GradeGrid->setFixedAlignment(kLetterCol, GridControl::AlignCenter);
-        GradeGrid->setTextMatrix(0, kLetterCol, "Letter");
+        //: Column heading: the letter grade the class's grading scale gives the average
+        GradeGrid->setTextMatrix(0, kLetterCol, tr("Letter"));
     }
 
     QHash<std::int32_t, int> rowOf;
@@ -237,8 +240,8 @@ void GradeForm::PositionGradeGrid() {
     AsnInfoFrame->move(twips::toPixels(std::max(0, (windowWidth - asnWidth) / 2)), AsnInfoFrame->y());
     ClassInfoFrame->move(twips::toPixels(std::max(0, (windowWidth - classWidth) / 2)), ClassInfoFrame->y());
 
-    const bool classShown = HideClassInfoMenu->text() == kHideClass;
-    const bool asnShown = HideAsnInfoMenu->text() == kHideAsn;
+    const bool classShown = HideClassInfoMenu->text() == tr(kHideClass);
+    const bool asnShown = HideAsnInfoMenu->text() == tr(kHideAsn);
     // A panel that appears says at once how the class did on its assignment.
     const bool asnAppears = asnShown && AsnInfoFrame->isHidden();
     int gridTop = 100;
@@ -315,17 +318,17 @@ void GradeForm::UpdateForm() {
         // The keyboard is on the way to go on: choosing a class when there is one, else adding one.
         (SelectClassCommand->isEnabled() ? SelectClassCommand : AddClassCommand)->setFocus();
         HideGradeGrid();
-        HideAsnInfoMenu->setText(kShowAsn);
+        HideAsnInfoMenu->setText(tr(kShowAsn));
         AsnInfoFrame->hide();
-        HideClassInfoMenu->setText(kShowClass);
+        HideClassInfoMenu->setText(tr(kShowClass));
         ClassInfoFrame->hide();
         PositionGradeGrid();
         m_panelsHiddenWithoutClass = true;
     } else {
         // A new teacher sees the class's and the assignment's boxes once there is a class.
         if (std::exchange(m_panelsHiddenWithoutClass, false) && st.FirstStart) {
-            HideClassInfoMenu->setText(kHideClass);
-            HideAsnInfoMenu->setText(kHideAsn);
+            HideClassInfoMenu->setText(tr(kHideClass));
+            HideAsnInfoMenu->setText(tr(kHideAsn));
         }
         FillClassInfo();
         FillAssignment();

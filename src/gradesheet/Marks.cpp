@@ -5,6 +5,7 @@
 #include "data/Averages.h"
 #include "data/History.h"
 #include "data/Marks.h"
+#include "data/ScoreBlock.h"
 #include "data/StaleGrades.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/Labels.h"
@@ -17,6 +18,7 @@
 #include "statistics/StatisticsForm.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -36,17 +38,22 @@ namespace {
 // What a marked cell says: to the tool tip and to a screen reader.
 QString describe(int flags, const QString& points) {
     QStringList parts;
-    if (flags & 1) parts << "Excused (not counted)";
-    if (!points.isEmpty()) parts << (flags & 1 ? QString("%1 points").arg(points) : points);
-    if (flags & 2) parts << "late";
-    if (flags & 4) parts << "dropped";
+    if (flags & 1) parts << QCoreApplication::translate("GradeForm", "Excused (not counted)");
+    //: The points an excused score holds, which do not count
+    if (!points.isEmpty()) parts << (flags & 1 ? QCoreApplication::translate("GradeForm", "%1 points").arg(points) : points);
+    //: A mark on the score: the work was handed in late
+    if (flags & 2) parts << QCoreApplication::translate("GradeForm", "late");
+    //: A mark on the score: the class's categories leave it out of the average
+    if (flags & 4) parts << QCoreApplication::translate("GradeForm", "dropped");
     QString text = parts.join(", ");
     if (!text.isEmpty()) text[0] = text[0].toUpper();
     return text;
 }
 
 QString commentText(const comments::Comment& comment) {
-    return QString(comment.shown ? "comment: %1" : "private note: %1").arg(comment.text);
+    return (comment.shown ? QCoreApplication::translate("GradeForm", "comment: %1")
+                          : QCoreApplication::translate("GradeForm", "private note: %1"))
+        .arg(comment.text);
 }
 
 }  // namespace
@@ -57,7 +64,7 @@ void GradeForm::CommentMenu_Click() {
     const int row = GradeGrid->Row(), col = GradeGrid->Col();
     const std::int32_t student = StudentIDs.value(row), assignment = col > GradeGrid->FixedCols() ? AssignmentIDs.value(col) : 0;
     if (student <= 0 || assignment <= 0) {
-        m_ctx.ui.MsgBox("Choose the cell of a student's score first.");
+        m_ctx.ui.MsgBox(tr("Choose the cell of a student's score first."));
         return;
     }
     const Place here = place();
@@ -68,14 +75,15 @@ void GradeForm::CommentMenu_Click() {
     if (window.accepted() && window.comment() != m_comments.value({row, col})) {
         const comments::Comment comment = window.comment();
         try {
-            const history::StepGuard step(st.History, QString("Comment on %1 \u2014 %2").arg(name, asn));
+            //: A step to undo: %1 is the student, %2 the assignment
+            const history::StepGuard step(st.History, tr("Comment on %1 — %2").arg(name, asn));
             engine::InTransaction(st.CurrentDB, [&] { comments::Set(st.CurrentDB, student, assignment, comment); });
             if (comment.text.isEmpty()) m_comments.remove({row, col});
             else m_comments.insert({row, col}, comment);
             showCellMarks(row, col);
             refreshEditMenu();
         } catch (const DbError& e) {
-            m_ctx.ui.MsgBox("The comment was not stored: " + e.description());
+            m_ctx.ui.MsgBox(tr("The comment was not stored: ") + e.description());
         }
     }
     returnToGrid(here);
@@ -94,7 +102,7 @@ void GradeForm::showCellMarks(int row, int col) {
     if (!flags && !commented) {
         if (!GradeGrid->CellMark(row, col).isEmpty()) GradeGrid->setCellMark(row, col, {});
     } else {
-        GridControl::CellMarking mark{flags & kExcused ? QString("EX") : QString(),
+        GridControl::CellMarking mark{flags & kExcused ? scoreblock::ExcusedMark() : QString(),
                                       describe(flags, GradeGrid->TextMatrix(row, col)), bool(flags & kLate),
                                       bool(flags & kDropped)};
         if (commented) {
@@ -108,12 +116,12 @@ void GradeForm::showCellMarks(int row, int col) {
     // The editor lies over the cell: it says what the cell is, and shows "EX" while it holds no points.
     const QString cell = GradeGrid->TextMatrix(EditRow, 0) + ", " + GradeGrid->TextMatrix(0, EditCol);
     QStringList said{cell};
-    if (flags & kExcused) said << "excused";
-    if (flags & kLate) said << "late";
-    if (flags & kDropped) said << "dropped";
+    if (flags & kExcused) said << tr("excused");
+    if (flags & kLate) said << tr("late");
+    if (flags & kDropped) said << tr("dropped");
     if (commented) said << commentText(*comment);
     GradeText->setAccessibleName(said.join(", "));
-    GradeText->setPlaceholderText(flags & kExcused ? "EX" : QString());
+    GradeText->setPlaceholderText(flags & kExcused ? scoreblock::ExcusedMark() : QString());
     showEditorNote();
 }
 
@@ -143,7 +151,8 @@ void GradeForm::showGradeMark(int row) {
         // A typed grade stands over the scale's letter, in bold, as an override is shown.
         mark.bold = true;
         const QString letter = GradeGrid->TextMatrix(row, kLetterCol);
-        mark.description = letter.isEmpty() ? typed : QString("%1, typed over the scale's %2").arg(typed, letter);
+        //: %1 is the grade typed, %2 the letter the grading scale gives the average
+        mark.description = letter.isEmpty() ? typed : tr("%1, typed over the scale's %2").arg(typed, letter);
     }
     // A grade typed before the average last changed: a corner mark, and what it was typed at.
     if (const QString stale = m_staleGrades.value(StudentIDs.value(row)); !stale.isEmpty() && !typed.isEmpty()) {
@@ -188,7 +197,7 @@ void GradeForm::toggleMark(int flag) {
     if (!classChosen()) return;
     const QList<QPoint> cells = targetCells();
     if (cells.isEmpty()) {
-        m_ctx.ui.MsgBox("Choose a score cell of a student and an assignment first.");
+        m_ctx.ui.MsgBox(tr("Choose a score cell of a student and an assignment first."));
         return;
     }
     // Marked all already: the mark comes off; otherwise every cell gets it.
@@ -196,12 +205,17 @@ void GradeForm::toggleMark(int flag) {
     QList<marks::Cell> targets;
     for (const QPoint& p : cells) targets.append({StudentIDs[p.y()], AssignmentIDs[p.x()]});
     const auto mark = flag == kExcused ? marks::Mark::Excused : marks::Mark::Late;
-    const QString what = QString(on ? "Mark %1" : "Remove %1").arg(flag == kExcused ? "Excused" : "Late") +
-                         (targets.size() > 1 ? QString(" (%1 scores)").arg(targets.size()) : QString());
+    //: Steps to undo: a mark put on scores or taken off (Late = handed in late)
+    const QString marking = flag == kExcused ? (on ? tr("Mark Excused") : tr("Remove Excused"))
+                                             : (on ? tr("Mark Late") : tr("Remove Late"));
+    //: %1 is a step such as "Mark Late", done to several scores at once
+    const QString what = targets.size() > 1 ? tr("%1 (%n scores)", nullptr, int(targets.size())).arg(marking) : marking;
     bool stored = false;
     {
         const history::StepGuard step(m_ctx.state.History, what);
-        stored = storeChange("mark", [&] { marks::Set(m_ctx.state.CurrentDB, m_ctx.state.CurrentClassID, targets, mark, on); });
+        //: The mark = excused or late, on a score
+        stored = storeChange(tr("The mark could not be stored: "),
+                             [&] { marks::Set(m_ctx.state.CurrentDB, m_ctx.state.CurrentClassID, targets, mark, on); });
     }
     if (!stored) return;
     for (const QPoint& p : cells) {
@@ -242,16 +256,16 @@ void GradeForm::GiveZeroMenu_Click() {
     auto& st = m_ctx.state;
     const std::int32_t assignment = AssignmentIDs.value(GradeGrid->Col());
     if (assignment <= 0) {
-        m_ctx.ui.MsgBox("Choose a cell in the assignment's column first.");
+        m_ctx.ui.MsgBox(tr("Choose a cell in the assignment's column first."));
         return;
     }
     const QString name = GradeGrid->TextMatrix(0, GradeGrid->Col());
     QList<std::int32_t> missing;
-    if (!steps::Report(m_ctx.ui, "The scores could not be read: ",
+    if (!steps::Report(m_ctx.ui, tr("The scores could not be read: "),
                        [&] { missing = marks::Missing(st.CurrentDB, st.CurrentClassID, assignment); }))
         return;
     if (missing.isEmpty()) {
-        m_ctx.ui.MsgBox(QString("Every student on the roster has a score for %1, or is excused.").arg(name));
+        m_ctx.ui.MsgBox(tr("Every student on the roster has a score for %1, or is excused.").arg(name));
         return;
     }
     // Named as the grid lists them.
@@ -260,29 +274,28 @@ void GradeForm::GiveZeroMenu_Click() {
         if (missing.contains(StudentIDs.value(row))) names << GradeGrid->TextMatrix(row, 0);
     const int shown = 15;
     QString list = QStringList(names.mid(0, shown)).join("\n");
-    if (names.size() > shown) list += QString("\n… and %1 more").arg(names.size() - shown);
-    const QString question =
-        (missing.size() == 1
-             ? QString("One student is without a score for %2:\n\n%3\n\nGive them 0 points? Excused students are left alone.")
-             : QString("%1 students are without a score for %2:\n\n%3\n\nGive each of them 0 points? Excused students are left "
-                       "alone.")
-                   .arg(missing.size()))
-            .arg(name, list);
+    //: The names of the students left out of the list shown
+    if (names.size() > shown) list += "\n" + tr("… and %n more", nullptr, int(names.size() - shown));
+    //: %1 is the assignment, %2 the list of students
+    const QString question = tr("%n students are without a score for %1:\n\n%2\n\nGive each of them 0 points? Excused "
+                                "students are left alone.",
+                                nullptr, int(missing.size()))
+                                 .arg(name, list);
     if (m_ctx.ui.MsgBox(question, Ui::Buttons::YesNo) != Ui::Answer::Yes) return;
     QList<marks::Cell> cells;
     for (std::int32_t student : missing) cells << marks::Cell{student, assignment};
-    giveZero(cells, "Give Zero to Missing Scores for " + name);
+    giveZero(cells, tr("Give Zero to Missing Scores for %1").arg(name));
 }
 
 void GradeForm::GiveAllZeroMenu_Click() {
     if (!classChosen()) return;
     auto& st = m_ctx.state;
     QList<marks::Cell> missing;
-    if (!steps::Report(m_ctx.ui, "The scores could not be read: ",
+    if (!steps::Report(m_ctx.ui, tr("The scores could not be read: "),
                        [&] { missing = marks::MissingInClass(st.CurrentDB, st.CurrentClassID); }))
         return;
     if (missing.isEmpty()) {
-        m_ctx.ui.MsgBox("Every student on the roster has a score for every assignment, or is excused.");
+        m_ctx.ui.MsgBox(tr("Every student on the roster has a score for every assignment, or is excused."));
         return;
     }
     // Each student as the grid lists them, with the assignments they have no score for.
@@ -295,15 +308,14 @@ void GradeForm::GiveAllZeroMenu_Click() {
     }
     const int shown = 15;
     QString list = QStringList(lines.mid(0, shown)).join("\n");
-    if (lines.size() > shown) list += QString("\n… and %1 more students").arg(lines.size() - shown);
-    const QString question =
-        (missing.size() == 1 ? QString("One score is missing in %2:\n\n%3\n\nGive it 0 points? Excused scores are left alone.")
-                             : QString("%1 scores are missing in %2:\n\n%3\n\nGive each of them 0 points? Excused scores are "
-                                       "left alone.")
-                                   .arg(missing.size()))
-            .arg(ClassNameBox->text(), list);
+    if (lines.size() > shown) list += "\n" + tr("… and %n more students", nullptr, int(lines.size() - shown));
+    //: %1 is the class, %2 the list of students with the assignments they have no score for
+    const QString question = tr("%n scores are missing in %1:\n\n%2\n\nGive each of them 0 points? Excused scores are "
+                                "left alone.",
+                                nullptr, int(missing.size()))
+                                 .arg(ClassNameBox->text(), list);
     if (m_ctx.ui.MsgBox(question, Ui::Buttons::YesNo) != Ui::Answer::Yes) return;
-    giveZero(missing, "Give Zero to All Missing Scores for " + ClassNameBox->text());
+    giveZero(missing, tr("Give Zero to All Missing Scores for %1").arg(ClassNameBox->text()));
 }
 
 void GradeForm::giveZero(const QList<marks::Cell>& cells, const QString& step) {
@@ -311,7 +323,8 @@ void GradeForm::giveZero(const QList<marks::Cell>& cells, const QString& step) {
     bool stored = false;
     {
         const history::StepGuard guard(st.History, step);
-        stored = storeChange("zeros", [&] { marks::GiveZero(st.CurrentDB, st.CurrentClassID, cells); });
+        stored = storeChange(tr("The zeros could not be stored: "),
+                             [&] { marks::GiveZero(st.CurrentDB, st.CurrentClassID, cells); });
     }
     if (!stored) return;
     const QString zero = runtime::FormatSingle(0);
@@ -373,10 +386,12 @@ void GradeForm::showColumnStatistics() {
         if (const auto& score = m_figuresScores[row]) points << *score;
     }
     const stats::Summary s = stats::Summarise(points, roster, excused);
-    QString text = QString("Scored %1 of %2").arg(s.scored).arg(s.roster);
-    if (s.excused) text += QString(", %1 excused").arg(s.excused);
+    //: How many students of the roster have a score for the assignment (and how many are excused)
+    QString text = s.excused ? tr("Scored %1 of %2, %3 excused").arg(s.scored).arg(s.roster).arg(s.excused)
+                             : tr("Scored %1 of %2").arg(s.scored).arg(s.roster);
     if (s.scored)
-        text += QString("    Mean %1    Median %2    Lowest %3    Highest %4")
-                    .arg(stats::Figure(s.mean), stats::Figure(s.median), stats::Figure(s.lowest), stats::Figure(s.highest));
+        text += "    " + tr("Mean %1    Median %2    Lowest %3    Highest %4")
+                             .arg(stats::Figure(s.mean), stats::Figure(s.median), stats::Figure(s.lowest),
+                                  stats::Figure(s.highest));
     AsnStatsLabel->setText(text);
 }

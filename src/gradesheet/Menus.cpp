@@ -105,15 +105,15 @@ void GradeForm::CloseTRMenu_Click() {
 }
 
 void GradeForm::HideClassInfoMenu_Click() {
-    const bool shown = HideClassInfoMenu->text() == kHideClass;
-    HideClassInfoMenu->setText(shown ? kShowClass : kHideClass);
+    const bool shown = HideClassInfoMenu->text() == tr(kHideClass);
+    HideClassInfoMenu->setText(tr(shown ? kShowClass : kHideClass));
     ClassInfoFrame->setVisible(!shown);
     PositionGradeGrid();
 }
 
 void GradeForm::HideAsnInfoMenu_Click() {
-    const bool shown = HideAsnInfoMenu->text() == kHideAsn;
-    HideAsnInfoMenu->setText(shown ? kShowAsn : kHideAsn);
+    const bool shown = HideAsnInfoMenu->text() == tr(kHideAsn);
+    HideAsnInfoMenu->setText(tr(shown ? kShowAsn : kHideAsn));
     AsnInfoFrame->setVisible(!shown);
     PositionGradeGrid();
     showColumnStatistics();
@@ -121,7 +121,7 @@ void GradeForm::HideAsnInfoMenu_Click() {
 
 void GradeForm::ColWidthMenu_Click() {
     auto& st = m_ctx.state;
-    const auto answer = m_ctx.ui.InputBox("Enter new column width", "Column Width", QString::number(st.ColumnWidth));
+    const auto answer = m_ctx.ui.InputBox(tr("Enter new column width"), tr("Column Width"), QString::number(st.ColumnWidth));
     if (!answer) return;
     const auto value = runtime::ParseNumber(*answer);
     if (!value) return;
@@ -137,7 +137,7 @@ void GradeForm::ColWidthMenu_Click() {
 void GradeForm::AddClassMenu_Click() {
     const Place here = place();
     {
-        const history::StepGuard step(m_ctx.state.History, "Add Class");
+        const history::StepGuard step(m_ctx.state.History, tr("Add Class"));
         m_ctx.forms.showModal(m_ctx.forms.get<NewClassForm>());
     }
     UpdateForm();
@@ -148,13 +148,14 @@ void GradeForm::NewTermMenu_Click() {
     if (!classChosen()) return;
     auto& st = m_ctx.state;
     const QString name = runtime::Trim(ClassNameBox->text()), term = runtime::Trim(TermBox->text());
+    //: Term = school term: the part of the year a class runs
     const auto typed = m_ctx.ui.InputBox(
-        QString("The term of the new class %1. It starts with the students of this class and without assignments:").arg(name),
-        "New Term from This Class", newterm::Suggested(term));
+        tr("The term of the new class %1. It starts with the students of this class and without assignments:").arg(name),
+        tr("New Term from This Class"), newterm::Suggested(term));
     if (!typed) return;
     const QString next = runtime::Trim(*typed);
     if (next.isEmpty()) {
-        m_ctx.ui.MsgBox("Please enter the term of the new class.");
+        m_ctx.ui.MsgBox(tr("Please enter the term of the new class."));
         return;
     }
     bool twin = false;
@@ -162,8 +163,10 @@ void GradeForm::NewTermMenu_Click() {
     if (twin && m_ctx.ui.MsgBox(listnames::SecondClassQuestion(name, next), Ui::Buttons::YesNo) != Ui::Answer::Yes) return;
     std::int32_t made = 0;
     {
-        const history::StepGuard step(st.History, QString("New Term %1 of %2").arg(next, name));
-        if (!steps::Report(m_ctx.ui, "The class was not added: ", [&] { made = newterm::Make(st.CurrentDB, st.CurrentClassID, next); }))
+        //: A step to undo: the class for a new term (%1) made from the class %2
+        const history::StepGuard step(st.History, tr("New Term %1 of %2").arg(next, name));
+        if (!steps::Report(m_ctx.ui, tr("The class was not added: "),
+                           [&] { made = newterm::Make(st.CurrentDB, st.CurrentClassID, next); }))
             return;
     }
     st.CurrentClassID = made;
@@ -183,7 +186,7 @@ void GradeForm::ChangeClsRstrMenu_Click() {
     const Place here = place();
     {
         // Every change of one visit to the roster is one step.
-        const history::StepGuard step(m_ctx.state.History, "Change Class Roster");
+        const history::StepGuard step(m_ctx.state.History, tr("Change Class Roster"));
         m_ctx.forms.showModal(m_ctx.forms.get<SelectStudentForm>());
     }
     // The flag stays set: the next activation refreshes once more.
@@ -213,7 +216,7 @@ void GradeForm::AddAssignmentMenu_Click() {
     Place here = place();
     auto& dialog = m_ctx.forms.get<NewAssignment>();
     {
-        const history::StepGuard step(m_ctx.state.History, "Add Assignment");
+        const history::StepGuard step(m_ctx.state.History, tr("Add Assignment"));
         m_ctx.forms.showModal(dialog);
     }
     UpdateForm();
@@ -236,10 +239,11 @@ void GradeForm::DeleteClassMenu_Click() {
     if (!found) return;
     QString name;
     steps::Ignore([&] { name = rs.field("ClassName").toString(); });
-    if (m_ctx.ui.MsgBox("Are you sure you want to delete the class " + name, Ui::Buttons::YesNo) != Ui::Answer::Yes) return;
-    st.Backups.Copy(st.CurrentDB, st.FileName, backups::Reason::BeforeChange, "deleting class " + name);
+    if (m_ctx.ui.MsgBox(tr("Are you sure you want to delete the class %1").arg(name), Ui::Buttons::YesNo) != Ui::Answer::Yes) return;
+    //: Why a backup copy was made, noted beside it and listed as "before deleting class Chemistry"
+    st.Backups.Copy(st.CurrentDB, st.FileName, backups::Reason::BeforeChange, tr("deleting class %1").arg(name));
     {
-        const history::StepGuard step(st.History, "Delete Class " + name);
+        const history::StepGuard step(st.History, tr("Delete Class %1").arg(name));
         steps::Ignore([&] { rs.Delete(); });
     }
     steps::Ignore([&] {
@@ -263,8 +267,9 @@ void GradeForm::DeleteStudentMenu_Click() {
             rs.Seek("=", st.SelectedStudentID);
             if (rs.NoMatch()) return;
         }
-        const QString question = "Are you sure you want to delete the student " + rs.field("FirstName").toString() + " " +
-                                 rs.field("LastName").toString();
+        //: %1 is the student's first name, %2 the last name
+        const QString question = tr("Are you sure you want to delete the student %1 %2")
+                                     .arg(rs.field("FirstName").toString(), rs.field("LastName").toString());
         if (m_ctx.ui.MsgBox(question, Ui::Buttons::YesNo) != Ui::Answer::Yes) return;
         // The student goes from the file completely, history and all: that cannot be undone, and
         // the steps before it, which may bring back what went with the student, can no longer be.
@@ -346,13 +351,14 @@ void GradeForm::DeleteAssignmentMenu_Click() {
     if (!found) return;
     QString description;
     steps::Ignore([&] { description = rs.field("Description").toString(); });
-    if (m_ctx.ui.MsgBox("Are you sure you want to delete the assignment " + description, Ui::Buttons::YesNo) !=
+    if (m_ctx.ui.MsgBox(tr("Are you sure you want to delete the assignment %1").arg(description), Ui::Buttons::YesNo) !=
         Ui::Answer::Yes)
         return;
-    st.Backups.Copy(st.CurrentDB, st.FileName, backups::Reason::BeforeChange, "deleting assignment " + description);
+    //: Why a backup copy was made, noted beside it and listed as "before deleting assignment Quiz 1"
+    st.Backups.Copy(st.CurrentDB, st.FileName, backups::Reason::BeforeChange, tr("deleting assignment %1").arg(description));
     {
-        const history::StepGuard step(st.History, "Delete Assignment " + description);
-        if (!steps::Report(m_ctx.ui, "The assignment could not be deleted: ", [&] { rs.Delete(); })) return;
+        const history::StepGuard step(st.History, tr("Delete Assignment %1").arg(description));
+        if (!steps::Report(m_ctx.ui, tr("The assignment could not be deleted: "), [&] { rs.Delete(); })) return;
     }
     FillGradeGrid();
     QCoreApplication::processEvents();

@@ -5,7 +5,6 @@
 
 #include "GradeForm.h"
 #include "data/ScoreBlock.h"
-#include "platform/runtime/Runtime.h"
 #include "platform/ui/GridControl.h"
 #include "shell/Context.h"
 
@@ -41,11 +40,13 @@ QFrame* bar(QWidget* parent, const char* name, QLabel*& label) {
 
 void GradeForm::buildNotStoredBars() {
     NotStoredBar = bar(this, "NotStoredBar", NotStoredLabel);
-    NotStoredBar->setAccessibleName("Not stored");
+    NotStoredBar->setAccessibleName(tr("Not stored"));
     StoreLaterBar = bar(this, "StoreLaterBar", StoreLaterLabel);
-    StoreLaterBar->setAccessibleName("Not stored yet");
-    StoreThemCommand = new QPushButton("Store Them");
-    ForgetThemCommand = new QPushButton("Forget Them");
+    StoreLaterBar->setAccessibleName(tr("Not stored yet"));
+    //: Them = the values typed while the file took no changes
+    StoreThemCommand = new QPushButton(tr("Store Them"));
+    //: Them = the values typed while the file took no changes
+    ForgetThemCommand = new QPushButton(tr("Forget Them"));
     StoreLaterBar->layout()->addWidget(StoreThemCommand);
     StoreLaterBar->layout()->addWidget(ForgetThemCommand);
     connect(StoreThemCommand, &QPushButton::clicked, this, &GradeForm::StoreThemCommand_Click);
@@ -68,11 +69,15 @@ bool GradeForm::refusalLasts(int failure) {
 QString GradeForm::storeFailureCause(int failure) const {
     const QString file = QFileInfo(m_ctx.state.FileName).fileName();
     switch (failure) {
-        case engine::ErrLocked: return QString("another program is using %1").arg(file);
-        case engine::ErrDiskFull: return QString("the disk that holds %1 is full").arg(file);
-        case engine::ErrFileMoved: return QString("%1 was moved or deleted while it was open").arg(file);
+        //: Follows "The file takes no changes: "; %1 is the file's name
+        case engine::ErrLocked: return tr("another program is using %1").arg(file);
+        //: Follows "The file takes no changes: "; %1 is the file's name
+        case engine::ErrDiskFull: return tr("the disk that holds %1 is full").arg(file);
+        //: Follows "The file takes no changes: "; %1 is the file's name
+        case engine::ErrFileMoved: return tr("%1 was moved or deleted while it was open").arg(file);
+        //: Follows "The file takes no changes: "; %1 is the file's name
         case engine::ErrCannotWrite:
-        case engine::ErrReadOnly: return QString("the folder that holds %1 cannot be written in").arg(file);
+        case engine::ErrReadOnly: return tr("the folder that holds %1 cannot be written in").arg(file);
         default: return {};
     }
 }
@@ -87,16 +92,16 @@ void GradeForm::keepNotStored(std::int32_t student, std::int32_t assignment, con
 void GradeForm::showNotStoredBars() {
     const bool refused = refusalLasts(m_storeFailure);
     if (refused) m_refusal = m_storeFailure;
-    const QString count = runtime::Counted(m_notStored.size(), "value", "values");
+    const int count = int(m_notStored.size());
     if (refused) {
-        QString text = QString("The file takes no changes: %1.").arg(storeFailureCause(m_storeFailure));
-        if (!m_notStored.isEmpty())
-            text += QString(" %1 typed %2 not stored, marked in the grid.").arg(count, m_notStored.size() == 1 ? "is" : "are");
+        //: %1 says why, as "another program is using Biology.TLR"
+        QString text = tr("The file takes no changes: %1.").arg(storeFailureCause(m_storeFailure));
+        if (count > 0) text += " " + tr("%n values typed are not stored, marked in the grid.", nullptr, count);
         NotStoredLabel->setText(text);
-    } else if (!m_notStored.isEmpty()) {
-        StoreLaterLabel->setText(QString("The file takes changes again. %1 typed while it did not %2 not stored, marked in the "
-                                         "grid.")
-                                     .arg(count, m_notStored.size() == 1 ? "is" : "are"));
+    } else if (count > 0) {
+        StoreLaterLabel->setText(tr("The file takes changes again. %n values typed while it did not are not stored, marked in "
+                                    "the grid.",
+                                    nullptr, count));
     }
     const bool offer = !refused && !m_notStored.isEmpty() && m_refusal != engine::ErrFileMoved;
     if (NotStoredBar->isVisible() == refused && StoreLaterBar->isVisible() == offer) return;
@@ -125,8 +130,8 @@ void GradeForm::StoreThemCommand_Click() {
     const Place here = place();
     bool stored = false;
     {
-        const history::StepGuard step(st.History, QString("Store %1").arg(runtime::Counted(m_notStored.size(), "Value", "Values")));
-        stored = storeChange("values", [&] {
+        const history::StepGuard step(st.History, tr("Store %n Values", nullptr, int(m_notStored.size())));
+        stored = storeChange(tr("The values could not be stored: "), [&] {
             engine::InTransaction(st.CurrentDB, [&] {
                 scoreblock::Store(st.CurrentDB, scores);
                 for (auto it = m_notStored.cbegin(); it != m_notStored.cend(); ++it) {

@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QSignalBlocker>
 #include <QFocusEvent>
@@ -60,8 +61,8 @@ void GradeForm::showWeight() {
     const bool weighted = UseWeightsBox->isChecked();
     const bool filling = std::exchange(FillingAssignment, true);
     WeightBox->setEnabled(weighted);
-    WeightBox->setPlaceholderText(weighted ? QString() : QString(kWeightsNotUsed));
-    WeightBox->setToolTip(weighted ? QString() : QString(kWeightsNotUsedWhy));
+    WeightBox->setPlaceholderText(weighted ? QString() : QCoreApplication::translate("NewAssignment", kWeightsNotUsed));
+    WeightBox->setToolTip(weighted ? QString() : QCoreApplication::translate("NewAssignment", kWeightsNotUsedWhy));
     WeightBox->setAccessibleDescription(WeightBox->toolTip());
     if (!weighted) WeightBox->clear();
     else if (moveToShownAssignment())
@@ -89,14 +90,12 @@ void GradeForm::clearBoxMarks() {
     m_markedBoxes.clear();
 }
 
-void GradeForm::storeClassField(const QString& field, const QVariant& value, const QString& what) {
+void GradeForm::storeClassField(const QString& field, const QVariant& value, const QString& step, const QString& notStored) {
     auto& rs = m_ctx.state.ClassesRS;
     // The keystrokes in one box are one step to undo; each click of the check box is one.
-    const QString step = field == "UseWeight" ? QString(value.toInt() ? "Use Weights" : "Stop Using Weights")
-                                              : QString("Change the %1 of %2").arg(what, ClassNameBox->text());
     if (field == "UseWeight") m_ctx.state.History.Begin(step);
     else m_ctx.state.History.Continue(QString("class %1 %2").arg(m_ctx.state.CurrentClassID).arg(field), step);
-    storeChange(what, [&] {
+    storeChange(notStored, [&] {
         rs.setIndex("ClassID");
         rs.Seek("=", m_ctx.state.CurrentClassID);
         rs.Edit();
@@ -108,13 +107,15 @@ void GradeForm::storeClassField(const QString& field, const QVariant& value, con
 void GradeForm::ClassNameBox_Change() {
     if (m_ctx.state.Loading || Updating) return;  // filling the panel stores nothing
     const QString name = runtime::Trim(ClassNameBox->text());
-    if (!name.isEmpty()) storeClassField("ClassName", name, "class name");
+    if (!name.isEmpty())
+        storeClassField("ClassName", name, tr("Change the class name of %1").arg(ClassNameBox->text()),
+                        tr("The class name could not be stored: "));
     if (auto* mdi = m_ctx.forms.find<MDITallyroll>()) mdi->ShowTitle(name);
 }
 
 void GradeForm::ClassNameBox_LostFocus() {
     if (!ClassInfoFrame->isVisible() || !ClassNameBox->text().isEmpty()) return;
-    m_ctx.ui.MsgBox("Class name must be at least 1 character.");
+    m_ctx.ui.MsgBox(tr("Class name must be at least 1 character."));
     auto& rs = m_ctx.state.ClassesRS;
     steps::Ignore([&] {
         rs.setIndex("ClassID");
@@ -128,18 +129,24 @@ void GradeForm::ClassNameBox_LostFocus() {
 
 void GradeForm::TermBox_Change() {
     if (m_ctx.state.Loading || Updating) return;
-    storeClassField("Term", TermBox->text(), "term");
+    //: Term = school term: the part of the year the class runs; %1 is the class
+    const QString step = tr("Change the term of %1").arg(ClassNameBox->text());
+    //: Term = school term: the part of the year the class runs
+    storeClassField("Term", TermBox->text(), step, tr("The term could not be stored: "));
 }
 
 void GradeForm::NotesBox_Change() {
     if (m_ctx.state.Loading || Updating) return;
-    storeClassField("Notes", NotesBox->text(), "notes");
+    storeClassField("Notes", NotesBox->text(), tr("Change the notes of %1").arg(ClassNameBox->text()),
+                    tr("The notes could not be stored: "));
 }
 
 void GradeForm::UseWeightsBox_Click() {
     if (m_ctx.state.Loading || Updating) return;
     m_ctx.ui.SetBusy(true);
-    storeClassField("UseWeight", UseWeightsBox->isChecked() ? 1 : 0, "choice of weights");
+    const bool weighted = UseWeightsBox->isChecked();
+    storeClassField("UseWeight", weighted ? 1 : 0, weighted ? tr("Use Weights") : tr("Stop Using Weights"),
+                    tr("The choice of weights could not be stored: "));
     showWeight();
     Filling = true;
     Calculating = true;
@@ -202,7 +209,8 @@ void GradeForm::showCategory() {
     steps::Ignore([&] { now = categories::AssignmentCategory(st.CurrentDB, assignment); });
     const QSignalBlocker quietList(CategoryList), quietBox(NeverDropBox);
     CategoryList->clear();
-    CategoryList->addItem("None", 0);
+    //: The assignment is in no category
+    CategoryList->addItem(tr("None"), 0);
     for (const categories::Stored& c : std::as_const(classCategories)) CategoryList->addItem(c.name, c.rules.id);
     CategoryList->setCurrentIndex(std::max(0, CategoryList->findData(now.categoryId)));
     NeverDropBox->setChecked(now.neverDrop);
@@ -216,8 +224,8 @@ void GradeForm::CategoryList_Activated() {
     if (assignment <= 0) return;
     bool stored = false;
     {
-        const history::StepGuard step(st.History, "Change the Category of " + DescriptionBox->text());
-        stored = storeChange("category", [&] {
+        const history::StepGuard step(st.History, tr("Change the Category of %1").arg(DescriptionBox->text()));
+        stored = storeChange(tr("The category could not be stored: "), [&] {
             categories::Assign(st.CurrentDB, assignment, CategoryList->currentData().toInt(), NeverDropBox->isChecked());
         });
     }
@@ -239,11 +247,14 @@ bool GradeForm::moveToShownAssignment() {
 bool GradeForm::storeAssignmentField(const QString& field, const QVariant& value) {
     if (FillingAssignment || !moveToShownAssignment()) return false;  // showing an assignment stores nothing
     auto& rs = m_ctx.state.AssignmentsRS;
-    static const QHash<QString, QString> captions{
-        {"Description", "description"}, {"MaximumPoints", "maximum points"}, {"Weight", "weight"}, {"Date", "date"}};
+    // The step each field's keystrokes make, named for the assignment.
+    static const QHash<QString, const char*> steps{{"Description", QT_TR_NOOP("Change the description of %1")},
+                                                   {"MaximumPoints", QT_TR_NOOP("Change the maximum points of %1")},
+                                                   {"Weight", QT_TR_NOOP("Change the weight of %1")},
+                                                   {"Date", QT_TR_NOOP("Change the date of %1")}};
     m_ctx.state.History.Continue(QString("assignment %1 %2").arg(AsnBookmark, field),
-                                 QString("Change the %1 of %2").arg(captions.value(field), DescriptionBox->text()));
-    return storeChange("assignment", [&] {
+                                 tr(steps.value(field)).arg(DescriptionBox->text()));
+    return storeChange(tr("The assignment could not be stored: "), [&] {
         rs.Edit();
         rs.setField(field, value);
         rs.Update();
@@ -317,17 +328,17 @@ void GradeForm::numberBoxLostFocus(QLineEdit* box, bool& changed, const QString&
 
 void GradeForm::MaxPointsBox_LostFocus() {
     numberBoxLostFocus(MaxPointsBox, MaxPointsChanged, "MaximumPoints",
-                       "Please enter a valid number for the maximum number of points.");
+                       tr("Please enter a valid number for the maximum number of points."));
 }
 
 void GradeForm::WeightBox_LostFocus() {
-    numberBoxLostFocus(WeightBox, WeightChanged, "Weight", "Please enter a valid number for the weight.");
+    numberBoxLostFocus(WeightBox, WeightChanged, "Weight", tr("Please enter a valid number for the weight."));
 }
 
 void GradeForm::DateBox_LostFocus() {
     if (!DateChanged) return;
     if (!runtime::IsDate(DateBox->text())) {
-        m_ctx.ui.MsgBox("Please enter a valid date.");
+        m_ctx.ui.MsgBox(tr("Please enter a valid date."));
         if (moveToShownAssignment())
             steps::Ignore([&] { DateBox->setText(runtime::FormatShortDate(m_ctx.state.AssignmentsRS.field("Date").toDate())); });
     }

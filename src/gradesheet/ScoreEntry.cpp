@@ -114,7 +114,7 @@ void GradeForm::GradeText_Change() {
         m_staleGrades.remove(StudentIDs[EditRow]);  // typed now, at the average shown
         showGradeMark(EditRow);
         st.History.Continue(QString("grade %1 %2").arg(st.CurrentClassID).arg(StudentIDs[EditRow]), cellStep(runtime::Trim(text)));
-        const bool stored = storeChange("grade", [&] {
+        const bool stored = storeChange(tr("The grade could not be stored: "), [&] {
             st.StudentClassRS.setIndex("StudentClassIndex");
             st.StudentClassRS.Seek("=", StudentIDs[EditRow], st.CurrentClassID);
             if (!st.StudentClassRS.NoMatch()) {
@@ -138,7 +138,7 @@ void GradeForm::GradeText_Change() {
         CalculateTimer->start();
         return;
     }
-    m_ctx.ui.MsgBox("Please enter a number.");
+    m_ctx.ui.MsgBox(tr("Please enter a number."));
 }
 
 bool GradeForm::UpdateScore() {
@@ -152,7 +152,7 @@ bool GradeForm::UpdateScore() {
     st.History.Continue(QString("score %1 %2").arg(student).arg(assignment), cellStep(text));
     // Straight to the row, in the transaction that stores the average with it: a keystroke reads
     // and writes the file in one go.
-    const bool stored = storeChange("score", [&] {
+    const bool stored = storeChange(tr("The score could not be stored: "), [&] {
         scoreblock::Store(st.CurrentDB, {{student, assignment, scoreblock::Read(text)}});
     }, [&] { showStoredScore(); });
     if (stored) m_storedText = text;
@@ -162,7 +162,7 @@ bool GradeForm::UpdateScore() {
     return stored;
 }
 
-bool GradeForm::storeChange(const QString& what, const std::function<void()>& change, const std::function<void()>& undone) {
+bool GradeForm::storeChange(const QString& notStored, const std::function<void()>& change, const std::function<void()>& undone) {
     auto& db = m_ctx.state.CurrentDB;
     // While a failure lasts, each keystroke tries once more without waiting: the window stays
     // as quick as the teacher types, and the first keystroke after the other program is done is
@@ -180,7 +180,7 @@ bool GradeForm::storeChange(const QString& what, const std::function<void()>& ch
         m_storeFailure = e.number();
         // What the file holds is back on screen before the teacher reads why.
         if (undone) undone();
-        if (!sameFailure) reportStoreFailure(what, e);
+        if (!sameFailure) reportStoreFailure(notStored, e);
         showNotStoredBars();
         return false;
     }
@@ -188,47 +188,48 @@ bool GradeForm::storeChange(const QString& what, const std::function<void()>& ch
 
 QString GradeForm::storeFailureNote(int failure) {
     switch (failure) {
-        case engine::ErrLocked: return "Not stored: another program is using the file";
-        case engine::ErrDiskFull: return "Not stored: the disk is full";
-        case engine::ErrFileMoved: return "Not stored: the file was moved or deleted while it was open";
+        case engine::ErrLocked: return tr("Not stored: another program is using the file");
+        case engine::ErrDiskFull: return tr("Not stored: the disk is full");
+        case engine::ErrFileMoved: return tr("Not stored: the file was moved or deleted while it was open");
         case engine::ErrCannotWrite:
-        case engine::ErrReadOnly: return "Not stored: the file's folder cannot be written in";
-        case engine::ErrRelatedRecordRequired: return "Not stored: the student or the assignment is no longer in the file";
-        default: return "Not stored";
+        case engine::ErrReadOnly: return tr("Not stored: the file's folder cannot be written in");
+        case engine::ErrRelatedRecordRequired: return tr("Not stored: the student or the assignment is no longer in the file");
+        default: return tr("Not stored");
     }
 }
 
-void GradeForm::reportStoreFailure(const QString& what, const DbError& e) {
+void GradeForm::reportStoreFailure(const QString& notStored, const DbError& e) {
     auto& ui = m_ctx.ui;
     const QString file = QFileInfo(m_ctx.state.FileName).fileName();
-    const QString notStored = QString("The %1 could not be stored: ").arg(what);
+    // Each reason follows "The grade could not be stored: " or the like.
     switch (e.number()) {
         case engine::ErrLocked:
-            ui.MsgBox(notStored + QString("another program is using %1 at the moment. Type it again once that program "
-                                          "is done with the file.")
-                                      .arg(file));
+            //: Follows "The grade could not be stored: " (or the score, the term...); %1 is the file's name
+            ui.MsgBox(notStored + tr("another program is using %1 at the moment. Type it again once that program "
+                                     "is done with the file.").arg(file));
             return;
         case engine::ErrDiskFull:
-            ui.MsgBox(notStored + QString("the disk that holds %1 is full. Make room on it and type it again.").arg(file));
+            //: Follows "The grade could not be stored: " (or the score, the term...); %1 is the file's name
+            ui.MsgBox(notStored + tr("the disk that holds %1 is full. Make room on it and type it again.").arg(file));
             return;
         case engine::ErrCannotWrite:
         case engine::ErrReadOnly:
-            ui.MsgBox(notStored + QString("the folder that holds %1 cannot be written in: its disk may only be read, or "
-                                          "the folder is not yours. What you type is marked until the file takes "
-                                          "changes again.")
-                                      .arg(file));
+            //: Follows "The grade could not be stored: " (or the score, the term...); %1 is the file's name
+            ui.MsgBox(notStored + tr("the folder that holds %1 cannot be written in: its disk may only be read, or "
+                                     "the folder is not yours. What you type is marked until the file takes "
+                                     "changes again.").arg(file));
             return;
         case engine::ErrRelatedRecordRequired:
-            ui.MsgBox(notStored + "the student or the assignment is no longer in the file (another window may have "
-                                  "deleted it).");
+            //: Follows "The grade could not be stored: " (or the score, the term...)
+            ui.MsgBox(notStored + tr("the student or the assignment is no longer in the file (another window may have "
+                                     "deleted it)."));
             return;
         case engine::ErrFileMoved: {
-            const auto answer = ui.MsgBox(
-                notStored + QString("%1 was moved or deleted while it was open, so nothing more can be stored in it. "
-                                    "Tallyroll still holds everything stored until now.\n\nSave it to a new file and "
-                                    "go on working there?")
-                                .arg(file),
-                Ui::Buttons::YesNo);
+            //: Follows "The grade could not be stored: " (or the score, the term...); %1 is the file's name
+            const auto answer = ui.MsgBox(notStored + tr("%1 was moved or deleted while it was open, so nothing more can be "
+                                                         "stored in it. Tallyroll still holds everything stored until now."
+                                                         "\n\nSave it to a new file and go on working there?").arg(file),
+                                          Ui::Buttons::YesNo);
             // After this keystroke is done with: saving ends this window.
             if (answer == Ui::Answer::Yes)
                 QTimer::singleShot(0, &m_ctx.forms.get<MDITallyroll>(), &MDITallyroll::SaveOpenFileAs);
@@ -278,10 +279,10 @@ void GradeForm::showNotStored(const QString& stored) {
 }
 
 QString GradeForm::scoreNote(double score, int col) const {
-    if (score < 0) return "Below zero points";
+    if (score < 0) return tr("Below zero points");
     const QVariant maximum = m_maxPoints.value(col);
     if (maximum.isNull() || score <= maximum.toDouble()) return {};
-    return QString("Above the maximum of %1").arg(runtime::FormatSingle(maximum.toDouble()));
+    return tr("Above the maximum of %1").arg(runtime::FormatSingle(maximum.toDouble()));
 }
 
 void GradeForm::askAboutFarAbove() {
@@ -296,7 +297,8 @@ void GradeForm::askAboutFarAbove() {
     if (!score || shown == runtime::Trim(m_entryText) || shown != runtime::Trim(m_storedText) || maximum.isNull() ||
         maximum.toDouble() <= 0 || *score <= 2 * maximum.toDouble())
         return;
-    const QString question = QString("%1 is more than twice the maximum of %2 points for %3 (%4). Keep it?")
+    //: %1 is the score typed, %2 the maximum, %3 the assignment, %4 the student
+    const QString question = tr("%1 is more than twice the maximum of %2 points for %3 (%4). Keep it?")
                                  .arg(shown, runtime::FormatSingle(maximum.toDouble()), GradeGrid->TextMatrix(0, EditCol),
                                       GradeGrid->TextMatrix(EditRow, 0));
     if (m_ctx.ui.MsgBox(question, Ui::Buttons::KeepUndo) == Ui::Answer::Yes) return;
@@ -523,7 +525,7 @@ void GradeForm::RecalculateAll() {
     auto& db = m_ctx.state.CurrentDB;
     // One transaction for the whole class: every row's average lands together, and quickly. The
     // averages are stored with each change already; this puts right those another program left.
-    steps::Report(m_ctx.ui, "The averages could not be stored: ", [&] {
+    steps::Report(m_ctx.ui, tr("The averages could not be stored: "), [&] {
         engine::Transaction step(db);
         const bool weighted = averages::IsWeighted(db, m_ctx.state.CurrentClassID);
         for (int row = 1; row < GradeGrid->Rows(); ++row) {

@@ -2,6 +2,7 @@
 
 #include "platform/runtime/Runtime.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLocale>
@@ -37,67 +38,93 @@ QString Describer::name(const QString& sql, std::int32_t id, QHash<std::int32_t,
 }
 
 QString Describer::StudentName(std::int32_t id) {
-    return name("SELECT LastName || ', ' || FirstName FROM Students WHERE StudentID = ?", id, m_students, "student %1 (deleted)");
+    return name("SELECT LastName || ', ' || FirstName FROM Students WHERE StudentID = ?", id, m_students,
+                //: %1 is the number the file knew the student by
+                QCoreApplication::translate("HistoryText", "student %1 (deleted)"));
 }
 
 QString Describer::AssignmentName(std::int32_t id) {
-    return name("SELECT Description FROM Assignments WHERE AssignmentID = ?", id, m_assignments, "assignment %1 (deleted)");
+    return name("SELECT Description FROM Assignments WHERE AssignmentID = ?", id, m_assignments,
+                QCoreApplication::translate("HistoryText", "assignment %1 (deleted)"));
 }
 
 QString Describer::ClassName(std::int32_t id) {
-    return name("SELECT ClassName FROM Classes WHERE ClassID = ?", id, m_classes, "class %1 (deleted)");
+    return name("SELECT ClassName FROM Classes WHERE ClassID = ?", id, m_classes,
+                QCoreApplication::translate("HistoryText", "class %1 (deleted)"));
 }
 
 QString Describer::CategoryName(std::int32_t id) {
-    return name("SELECT Name FROM Categories WHERE CategoryID = ?", id, m_categories, "category %1 (deleted)");
+    return name("SELECT Name FROM Categories WHERE CategoryID = ?", id, m_categories,
+                QCoreApplication::translate("HistoryText", "category %1 (deleted)"));
 }
 
 QString Describer::values(const Change& c, const std::optional<QVariantList>& v) {
     if (!v) {
-        if (c.table == "StudentClass") return "not on the roster";
-        return "(none)";
+        if (c.table == "StudentClass") return QCoreApplication::translate("HistoryText", "not on the roster");
+        //: No such row: before it was added, or after it was deleted
+        return QCoreApplication::translate("HistoryText", "(none)");
     }
     QStringList parts;
     if (c.table == "Scores") {
-        parts << (v->value(0).isNull() ? QString("no points") : number(v->value(0)));
-        if (set(v->value(2))) parts << "excused";
-        if (set(v->value(1))) parts << "late";
+        parts << (v->value(0).isNull() ? QCoreApplication::translate("HistoryText", "no points") : number(v->value(0)));
+        //: A mark on the score: left out of the average
+        if (set(v->value(2))) parts << QCoreApplication::translate("HistoryText", "excused");
+        //: A mark on the score: the work was handed in late
+        if (set(v->value(1))) parts << QCoreApplication::translate("HistoryText", "late");
     } else if (c.table == "StudentClass") {
-        parts << "on the roster";
-        if (!v->value(0).toString().isEmpty()) parts << "grade " + v->value(0).toString();
+        parts << QCoreApplication::translate("HistoryText", "on the roster");
+        //: The grade the teacher typed for the student in the class
+        if (!v->value(0).toString().isEmpty())
+            parts << QCoreApplication::translate("HistoryText", "grade %1").arg(v->value(0).toString());
     } else if (c.table == "Students") {
         parts << v->value(1).toString() + ", " + v->value(0).toString();
-        if (!v->value(2).toString().isEmpty()) parts << "ID " + v->value(2).toString();
+        //: The student's ID
+        if (!v->value(2).toString().isEmpty())
+            parts << QCoreApplication::translate("HistoryText", "ID %1").arg(v->value(2).toString());
         if (!v->value(3).toString().isEmpty()) parts << v->value(3).toString();
     } else if (c.table == "Assignments") {
         parts << v->value(0).toString();
-        if (!v->value(2).isNull()) parts << number(v->value(2)) + " points";
+        //: The assignment's maximum points
+        if (!v->value(2).isNull()) parts << QCoreApplication::translate("HistoryText", "%1 points").arg(number(v->value(2)));
         const QDate date = QDate::fromString(v->value(3).toString().left(10), Qt::ISODate);
         if (date.isValid()) parts << runtime::FormatShortDate(date);
-        if (!v->value(4).isNull()) parts << "weight " + number(v->value(4));
+        //: Weight = how much the assignment counts in the average
+        if (!v->value(4).isNull()) parts << QCoreApplication::translate("HistoryText", "weight %1").arg(number(v->value(4)));
     } else if (c.table == "Categories") {
-        parts << v->value(1).toString() << "weight " + number(v->value(2));
+        parts << v->value(1).toString() << QCoreApplication::translate("HistoryText", "weight %1").arg(number(v->value(2)));
         const int count = v->value(4).toInt();
-        if (v->value(3).toInt() == 1) parts << QString("drop lowest %1").arg(count);
-        if (v->value(3).toInt() == 2) parts << QString("keep highest %1").arg(count);
-        parts << (v->value(5).toInt() == 1 ? "each assignment equal" : "by points");
-        parts << QString("place %1").arg(v->value(6).toInt());
+        //: A category's rule: its lowest scores are left out of the average
+        if (v->value(3).toInt() == 1) parts << QCoreApplication::translate("HistoryText", "drop lowest %n", nullptr, count);
+        //: A category's rule: only its highest scores count
+        if (v->value(3).toInt() == 2) parts << QCoreApplication::translate("HistoryText", "keep highest %n", nullptr, count);
+        //: How a category adds up: each assignment counts the same, or by its points
+        parts << (v->value(5).toInt() == 1 ? QCoreApplication::translate("HistoryText", "each assignment equal")
+                                           : QCoreApplication::translate("HistoryText", "by points"));
+        //: The category's place in the class's list of categories
+        parts << QCoreApplication::translate("HistoryText", "place %1").arg(v->value(6).toInt());
     } else if (c.table == "AssignmentCategories") {
-        parts << (v->value(0).isNull() ? QString("None") : CategoryName(v->value(0).toInt()));
-        if (set(v->value(1))) parts << "never dropped";
+        //: The assignment is in no category
+        parts << (v->value(0).isNull() ? QCoreApplication::translate("HistoryText", "None") : CategoryName(v->value(0).toInt()));
+        //: Drop = leave the lowest scores out of the average; this assignment's never is
+        if (set(v->value(1))) parts << QCoreApplication::translate("HistoryText", "never dropped");
     } else if (c.table == "CategoryOther") {
-        parts << "weight " + number(v->value(0));
+        parts << QCoreApplication::translate("HistoryText", "weight %1").arg(number(v->value(0)));
     } else if (c.table == "GradingScales" || c.table == "DefaultGradingScale") {
         parts << scaleText(v->value(0).toString());
     } else if (c.table == "ScoreComments") {
-        parts << v->value(0).toString() << (set(v->value(1)) ? "shown to the student" : "private");
+        parts << v->value(0).toString()
+              << (set(v->value(1)) ? QCoreApplication::translate("HistoryText", "shown to the student")
+                                   : //: A comment kept as a private note, not shown to the student
+                                     QCoreApplication::translate("HistoryText", "private"));
     } else if (c.table == "StudentEmails") {
         parts << v->value(0).toString();
     } else {
         parts << v->value(0).toString();
         if (!v->value(1).toString().isEmpty()) parts << v->value(1).toString();
         if (!v->value(2).toString().isEmpty()) parts << v->value(2).toString();
-        parts << (set(v->value(3)) ? "weighted" : "not weighted");
+        //: Whether the class uses weights for its assignments
+        parts << (set(v->value(3)) ? QCoreApplication::translate("HistoryText", "weighted")
+                                   : QCoreApplication::translate("HistoryText", "not weighted"));
     }
     return parts.join(", ");
 }
@@ -110,29 +137,41 @@ Line Describer::Describe(const Change& c) {
     const QVariantList& row = before ? *before : after ? *after : QVariantList();
     auto held = [&](int field) { return row.value(field).toString(); };
     if (c.table == "Scores") {
-        line.what = QString("Score of %1 for %2").arg(StudentName(c.student), AssignmentName(c.assignment));
+        //: %1 is the student, %2 the assignment
+        line.what = QCoreApplication::translate("HistoryText", "Score of %1 for %2")
+                        .arg(StudentName(c.student), AssignmentName(c.assignment));
     } else if (c.table == "StudentClass") {
-        line.what = QString("%1 in %2").arg(StudentName(c.student), ClassName(c.classId));
+        //: The student %1 on the roster of the class %2
+        line.what = QCoreApplication::translate("HistoryText", "%1 in %2").arg(StudentName(c.student), ClassName(c.classId));
     } else if (c.table == "Students") {
-        line.what = "Student " + held(1) + ", " + held(0);
+        //: %1 is the last name, %2 the first name
+        line.what = QCoreApplication::translate("HistoryText", "Student %1, %2").arg(held(1), held(0));
     } else if (c.table == "Assignments") {
-        line.what = QString("Assignment %1 of %2").arg(held(0), ClassName(row.value(1).toInt()));
+        //: %1 is the assignment, %2 the class
+        line.what =
+            QCoreApplication::translate("HistoryText", "Assignment %1 of %2").arg(held(0), ClassName(row.value(1).toInt()));
     } else if (c.table == "Categories") {
-        line.what = QString("Category %1 of %2").arg(held(1), ClassName(row.value(0).toInt()));
+        //: %1 is the category, %2 the class
+        line.what =
+            QCoreApplication::translate("HistoryText", "Category %1 of %2").arg(held(1), ClassName(row.value(0).toInt()));
     } else if (c.table == "AssignmentCategories") {
-        line.what = "Category of " + AssignmentName(c.assignment);
+        line.what = QCoreApplication::translate("HistoryText", "Category of %1").arg(AssignmentName(c.assignment));
     } else if (c.table == "CategoryOther") {
-        line.what = "Other of " + ClassName(c.classId);
+        //: Other = the class's category of the assignments in none of its categories; %1 is the class
+        line.what = QCoreApplication::translate("HistoryText", "Other of %1").arg(ClassName(c.classId));
     } else if (c.table == "StudentEmails") {
-        line.what = "E-mail address of " + StudentName(c.student);
+        line.what = QCoreApplication::translate("HistoryText", "E-mail address of %1").arg(StudentName(c.student));
     } else if (c.table == "ScoreComments") {
-        line.what = QString("Comment on %1 for %2").arg(StudentName(c.student), AssignmentName(c.assignment));
+        //: A teacher's comment on a score: %1 is the student, %2 the assignment
+        line.what = QCoreApplication::translate("HistoryText", "Comment on %1 for %2")
+                        .arg(StudentName(c.student), AssignmentName(c.assignment));
     } else if (c.table == "GradingScales") {
-        line.what = "Grading scale of " + ClassName(c.classId);
+        line.what = QCoreApplication::translate("HistoryText", "Grading scale of %1").arg(ClassName(c.classId));
     } else if (c.table == "DefaultGradingScale") {
-        line.what = "Grading scale of new classes";
+        line.what = QCoreApplication::translate("HistoryText", "Grading scale of new classes");
     } else {
-        line.what = "Class " + held(0);
+        //: %1 is the class's name
+        line.what = QCoreApplication::translate("HistoryText", "Class %1").arg(held(0));
     }
     line.before = values(c, before);
     line.after = values(c, after);

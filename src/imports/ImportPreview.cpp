@@ -23,9 +23,9 @@ ImportPreview::ImportPreview(Context& ctx, const QString& title, const QStringLi
     const int line = fontMetrics().height();
     m_table->verticalHeader()->setDefaultSectionSize(line + line / 2);
     m_table->setMinimumSize(fontMetrics().averageCharWidth() * 90, line * 18);
-    ImportCommand = new QPushButton("Import");
+    ImportCommand = new QPushButton(tr("Import"));
     ImportCommand->setDefault(true);
-    CancelCommand = new QPushButton("Cancel");
+    CancelCommand = new QPushButton(tr("Cancel"));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(ImportCommand);

@@ -4,6 +4,7 @@
 #include "platform/ui/Tables.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -15,13 +16,17 @@ QString outcome(const scoreimport::Line& line, const QVariant& maximum) {
     using scoreimport::Line;
     switch (line.status) {
         case Line::Matched:
-            if (line.excused) return QString("stored: excused");
-            return line.aboveMaximum ? QString("stored: above the maximum of %1").arg(runtime::FormatSingle(maximum.toDouble()))
-                                     : QString("stored");
-        case Line::NotInClass: return "not stored: no student of the class";
-        case Line::Conflict: return "not stored: " + line.why;
-        case Line::NotANumber: return "not stored: not a number";
-        case Line::NoScore: return "no score: left as it is";
+            //: What happens to the row's score: it is stored, marked excused
+            if (line.excused) return QCoreApplication::translate("ImportScoresForm", "stored: excused");
+            return line.aboveMaximum ? QCoreApplication::translate("ImportScoresForm", "stored: above the maximum of %1")
+                                           .arg(runtime::FormatSingle(maximum.toDouble()))
+                                     : QCoreApplication::translate("ImportScoresForm", "stored");
+        case Line::NotInClass: return QCoreApplication::translate("ImportScoresForm", "not stored: no student of the class");
+        //: %1 says why, as "two students of the class have this name"
+        case Line::Conflict: return QCoreApplication::translate("ImportScoresForm", "not stored: %1").arg(line.why);
+        case Line::NotANumber: return QCoreApplication::translate("ImportScoresForm", "not stored: not a number");
+        //: The row has no score: the student's score in the grade book stays as it is
+        case Line::NoScore: return QCoreApplication::translate("ImportScoresForm", "no score: left as it is");
     }
     return {};
 }
@@ -31,16 +36,22 @@ QString outcome(const scoreimport::Line& line, const QVariant& maximum) {
 ImportScoresForm::ImportScoresForm(Context& ctx) : ImportScoresForm(ctx, new QFormLayout) {}
 
 ImportScoresForm::ImportScoresForm(Context& ctx, QLayout* choices)
-    : ImportPreview(ctx, "Import Scores", {"Row", "Name", "ID", "Score", "Student", "What happens"}, "Rows of the file",
-                    choices) {
+    : ImportPreview(ctx, tr("Import Scores"),
+                    //: Column headings: the row of the file, and the name and ID it gives
+                    {tr("Row"), tr("Name"), tr("ID"),
+                     //: Column heading: the score the row of the file gives
+                     tr("Score"),
+                     //: Column headings: the student of the class the row is, and what becomes of its score
+                     tr("Student"), tr("What happens")},
+                    tr("Rows of the file"), choices) {
     LineTable = m_table;
     AssignmentCombo = new QComboBox;
-    AssignmentCombo->setAccessibleName("Assignment");
+    AssignmentCombo->setAccessibleName(tr("Assignment"));
     ColumnCombo = new QComboBox;
-    ColumnCombo->setAccessibleName("Scores from column");
+    ColumnCombo->setAccessibleName(tr("Scores from column"));
     auto* form = static_cast<QFormLayout*>(choices);
-    form->addRow("&Assignment:", AssignmentCombo);
-    form->addRow("Scores from &column:", ColumnCombo);
+    form->addRow(tr("&Assignment:"), AssignmentCombo);
+    form->addRow(tr("Scores from &column:"), ColumnCombo);
     connect(AssignmentCombo, &QComboBox::currentIndexChanged, this, &ImportScoresForm::match);
     connect(ColumnCombo, &QComboBox::currentIndexChanged, this, &ImportScoresForm::match);
 }
@@ -85,17 +96,19 @@ void ImportScoresForm::match() {
     }
     LineTable->resizeColumnsToContents();
     FitTableWidth(LineTable, this);
-    QString summary = QString("%1 for %2 from the column \"%3\"")
-                          .arg(runtime::Counted(stored, "score", "scores"), assignment.description, ColumnCombo->currentText());
-    if (above > 0) summary += QString(" (%1 above the maximum)").arg(above);
-    summary += QString("; not stored: %1 not in the class, %2, %3 not a number; %4 without a score.")
-                   .arg(notInClass)
-                   .arg(runtime::Counted(conflicts, "conflict", "conflicts"))
-                   .arg(notNumbers)
-                   .arg(none);
-    summary += QString("\nRead as a table separated by %1, in %2.").arg(m_file.separator, m_file.encoding);
+    //: %1 is the assignment, %2 the heading of the file's column
+    QString scores = tr("%n scores for %1 from the column \"%2\"", nullptr, stored)
+                         .arg(assignment.description, ColumnCombo->currentText());
+    //: %1 is "3 scores for Quiz 1 from the column "Points"", %2 how many of them are above the maximum
+    if (above > 0) scores = tr("%1 (%2 above the maximum)").arg(scores, QString::number(above));
+    //: %1 is "3 scores for Quiz 1 from the column "Points"" (what is stored); %3 is "2 conflicts"
+    QString summary = tr("%1; not stored: %2 not in the class, %3, %4 not a number; %5 without a score.")
+                          .arg(scores, QString::number(notInClass), tr("%n conflicts", nullptr, conflicts),
+                               QString::number(notNumbers), QString::number(none));
+    //: %1 is what separates the fields, as "commas"; %2 the file's encoding
+    summary += "\n" + tr("Read as a table separated by %1, in %2.").arg(m_file.separator, m_file.encoding);
     if (m_file.passedOver > 0)
-        summary += QString(" Passed over: %1 that are not students.").arg(runtime::Counted(m_file.passedOver, "row", "rows"));
+        summary += " " + tr("Passed over: %n rows that are not students.", nullptr, m_file.passedOver);
     SummaryLabel->setText(summary);
     ImportCommand->setEnabled(stored > 0);
 }

@@ -4,6 +4,7 @@
 #include "data/Categories.h"
 #include "data/GradingScale.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QSet>
 #include <memory>
@@ -37,15 +38,22 @@ public:
         const int place = c.placeOf.value(assignment, int(c.stored.size()));
         const bool other = place >= c.stored.size();
         const double weight = other ? c.otherWeight : c.stored[place].rules.weight;
-        if (name == "Category") return other ? QString("Other") : c.stored[place].name;
+        if (name == "Category") {
+            //: Printed in a report as the category of assignments that belong to no category of their class
+            return other ? QCoreApplication::translate("ReportEngine", "Other") : c.stored[place].name;
+        }
         if (name == "CategoryPlace") return place + 1;
         if (name == "CategoryWeight") return weight;
         if (name == "CategoryShare") return c.totalWeight > 0 ? QVariant(weight / c.totalWeight) : QVariant();
         if (name == "CategoryRule") {
             if (other) return QString();
             const categories::Category& rules = c.stored[place].rules;
-            if (rules.rule == categories::Rule::DropLowest) return QString("Drop lowest %1").arg(rules.count);
-            if (rules.rule == categories::Rule::KeepHighest) return QString("Keep highest %1").arg(rules.count);
+            if (rules.rule == categories::Rule::DropLowest)
+                //: A category's rule printed in a report: its %n lowest scores are left out of its result
+                return QCoreApplication::translate("ReportEngine", "Drop lowest %n", nullptr, rules.count);
+            if (rules.rule == categories::Rule::KeepHighest)
+                //: A category's rule printed in a report: only its %n highest scores count in its result
+                return QCoreApplication::translate("ReportEngine", "Keep highest %n", nullptr, rules.count);
             return QString();
         }
         const Results& r = of(student, classId, c);

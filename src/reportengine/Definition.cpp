@@ -1,5 +1,6 @@
 #include "Definition.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
@@ -24,20 +25,27 @@ public:
     std::optional<Definition> read(DefinitionError* error) {
         Definition d;
         if (!m_xml.readNextStartElement() || m_xml.name() != QLatin1String("report")) {
-            fail("the file does not start with <report>");
+            //: An error in a report definition file. <report> is the file's own word and stays as it is.
+            fail(QCoreApplication::translate("ReportDefinition", "the file does not start with <report>"));
         } else {
             d.title = attr("title");
             d.source = attr("source");
             d.landscape = attr("orientation") == "landscape";
             static const QStringList sources{"ScoreSummary", "ClassSummary", "NoQuery"};
-            if (!sources.contains(d.source)) fail("source must be ScoreSummary, ClassSummary or NoQuery");
+            if (!sources.contains(d.source))
+                //: source, ScoreSummary, ClassSummary and NoQuery are the report file's own words and stay as they are.
+                fail(QCoreApplication::translate("ReportDefinition", "source must be ScoreSummary, ClassSummary or NoQuery"));
             d.everyAssignment = attr("missing") == "true";
-            if (d.everyAssignment && d.source != "ScoreSummary") fail("only ScoreSummary can list missing scores");
+            if (d.everyAssignment && d.source != "ScoreSummary")
+                //: ScoreSummary is the report file's own word and stays as it is.
+                fail(QCoreApplication::translate("ReportDefinition", "only ScoreSummary can list missing scores"));
             while (ok() && m_xml.readNextStartElement()) {
                 const auto name = m_xml.name();
                 if (name == QLatin1String("sort")) {
                     d.sort << attr("field");
-                    if (d.sort.last().isEmpty()) fail("a sort needs a field");
+                    if (d.sort.last().isEmpty())
+                        //: An error in a report definition file: a <sort> element without its field="..." attribute.
+                        fail(QCoreApplication::translate("ReportDefinition", "a sort needs a field"));
                     m_xml.skipCurrentElement();
                 } else if (name == QLatin1String("pageheader")) {
                     band(&d.pageHeader);
@@ -53,20 +61,26 @@ public:
                     Group g;
                     g.field = attr("field");
                     g.newPage = attr("newpage") == "true";
-                    if (g.field.isEmpty()) fail("a group needs a field");
+                    if (g.field.isEmpty())
+                        //: An error in a report definition file: a <group> element without its field="..." attribute.
+                        fail(QCoreApplication::translate("ReportDefinition", "a group needs a field"));
                     while (ok() && m_xml.readNextStartElement()) {
                         if (m_xml.name() == QLatin1String("header")) {
                             band(&g.header);
                         } else if (m_xml.name() == QLatin1String("footer")) {
                             band(&g.footer);
                         } else {
-                            fail(QString("<%1> cannot stand in a group").arg(m_xml.name().toString()));
+                            //: %1 is an element name of the report file, such as detail.
+                            fail(QCoreApplication::translate("ReportDefinition", "<%1> cannot stand in a group")
+                                     .arg(m_xml.name().toString()));
                         }
                     }
-                    if (d.groups.size() == 4) fail("a report has at most four group levels");
+                    if (d.groups.size() == 4)
+                        fail(QCoreApplication::translate("ReportDefinition", "a report has at most four group levels"));
                     d.groups << g;
                 } else {
-                    fail(QString("unknown part <%1>").arg(name.toString()));
+                    //: %1 is an element name found in the report file.
+                    fail(QCoreApplication::translate("ReportDefinition", "unknown part <%1>").arg(name.toString()));
                 }
             }
         }
@@ -97,11 +111,16 @@ private:
         bool isNumber = false;
         const double d = v.toDouble(&isNumber);
         if (!isNumber) {
-            fail(QString("%1=\"%2\" is not a number").arg(name, v));
+            //: %1 is the report file's attribute name, %2 its value as written.
+            fail(QCoreApplication::translate("ReportDefinition", "%1=\"%2\" is not a number").arg(name, v));
             return fallback;
         }
         if (!(d >= least && d <= most)) {
-            fail(QString("%1=\"%2\" must be a number from %3 to %4").arg(name, v).arg(least).arg(most));
+            //: %1 is the report file's attribute name, %2 its value as written.
+            fail(QCoreApplication::translate("ReportDefinition", "%1=\"%2\" must be a number from %3 to %4")
+                     .arg(name, v)
+                     .arg(least)
+                     .arg(most));
             return fallback;
         }
         return d;
@@ -136,7 +155,8 @@ private:
                 e.kind = Element::Text;
                 e.text = m_xml.readElementText(QXmlStreamReader::ErrorOnUnexpectedElement);
                 if (e.text.size() > kMostTextLength)
-                    fail(QString("a text of %1 characters is longer than any page can show (at most %2)")
+                    fail(QCoreApplication::translate("ReportDefinition",
+                                                     "a text of %1 characters is longer than any page can show (at most %2)")
                              .arg(e.text.size())
                              .arg(kMostTextLength));
             } else if (name == QLatin1String("line")) {
@@ -165,10 +185,12 @@ private:
                 e.columnWidth = number("columnwidth", 40, 1, kMostPoints);
                 e.rowHeight = number("rowheight", 14, 1, kMostPoints);
                 if (e.rowField.isEmpty() || e.columnField.isEmpty() || e.valueField.isEmpty())
-                    fail("a crosstab needs rows, columns and value");
+                    //: crosstab, rows, columns and value are the report file's own words and stay as they are.
+                    fail(QCoreApplication::translate("ReportDefinition", "a crosstab needs rows, columns and value"));
                 m_xml.skipCurrentElement();
             } else {
-                fail(QString("unknown element <%1>").arg(name.toString()));
+                //: %1 is an element name found in the report file.
+                fail(QCoreApplication::translate("ReportDefinition", "unknown element <%1>").arg(name.toString()));
                 return;
             }
             b->elements << e;
@@ -184,12 +206,19 @@ private:
 namespace {
 std::optional<Definition> tooLarge(qint64 size, DefinitionError* error) {
     if (error)
-        *error = {0, 0, QString("the report file is %1 bytes long, more than any report definition needs (at most %2)")
-                            .arg(size)
-                            .arg(kMostDefinitionBytes)};
+        *error = {0, 0,
+                  QCoreApplication::translate(
+                      "ReportDefinition", "the report file is %1 bytes long, more than any report definition needs (at most %2)")
+                      .arg(size)
+                      .arg(kMostDefinitionBytes)};
     return std::nullopt;
 }
 }  // namespace
+
+QString DefinitionError::text() const {
+    //: Where an error stands in a report definition file, then the error (%3).
+    return QCoreApplication::translate("ReportDefinition", "line %1, column %2: %3").arg(line).arg(column).arg(message);
+}
 
 std::optional<Definition> ParseDefinition(const QByteArray& xml, DefinitionError* error) {
     if (xml.size() > kMostDefinitionBytes) return tooLarge(xml.size(), error);
@@ -199,7 +228,8 @@ std::optional<Definition> ParseDefinition(const QByteArray& xml, DefinitionError
 std::optional<Definition> LoadDefinition(const QString& path, DefinitionError* error) {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) {
-        if (error) *error = {0, 0, QString("the report file %1 cannot be read").arg(path)};
+        if (error)
+            *error = {0, 0, QCoreApplication::translate("ReportDefinition", "the report file %1 cannot be read").arg(path)};
         return std::nullopt;
     }
     // Refused by its size before any of it is read.

@@ -73,7 +73,7 @@ struct Definition {
 struct DefinitionError {
     int line = 0, column = 0;
     QString message;
-    QString text() const { return QString("line %1, column %2: %3").arg(line).arg(column).arg(message); }
+    QString text() const;  // "line 3, column 5: " and the message
 };
 
 // The largest definition file read: the built-in ones are a few kilobytes.

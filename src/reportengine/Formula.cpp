@@ -1,5 +1,6 @@
 #include "Formula.h"
 
+#include <QCoreApplication>
 #include <QDate>
 
 namespace formula {
@@ -47,7 +48,7 @@ public:
                 ++i;
             } else if (c == '{') {
                 const int close = int(m_text.indexOf('}', i));
-                if (close < 0) return fail(at, "A field is not closed with '}'");
+                if (close < 0) return fail(at, QCoreApplication::translate("Formula", "A field is not closed with '}'"));
                 m_tokens.append({Token::Field, m_text.mid(i + 1, close - i - 1).trimmed(), at});
                 i = close + 1;
             } else if (c.isDigit() || (c == '.' && i + 1 < n && m_text[i + 1].isDigit())) {
@@ -77,7 +78,8 @@ public:
                     }
                     s += m_text[j];
                 }
-                if (j >= n) return fail(at, "A text is not closed");
+                //: A text in quotes in a selection formula
+                if (j >= n) return fail(at, QCoreApplication::translate("Formula", "A text is not closed"));
                 m_tokens.append({Token::String, s, at});
                 i = j + 1;
             } else if (c.isLetter()) {
@@ -102,7 +104,7 @@ public:
                 m_tokens.append({Token::Op, op, at});
                 i += int(op.size());
             } else {
-                return fail(at, QString("Unexpected character '%1'").arg(c));
+                return fail(at, QCoreApplication::translate("Formula", "Unexpected character '%1'").arg(c));
             }
         }
         m_tokens.append({Token::End, QString(), int(m_text.size()) + 1});
@@ -116,7 +118,8 @@ public:
         Expr where;
         if (!orExpr(&where)) return std::nullopt;
         if (peek().kind != Token::End) {
-            fail(peek().position, "Expected 'and', 'or' or the end of the formula");
+            //: The words in quotes, Date and the fields in braces are the formula language's own and stay as they are.
+            fail(peek().position, QCoreApplication::translate("Formula", "Expected 'and', 'or' or the end of the formula"));
             return std::nullopt;
         }
         out.where = where.sql;
@@ -153,7 +156,9 @@ private:
         return true;
     }
     bool tooDeep(int position) {
-        return fail(position, "The formula nests 'and', 'or', 'not' and parentheses too deeply to be read");
+        //: The words in quotes, Date and the fields in braces are the formula language's own and stay as they are.
+        return fail(position, QCoreApplication::translate(
+                                  "Formula", "The formula nests 'and', 'or', 'not' and parentheses too deeply to be read"));
     }
 
     bool orExpr(Expr* out) { return chain("or", &Parser::andExpr, out); }
@@ -164,7 +169,10 @@ private:
     static constexpr int kMostNesting = 30;
     bool enter(const Token& t) {
         if (m_depth >= kMostNesting)
-            return fail(t.position, QString("The formula nests parentheses and 'not' more than %1 deep").arg(kMostNesting));
+            //: The words in quotes, Date and the fields in braces are the formula language's own and stay as they are.
+            return fail(t.position,
+                        QCoreApplication::translate("Formula", "The formula nests parentheses and 'not' more than %1 deep")
+                            .arg(kMostNesting));
         ++m_depth;
         return true;
     }
@@ -189,7 +197,8 @@ private:
             const bool ok = orExpr(&inner);
             --m_depth;
             if (!ok) return false;
-            if (peek().kind != Token::Close) return fail(peek().position, "Expected ')'");
+            if (peek().kind != Token::Close)
+                return fail(peek().position, QCoreApplication::translate("Formula", "Expected ')'"));
             next();
             *out = {"(" + inner.sql + ")", inner.depth + 1};
             return true;
@@ -205,9 +214,12 @@ private:
 
     bool comparison(Expr* out) {
         const Token t = next();
-        if (t.kind != Token::Field) return fail(t.position, "Expected a field in braces, such as {ScoreSummary.Average}");
+        if (t.kind != Token::Field)
+            //: The words in quotes, Date and the fields in braces are the formula language's own and stay as they are.
+            return fail(t.position,
+                        QCoreApplication::translate("Formula", "Expected a field in braces, such as {ScoreSummary.Average}"));
         const Field* f = field(t);
-        if (!f) return fail(t.position, QString("This report has no field {%1}").arg(t.text));
+        if (!f) return fail(t.position, QCoreApplication::translate("Formula", "This report has no field {%1}").arg(t.text));
         const QString column = f->isDate ? "date(" + f->sql + ")" : f->sql;
         if (isWord("in")) {
             next();
@@ -218,11 +230,14 @@ private:
             }
             QVariant low, high;
             if (!value(*f, &low)) return false;
-            if (!isWord("to")) return fail(peek().position, "Expected 'to' in the range");
+            if (!isWord("to"))
+                //: The words in quotes, Date and the fields in braces are the formula language's own and stay as they are.
+                return fail(peek().position, QCoreApplication::translate("Formula", "Expected 'to' in the range"));
             next();
             if (!value(*f, &high)) return false;
             if (parenthesised) {
-                if (peek().kind != Token::Close) return fail(peek().position, "Expected ')' after the range");
+                if (peek().kind != Token::Close)
+                    return fail(peek().position, QCoreApplication::translate("Formula", "Expected ')' after the range"));
                 next();
             }
             m_params << low << high;
@@ -232,7 +247,9 @@ private:
         const Token op = next();
         static const QStringList ops{"=", "<>", "<", "<=", ">", ">="};
         if (op.kind != Token::Op || !ops.contains(op.text))
-            return fail(op.position, "Expected a comparison (=, <>, <, <=, >, >=) or 'in'");
+            //: The words in quotes, Date and the fields in braces are the formula language's own and stay as they are.
+            return fail(op.position,
+                        QCoreApplication::translate("Formula", "Expected a comparison (=, <>, <, <=, >, >=) or 'in'"));
         QVariant v;
         if (!value(*f, &v)) return false;
         m_params << v;
@@ -250,7 +267,7 @@ private:
         if (t.kind == Token::Number) {
             bool ok = false;
             const double v = t.text.toDouble(&ok);
-            if (!ok) return fail(t.position, QString("'%1' is not a number").arg(t.text));
+            if (!ok) return fail(t.position, QCoreApplication::translate("Formula", "'%1' is not a number").arg(t.text));
             *out = v;
             return true;
         }
@@ -259,7 +276,9 @@ private:
             return true;
         }
         if (t.kind == Token::Word && t.text == "date") {
-            if (next().kind != Token::Open) return fail(t.position, "Expected '(' after Date");
+            if (next().kind != Token::Open)
+                //: The words in quotes, Date and the fields in braces are the formula language's own and stay as they are.
+                return fail(t.position, QCoreApplication::translate("Formula", "Expected '(' after Date"));
             int parts[3];
             for (int i = 0; i < 3; ++i) {
                 bool negative = false;
@@ -268,18 +287,27 @@ private:
                     next();
                 }
                 const Token n = next();
-                if (n.kind != Token::Number) return fail(n.position, "Date takes a year, a month and a day");
+                if (n.kind != Token::Number)
+                    //: Date is the formula language's own word and stays as it is.
+                    return fail(n.position, QCoreApplication::translate("Formula", "Date takes a year, a month and a day"));
                 parts[i] = (negative ? -1 : 1) * n.text.toInt();
-                if (i < 2 && next().kind != Token::Comma) return fail(n.position, "Date takes a year, a month and a day");
+                if (i < 2 && next().kind != Token::Comma)
+                    //: Date is the formula language's own word and stays as it is.
+                    return fail(n.position, QCoreApplication::translate("Formula", "Date takes a year, a month and a day"));
             }
-            if (next().kind != Token::Close) return fail(t.position, "Expected ')' to close Date");
+            if (next().kind != Token::Close)
+                //: Date is the formula language's own word and stays as it is.
+                return fail(t.position, QCoreApplication::translate("Formula", "Expected ')' to close Date"));
             const QDate d(parts[0], parts[1], parts[2]);
-            if (!d.isValid()) return fail(t.position, "This date does not exist");
-            if (!f.isDate) return fail(t.position, QString("{%1} holds no dates").arg(f.qualified));
+            if (!d.isValid()) return fail(t.position, QCoreApplication::translate("Formula", "This date does not exist"));
+            if (!f.isDate)
+                return fail(t.position, QCoreApplication::translate("Formula", "{%1} holds no dates").arg(f.qualified));
             *out = d.toString("yyyy-MM-dd");
             return true;
         }
-        return fail(t.position, "Expected a number, a text in quotes or Date(year, month, day)");
+        //: Date is the formula language's own word and stays as it is; year, month and day may be translated.
+        return fail(t.position,
+                    QCoreApplication::translate("Formula", "Expected a number, a text in quotes or Date(year, month, day)"));
     }
 
     QString m_text;
@@ -292,6 +320,11 @@ private:
 };
 
 }  // namespace
+
+QString Error::text() const {
+    //: A selection formula's error (%1), then where it stands in the formula.
+    return QCoreApplication::translate("Formula", "%1 (at character %2)").arg(message).arg(position);
+}
 
 std::optional<Compiled> Compile(const QString& formula, const QList<Field>& fields, Error* error) {
     Parser p(formula, fields);

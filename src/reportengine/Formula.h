@@ -31,7 +31,7 @@ struct Compiled {
 struct Error {
     int position;  // 1-based character position in the formula
     QString message;
-    QString text() const { return QString("%1 (at character %2)").arg(message).arg(position); }
+    QString text() const;  // the message and " (at character 7)"
 };
 
 // Compiles the formula against the source's fields; an error says what is wrong and where.

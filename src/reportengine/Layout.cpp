@@ -3,6 +3,7 @@
 #include "PageStore.h"
 #include "platform/runtime/Runtime.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QSet>
 #include <QRegularExpression>
@@ -64,7 +65,12 @@ QString formatted(const QVariant& v, const QString& format) {
         return numberOf(v) ? QString::number(*numberOf(v), 'f', decimals) : v.toString();
     }
     if (v.typeId() == QMetaType::Double) return runtime::FormatSingle(v.toDouble());
-    if (v.typeId() == QMetaType::Bool) return v.toBool() ? QStringLiteral("Yes") : QStringLiteral("No");
+    if (v.typeId() == QMetaType::Bool) {
+        //: The value of a yes/no field printed in a report
+        if (v.toBool()) return QCoreApplication::translate("ReportEngine", "Yes");
+        //: The value of a yes/no field printed in a report
+        return QCoreApplication::translate("ReportEngine", "No");
+    }
     return v.toString();
 }
 
@@ -128,7 +134,8 @@ QString Substitute(const QString& text, const QStringList& columns, const QVaria
         } else if (word == "grouppages") {
             out += kGroupPagesMark;
         } else if (word == "continued") {
-            out += place.continued ? QStringLiteral("(continued)") : QString();
+            //: After a heading printed again at the top of a page its group runs onto
+            out += place.continued ? QCoreApplication::translate("ReportEngine", "(continued)") : QString();
         } else if (word == "today") {
             out += runtime::FormatShortDate(place.today);
         } else if (word == "title") {
@@ -430,8 +437,17 @@ private:
                 columns << Column{ck, orderCol >= 0 ? r->at(orderCol) : QVariant(), r};
             }
             // A cell says what the score's marks say: excused in place of its points, late after them.
-            QString cell = isSet(r, excusedCol) ? QString("EX") : formatted(r->at(valueCol), e.valueFormat);
-            if (isSet(r, lateCol)) cell = cell.isEmpty() ? QString("late") : cell + " late";
+            //: EX = excused: printed in a score's cell in place of its points, which do not count
+            QString cell = isSet(r, excusedCol) ? QCoreApplication::translate("ReportEngine", "EX")
+                                                : formatted(r->at(valueCol), e.valueFormat);
+            if (isSet(r, lateCol)) {
+                if (cell.isEmpty())
+                    //: Printed in a score's cell that has no points: the score was handed in late
+                    cell = QCoreApplication::translate("ReportEngine", "late");
+                else
+                    //: Printed in a score's cell after its points (%1): the score was handed in late
+                    cell = QCoreApplication::translate("ReportEngine", "%1 late").arg(cell);
+            }
             cells.insert(rk + QChar(0) + ck, cell);
         }
         std::stable_sort(columns.begin(), columns.end(), [](const Column& a, const Column& b) {

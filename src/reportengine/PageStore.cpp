@@ -1,5 +1,6 @@
 #include "PageStore.h"
 
+#include <QCoreApplication>
 #include <QDataStream>
 #include <QDir>
 
@@ -28,7 +29,10 @@ bool PageStore::open(QString* error) {
         m_offsets = {0};
         return true;
     }
-    if (error) *error = QString("There is no room for the report's pages: %1.").arg(m_file.errorString());
+    if (error)
+        //: %1 is the system's reason why the file the pages are kept in could not be made
+        *error = QCoreApplication::translate("ReportEngine", "There is no room for the report's pages: %1.")
+                     .arg(m_file.errorString());
     return false;
 }
 
@@ -41,7 +45,9 @@ bool PageStore::append(const Page& page, int run, QString* error) {
     // Fastest compression: the texts and coordinates of a page shrink to a fifth.
     const QByteArray packed = qCompress(bytes, 1);
     if (!m_file.seek(m_offsets.last()) || m_file.write(packed) != packed.size()) {
-        if (error) *error = QString("There is no room for the report's pages: %1.").arg(m_file.errorString());
+        if (error)
+            *error = QCoreApplication::translate("ReportEngine", "There is no room for the report's pages: %1.")
+                         .arg(m_file.errorString());
         return false;
     }
     m_offsets << m_offsets.last() + packed.size();

@@ -5,6 +5,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/runtime/Runtime.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QSet>
 #include <algorithm>
@@ -187,7 +188,10 @@ QList<QVariantList> DistinctSelected(const QString& dataFile, const QString& sou
         formula::Error formulaError;
         const auto selection = formula::Compile(selectionFormula, FormulaFields(db, source), &formulaError);
         if (!selection) {
-            if (error) *error = "The selection formula cannot be read: " + formulaError.text() + ".";
+            if (error)
+                //: %1 says what is wrong in the formula and where
+                *error = QCoreApplication::translate("ReportEngine", "The selection formula cannot be read: %1.")
+                             .arg(formulaError.text());
             db.Close();
             return out;
         }
@@ -211,7 +215,10 @@ std::optional<Document> Run(const QString& reportFile, const QString& dataFile, 
     DefinitionError definitionError;
     const auto definition = LoadDefinition(reportFile, &definitionError);
     if (!definition) {
-        if (error) *error = QString("The report %1 cannot be used: %2.").arg(reportFile, definitionError.text());
+        if (error)
+            //: %1 is the report file, %2 says where in it the error is and what it is
+            *error = QCoreApplication::translate("ReportEngine", "The report %1 cannot be used: %2.")
+                         .arg(reportFile, definitionError.text());
         return std::nullopt;
     }
     engine::Database db;
@@ -228,7 +235,9 @@ std::optional<Document> Run(const QString& reportFile, const QString& dataFile, 
         for (const FieldUse& use : FieldsUsed(*definition)) {
             if (!columns.contains(use.field)) {
                 if (error)
-                    *error = QString("The report %1 cannot be used: line %2, column %3: %4 has no field %5.")
+                    //: %4 is the report's source (ScoreSummary, ClassSummary or NoQuery), %5 the field the report file names
+                    *error = QCoreApplication::translate("ReportEngine",
+                                                         "The report %1 cannot be used: line %2, column %3: %4 has no field %5.")
                                  .arg(reportFile)
                                  .arg(use.line)
                                  .arg(use.column)
@@ -239,7 +248,10 @@ std::optional<Document> Run(const QString& reportFile, const QString& dataFile, 
         formula::Error formulaError;
         const auto selection = formula::Compile(selectionFormula, FormulaFields(db, definition->source), &formulaError);
         if (!selection) {
-            if (error) *error = "The selection formula cannot be read: " + formulaError.text() + ".";
+            if (error)
+                //: %1 says what is wrong in the formula and where
+                *error = QCoreApplication::translate("ReportEngine", "The selection formula cannot be read: %1.")
+                             .arg(formulaError.text());
             return std::nullopt;
         }
         const QStringList fields = ReportFields(db, *definition);

@@ -18,48 +18,57 @@
 #include <QRadioButton>
 
 CustomRepForm::CustomRepForm(Context& ctx) : Form(ctx, nullptr, Qt::Dialog | Qt::WindowCloseButtonHint) {
-    setWindowTitle("Custom Report");
+    setWindowTitle(tr("Custom Report"));
     // The file and the description above, the report's type and style side by side below them,
     // the buttons on the right.
-    ReportNameFrame = new QGroupBox("Enter the name of the report file ");
+    ReportNameFrame = new QGroupBox(tr("Enter the name of the report file "));
     FileText = new QLineEdit;
     FileText->setObjectName("FileText");
-    FileText->setAccessibleName("Report file");
+    FileText->setAccessibleName(tr("Report file"));
     FileText->setMinimumWidth(twips::toPixels(3195));
-    BrowseCommand = new QPushButton("Browse");
+    BrowseCommand = new QPushButton(tr("Browse"));
     auto* nameLayout = new QHBoxLayout(ReportNameFrame);
     nameLayout->addWidget(FileText, 1);
     nameLayout->addWidget(BrowseCommand);
 
-    RepCapFrame = new QGroupBox("Enter the report description ");
+    RepCapFrame = new QGroupBox(tr("Enter the report description "));
     DescriptionText = new QPlainTextEdit;
     DescriptionText->setObjectName("DescriptionText");
-    DescriptionText->setAccessibleName("Report description");
+    DescriptionText->setAccessibleName(tr("Report description"));
     DescriptionText->setTabChangesFocus(true);
     DescriptionText->installEventFilter(this);
     DescriptionText->setFixedHeight(2 * DescriptionText->fontMetrics().lineSpacing() + 12);
     (new QVBoxLayout(RepCapFrame))->addWidget(DescriptionText);
 
-    RepTypeFrame = new QGroupBox("Enter the report type ");
-    RepStyleFrame = new QGroupBox("Enter the report style");
+    //: The report's type: whom or what it reports on (a student, an assignment or a class)
+    RepTypeFrame = new QGroupBox(tr("Enter the report type "));
+    //: The report's style: which data the report reads
+    RepStyleFrame = new QGroupBox(tr("Enter the report style"));
     auto* typeLayout = new QVBoxLayout(RepTypeFrame);
     auto* styleLayout = new QVBoxLayout(RepStyleFrame);
     auto* types = new QButtonGroup(this);
     auto* styles = new QButtonGroup(this);
-    const char* typeNames[] = {"Student", "Assignment", "Class"};
-    const char* styleNames[] = {"Type 1", "Type 2", "Type 3"};
+    const QString typeNames[] = {
+        //: A report type: a report on each student
+        tr("Student"),
+        //: A report type: a report on assignments
+        tr("Assignment"),
+        //: A report type: a report on a class (a course the teacher teaches)
+        tr("Class"),
+    };
     for (int i = 0; i < 3; ++i) {
         TypeOpt << new QRadioButton(typeNames[i]);
         typeLayout->addWidget(TypeOpt.last());
         types->addButton(TypeOpt.last());
-        StyleOpt << new QRadioButton(styleNames[i]);
+        //: A report style, by number: 1 reads the scores, 2 the class averages, 3 the assignment list
+        StyleOpt << new QRadioButton(tr("Type %1").arg(i + 1));
         styleLayout->addWidget(StyleOpt.last());
         styles->addButton(StyleOpt.last());
     }
-    OKCommand = new QPushButton("OK");
+    OKCommand = new QPushButton(tr("OK"));
     OKCommand->setDefault(true);
-    CancelCommand = new QPushButton("Cancel");
-    HelpCommand = new QPushButton("Help");
+    CancelCommand = new QPushButton(tr("Cancel"));
+    HelpCommand = new QPushButton(tr("Help"));
 
     auto* kinds = new QHBoxLayout;
     kinds->addWidget(RepTypeFrame);
@@ -101,7 +110,7 @@ bool CustomRepForm::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void CustomRepForm::BrowseCommand_Click() {
-    const auto choice = m_ctx.ui.OpenFile("Report Templates|*.RPT", "RPT");
+    const auto choice = m_ctx.ui.OpenFile(tr("Report Templates") + "|*.RPT", "RPT");
     if (!choice) return;
     // A bare name is tested against the current folder: the folder of the chosen file.
     QDir::setCurrent(QFileInfo(choice->path).absolutePath());
@@ -114,7 +123,7 @@ void CustomRepForm::OKCommand_Click() {
     QFile file(FileText->text());
     const bool readable = !FileText->text().isEmpty() && QFileInfo(file).isFile() && file.open(QIODevice::ReadOnly);
     if (!readable) {
-        m_ctx.ui.MsgBox("Can't find the file " + FileText->text() + ". Please enter the file name again.");
+        m_ctx.ui.MsgBox(tr("Can't find the file %1. Please enter the file name again.").arg(FileText->text()));
         return;
     }
     file.close();

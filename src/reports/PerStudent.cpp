@@ -3,6 +3,7 @@
 #include "platform/ui/Printing.h"
 #include "reportengine/Painter.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QHash>
 
@@ -37,9 +38,10 @@ Saved SaveEach(const QString& folder, const QList<Named>& students, const QStrin
         const QString path = QDir(folder).filePath(names[i]);
         const bool existed = QFileInfo::exists(path);
         if (const auto failed = printing::WritePdf(report::PrintableReport(*document), path)) {
-            out.failure = failed->message(QString("The report of %1, %2 could not be saved to %3.")
-                                              .arg(students[i].last, students[i].first, path),
-                                          existed);
+            //: %1 is the student's last name, %2 the first name, %3 the file
+            const QString what = QCoreApplication::translate("PerStudent", "The report of %1, %2 could not be saved to %3.")
+                                     .arg(students[i].last, students[i].first, path);
+            out.failure = failed->message(what, existed);
             return out;
         }
         ++out.written;

@@ -11,31 +11,44 @@
 namespace reports {
 
 const QList<Entry>& BuiltIn(const QString& category) {
+    // The descriptions are shown in the teacher's language: see BuiltInDescription.
     static const QHash<QString, QList<Entry>> entries{
         {"Student",
-         {{"RPT_S.RPT", "ClassSummary", "Student grade report"},
-          {"RPT_SS.RPT", "ClassSummary", "Student grade report including student notes and parent's signature space"},
-          {"SCORESUM.RPT", "ScoreSummary", "Student grade report including assignment scores"},
+         {{"RPT_S.RPT", "ClassSummary", QT_TRANSLATE_NOOP("ReportCatalog", "Student grade report")},
+          {"RPT_SS.RPT", "ClassSummary",
+           QT_TRANSLATE_NOOP("ReportCatalog", "Student grade report including student notes and parent's signature space")},
+          {"SCORESUM.RPT", "ScoreSummary",
+           QT_TRANSLATE_NOOP("ReportCatalog", "Student grade report including assignment scores")},
           {"RPT_NS.RPT", "ScoreSummary",
-           "Student grade report including assignment scores, student notes, and parent's signature space"},
-          {"GRADECAT.RPT", "ScoreSummary", "Grades by category: each category's weight, rule and result, and the average"}}},
+           QT_TRANSLATE_NOOP("ReportCatalog",
+                             "Student grade report including assignment scores, student notes, and parent's signature space")},
+          {"GRADECAT.RPT", "ScoreSummary",
+           QT_TRANSLATE_NOOP("ReportCatalog", "Grades by category: each category's weight, rule and result, and the average")}}},
         {"Assignment",
-         {{"ASNNAME.RPT", "ScoreSummary", "List of assignment scores by student name"},
-          {"ASNID.RPT", "ScoreSummary", "List of assignment scores by student ID"}}},
+         {{"ASNNAME.RPT", "ScoreSummary", QT_TRANSLATE_NOOP("ReportCatalog", "List of assignment scores by student name")},
+          {"ASNID.RPT", "ScoreSummary", QT_TRANSLATE_NOOP("ReportCatalog", "List of assignment scores by student ID")}}},
         {"Class",
-         {{"ASNLIST.RPT", "NoQuery", "List of assignments for class"},
-          {"ASNSTRAW.RPT", "ScoreSummary", "Assignment statistics report"},
-          {"ASNSTPER.RPT", "ScoreSummary", "Assignment statistics report including percentages"},
-          {"CLSSUM.RPT", "ClassSummary", "List of student grades and averages for class"},
-          {"CLSSUMID.RPT", "ClassSummary", "List of student grades and averages listed by student ID"},
-          {"DATAENT.RPT", "ClassSummary", "Data entry form - list of student names with a blank grid"},
-          {"GSSCORE.RPT", "ScoreSummary", "Tallyroll style report of student scores"},
+         {{"ASNLIST.RPT", "NoQuery", QT_TRANSLATE_NOOP("ReportCatalog", "List of assignments for class")},
+          {"ASNSTRAW.RPT", "ScoreSummary", QT_TRANSLATE_NOOP("ReportCatalog", "Assignment statistics report")},
+          {"ASNSTPER.RPT", "ScoreSummary",
+           QT_TRANSLATE_NOOP("ReportCatalog", "Assignment statistics report including percentages")},
+          {"CLSSUM.RPT", "ClassSummary", QT_TRANSLATE_NOOP("ReportCatalog", "List of student grades and averages for class")},
+          {"CLSSUMID.RPT", "ClassSummary",
+           QT_TRANSLATE_NOOP("ReportCatalog", "List of student grades and averages listed by student ID")},
+          {"DATAENT.RPT", "ClassSummary",
+           QT_TRANSLATE_NOOP("ReportCatalog", "Data entry form - list of student names with a blank grid")},
+          {"GSSCORE.RPT", "ScoreSummary", QT_TRANSLATE_NOOP("ReportCatalog", "Tallyroll style report of student scores")},
           {"ASNSTATS.RPT", "ScoreSummary",
-           "Assignment statistics with the median: count, mean, median, lowest and highest, excused scores left out"}}},
+           QT_TRANSLATE_NOOP("ReportCatalog", "Assignment statistics with the median: count, mean, median, lowest and highest, "
+                                              "excused scores left out")}}},
     };
     static const QList<Entry> none;
     auto it = entries.find(category);
     return it == entries.end() ? none : it.value();
+}
+
+QString BuiltInDescription(const Entry& builtIn) {
+    return QCoreApplication::translate("ReportCatalog", builtIn.description.toUtf8().constData());
 }
 
 QString InstalledReportFolder() {

@@ -10,10 +10,12 @@ namespace reports {
 struct Entry {
     QString file;   // a name in the report folder, or the full path of a report kept elsewhere
     QString query;  // "ScoreSummary", "ClassSummary" or "NoQuery"
-    QString description;
+    QString description;  // of a built-in entry: the English text, shown through BuiltInDescription
 };
 
 const QList<Entry>& BuiltIn(const QString& category);
+// A built-in entry's description in the teacher's language.
+QString BuiltInDescription(const Entry& builtIn);
 
 // The folder the program installs its reports in, ending with a separator.
 QString InstalledReportFolder();

@@ -63,21 +63,23 @@ QLineEdit* dateBox(const QString& spokenName) {
 }  // namespace
 
 ReportInfo::ReportInfo(Context& ctx) : Form(ctx, nullptr, Qt::Dialog | Qt::WindowCloseButtonHint) {
-    setWindowTitle("Report Information");
+    setWindowTitle(tr("Report Information"));
     // The frames are stacked on the left, at least as wide as designed; the buttons on the right.
     const int frameWidth = twips::toPixels(5415);
 
-    StudentFrame = new QGroupBox("Select Students");
-    AllStudentsOption = new QRadioButton("All Students");
-    SomeStudentsOption = new QRadioButton("Students with class averages between");
-    LowerAverage = numberBox("0", "Lowest class average, in percent");
-    Label1 = new QLabel("% and ");
-    UpperAverage = numberBox("60", "Highest class average, in percent");
+    StudentFrame = new QGroupBox(tr("Select Students"));
+    AllStudentsOption = new QRadioButton(tr("All Students"));
+    //: Followed by two boxes for percentages: "between [0] % and [60] %"
+    SomeStudentsOption = new QRadioButton(tr("Students with class averages between"));
+    LowerAverage = numberBox("0", tr("Lowest class average, in percent"));
+    //: Between the two percentage boxes: "between [0] % and [60] %"
+    Label1 = new QLabel(tr("% and "));
+    UpperAverage = numberBox("60", tr("Highest class average, in percent"));
     Label2 = new QLabel("%");
-    SelectedStudentsOption = new QRadioButton("Selected students:");
+    SelectedStudentsOption = new QRadioButton(tr("Selected students:"));
     StudentList = new ListBox;
     StudentList->setSelectionMode(QAbstractItemView::MultiSelection);
-    StudentList->setAccessibleName("Students");
+    StudentList->setAccessibleName(tr("Students"));
     showLines(StudentList, 8);
     auto* studentLayout = new QGridLayout(StudentFrame);
     studentLayout->addWidget(AllStudentsOption, 0, 0, 1, 2);
@@ -88,12 +90,12 @@ ReportInfo::ReportInfo(Context& ctx) : Form(ctx, nullptr, Qt::Dialog | Qt::Windo
     auto* students = new QButtonGroup(this);
     for (QRadioButton* o : {AllStudentsOption, SomeStudentsOption, SelectedStudentsOption}) students->addButton(o);
 
-    ClassFrame = new QGroupBox("Select Classes");
-    AllClassesOption = new QRadioButton("All classes");
-    SelectedClassesOption = new QRadioButton("Selected classes:");
+    ClassFrame = new QGroupBox(tr("Select Classes"));
+    AllClassesOption = new QRadioButton(tr("All classes"));
+    SelectedClassesOption = new QRadioButton(tr("Selected classes:"));
     ClassList = new ListBox;
     ClassList->setSelectionMode(QAbstractItemView::MultiSelection);
-    ClassList->setAccessibleName("Classes");
+    ClassList->setAccessibleName(tr("Classes"));
     showLines(ClassList, 6);
     auto* classLayout = new QGridLayout(ClassFrame);
     classLayout->addWidget(AllClassesOption, 0, 0);
@@ -104,12 +106,14 @@ ReportInfo::ReportInfo(Context& ctx) : Form(ctx, nullptr, Qt::Dialog | Qt::Windo
     auto* classes = new QButtonGroup(this);
     for (QRadioButton* o : {AllClassesOption, SelectedClassesOption}) classes->addButton(o);
 
-    AssignmentsFrame = new QGroupBox("Select Assignments");
-    AllAssignmentsOption = new QRadioButton("All Assignments");
-    SomeAssignmentsOption = new QRadioButton("Assignments between the dates");
-    LowerDate = dateBox("First date");
-    Label3 = new QLabel("and");
-    UpperDate = dateBox("Last date");
+    AssignmentsFrame = new QGroupBox(tr("Select Assignments"));
+    AllAssignmentsOption = new QRadioButton(tr("All Assignments"));
+    //: Followed by two date boxes: "between the dates [first] and [last]"
+    SomeAssignmentsOption = new QRadioButton(tr("Assignments between the dates"));
+    LowerDate = dateBox(tr("First date"));
+    //: Between the two date boxes: "between the dates [first] and [last]"
+    Label3 = new QLabel(tr("and"));
+    UpperDate = dateBox(tr("Last date"));
     auto* asnLayout = new QVBoxLayout(AssignmentsFrame);
     asnLayout->addWidget(AllAssignmentsOption);
     asnLayout->addLayout(row({SomeAssignmentsOption, LowerDate, Label3, UpperDate}));
@@ -117,10 +121,10 @@ ReportInfo::ReportInfo(Context& ctx) : Form(ctx, nullptr, Qt::Dialog | Qt::Windo
     auto* asns = new QButtonGroup(this);
     for (QRadioButton* o : {AllAssignmentsOption, SomeAssignmentsOption}) asns->addButton(o);
 
-    OKCommand = new QPushButton("View Report");
+    OKCommand = new QPushButton(tr("View Report"));
     OKCommand->setDefault(true);
-    PrinterCommand = new QPushButton("Printer Setup");
-    CancelCommand = new QPushButton("Close");
+    PrinterCommand = new QPushButton(tr("Printer Setup"));
+    CancelCommand = new QPushButton(tr("Close"));
 
     auto* frames = new QVBoxLayout;
     for (QGroupBox* f : {StudentFrame, ClassFrame, AssignmentsFrame}) frames->addWidget(f);
@@ -186,7 +190,7 @@ void ReportInfo::chooseClasses() {
 
 void ReportInfo::removeSnapshot() {
     for (const QString& f : {SnapshotPath(), SnapshotLockPath()}) {
-        if (QFile::exists(f) && !QFile::remove(f)) m_ctx.ui.MsgBox("The report copy " + f + " could not be deleted.");
+        if (QFile::exists(f) && !QFile::remove(f)) m_ctx.ui.MsgBox(tr("The report copy %1 could not be deleted.").arg(f));
     }
 }
 
@@ -198,7 +202,7 @@ void ReportInfo::Form_Activate() {
     st.CurrentDB.Close();
     removeSnapshot();
     if (!QFile::copy(st.FileName, SnapshotPath()))
-        m_ctx.ui.MsgBox("The data file could not be copied for the report to " + SnapshotPath() + ".");
+        m_ctx.ui.MsgBox(tr("The data file could not be copied for the report to %1.").arg(SnapshotPath()));
     AllStudentsOption->setChecked(true);
     chooseClasses();
     AllAssignmentsOption->setChecked(true);
@@ -231,7 +235,7 @@ void ReportInfo::OKCommand_Click() {
     c.upperDate = UpperDate->text();
     const auto formula = reports::BuildFormula(c);
     if (!formula) {
-        ui.MsgBox("Please enter two valid dates for assignment selection.");
+        ui.MsgBox(tr("Please enter two valid dates for assignment selection."));
         ui.SetBusy(false);
         return;
     }
@@ -249,8 +253,9 @@ void ReportInfo::OKCommand_Click() {
     }
     QList<Ui::PreviewCommand> commands;
     if (StudentReport && Tag != "NoQuery") {
-        commands << Ui::PreviewCommand{"Save per &Student...", [this, title = document->title] { SavePerStudent(title); }};
-        commands << Ui::PreviewCommand{"&Email to Students...", [this, title = document->title] { EmailToStudents(title); }};
+        //: A command of the report preview: saves one PDF file for each student
+        commands << Ui::PreviewCommand{tr("Save per &Student..."), [this, title = document->title] { SavePerStudent(title); }};
+        commands << Ui::PreviewCommand{tr("&Email to Students..."), [this, title = document->title] { EmailToStudents(title); }};
     }
     ui.Preview(report::PrintableReport(*document), commands);
 }
@@ -286,13 +291,15 @@ bool ReportInfo::staleGradesAccepted(const reports::Criteria& c) {
         return true;  // the report itself says what is wrong with the file
     }
     if (count == 0) return true;
-    if (count > lines.size()) lines << QString("… and %1 more").arg(count - lines.size());
+    //: Ends a list of ten grades when there are more
+    if (count > lines.size()) lines << tr("… and %n more", nullptr, int(count - lines.size()));
     const QString question =
-        (count == 1 ? QString("One grade was typed before the student's average last changed:\n\n%2\n\n")
-                    : QString("%1 grades were typed before the students' averages last changed:\n\n%2\n\n").arg(count))
-            .arg(lines.join("\n")) +
-        "Show the report cards with the grades as they are? Choose No to look at them first: the grade sheet marks each "
-        "one in the corner of its cell.";
+        //: Followed by a list of the grades, one a line
+        tr("%n grades were typed before the students' averages last changed:", nullptr, count) + "\n\n" +
+        lines.join("\n") + "\n\n" +
+        //: No = the No button of this question
+        tr("Show the report cards with the grades as they are? Choose No to look at them first: the grade sheet marks each "
+           "one in the corner of its cell.");
     m_ctx.ui.SetBusy(false);
     return m_ctx.ui.MsgBox(question, Ui::Buttons::YesNo) == Ui::Answer::Yes;
 }
@@ -331,16 +338,10 @@ reports::Saved ReportInfo::saveEach(const QString& folder, const QList<reports::
         return report::Run(ReportFileName, SnapshotPath(),
                            SelectionFormula.trimmed().isEmpty() ? one : QString("(%1) and %2").arg(SelectionFormula, one), &error);
     };
-    const auto progress = m_ctx.ui.StartProgress(QString("Saving a report for each of %1 students...").arg(students.size()),
-                                                 int(students.size()));
+    const int count = int(students.size());
+    const auto progress = m_ctx.ui.StartProgress(tr("Saving a report for each of %n students...", nullptr, count), count);
     return reports::SaveEach(folder, students, title, run, [&](int done) { return progress->Step(done); });
 }
-
-namespace {
-QString savedCount(int written) {
-    return written == 1 ? QString("One report was") : QString("%1 reports were").arg(written);
-}
-}  // namespace
 
 void ReportInfo::SavePerStudent(const QString& title) {
     auto& ui = m_ctx.ui;
@@ -349,12 +350,17 @@ void ReportInfo::SavePerStudent(const QString& title) {
     const auto students = selectedStudents();
     if (!students) return;
     const reports::Saved saved = saveEach(*folder, *students, title);
-    const QString count = savedCount(saved.written);
-    if (!saved.failure.isEmpty())
-        ui.MsgBox(saved.failure + " " +
-                  (saved.written == 0 ? QString("No report was saved.") : count + " saved before it, each whole, in " + *folder + "."));
-    else if (saved.cancelled) ui.MsgBox(QString("Stopped: %1 saved in %2, each whole.").arg(count.toLower(), *folder));
-    else ui.MsgBox(QString("%1 saved in %2, one for each student.").arg(count, *folder));
+    const int written = saved.written;
+    if (!saved.failure.isEmpty() && written == 0)
+        //: Follows the sentence that says why the saving stopped
+        ui.MsgBox(saved.failure + " " + tr("No report was saved."));
+    else if (!saved.failure.isEmpty())
+        //: Follows the sentence that says why the saving stopped; each report saved before it is a whole file
+        ui.MsgBox(saved.failure + " " + tr("%n reports were saved before it, each whole, in %1.", nullptr, written).arg(*folder));
+    else if (saved.cancelled)
+        ui.MsgBox(tr("Stopped: %n reports were saved in %1, each whole.", nullptr, written).arg(*folder));
+    else
+        ui.MsgBox(tr("%n reports were saved in %1, one for each student.", nullptr, written).arg(*folder));
 }
 
 void ReportInfo::EmailToStudents(const QString& title) {
@@ -368,14 +374,15 @@ void ReportInfo::EmailToStudents(const QString& title) {
         else addressed << s;
     }
     if (addressed.isEmpty()) {
-        ui.MsgBox("No student of this report has an e-mail address. Give each one in the student window (Students > "
-                  "Student Information), or import a class list with an Email column.");
+        //: Students > Student Information is the menu path, in the menus' words; Email is the column's heading
+        ui.MsgBox(tr("No student of this report has an e-mail address. Give each one in the student window (Students > "
+                     "Student Information), or import a class list with an Email column."));
         return;
     }
     if (!without.isEmpty() &&
-        ui.MsgBox(QString("%1 no e-mail address and will be skipped:\n\n%2\n\nOpen the mail program for the others?")
-                      .arg(without.size() == 1 ? QString("One student has") : QString("%1 students have").arg(without.size()),
-                           without.join("\n")),
+        //: Followed by the students' names, one a line
+        ui.MsgBox(tr("%n students have no e-mail address and will be skipped:", nullptr, int(without.size())) + "\n\n" +
+                      without.join("\n") + "\n\n" + tr("Open the mail program for the others?"),
                   Ui::Buttons::OkCancel) != Ui::Answer::Ok)
         return;
     // The reports wait for the mail program in a folder of the teacher's own.
@@ -383,12 +390,12 @@ void ReportInfo::EmailToStudents(const QString& title) {
                            QDateTime::currentDateTime().toString("yyyy-MM-dd hh.mm.ss");
     if (!QDir().mkpath(folder) ||
         !QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner)) {
-        ui.MsgBox("The folder for the reports to mail, " + folder + ", could not be made.");
+        ui.MsgBox(tr("The folder for the reports to mail, %1, could not be made.").arg(folder));
         return;
     }
     const reports::Saved saved = saveEach(folder, addressed, title);
     if (!saved.failure.isEmpty() || saved.cancelled) {
-        ui.MsgBox(saved.cancelled ? QString("Stopped before any mail was written.") : saved.failure);
+        ui.MsgBox(saved.cancelled ? tr("Stopped before any mail was written.") : saved.failure);
         return;
     }
     // The subject names the class when the report is of one.
@@ -399,8 +406,10 @@ void ReportInfo::EmailToStudents(const QString& title) {
                                 : title;
     const QString mailer = QStandardPaths::findExecutable("xdg-email");
     if (mailer.isEmpty()) {
-        ui.MsgBox("The mail program cannot be opened: xdg-email (from xdg-utils) is not installed. The reports are saved "
-                  "in " + folder + ", one for each student: attach them to your mail from there.");
+        //: xdg-email and xdg-utils are names of programs and stay as they are
+        ui.MsgBox(tr("The mail program cannot be opened: xdg-email (from xdg-utils) is not installed. The reports are saved "
+                     "in %1, one for each student: attach them to your mail from there.")
+                      .arg(folder));
         return;
     }
     const QStringList files = reports::FileNames(addressed, title);
@@ -415,13 +424,14 @@ void ReportInfo::EmailToStudents(const QString& title) {
         else failed << addressed[i].last + ", " + addressed[i].first;
     }
     if (!failed.isEmpty())
-        ui.MsgBox(QString("The mail program could not be opened for %1. Their reports are saved in %2: attach them to your "
-                          "mail from there.")
+        //: %1 is the students' names, separated by semicolons; %2 the folder
+        ui.MsgBox(tr("The mail program could not be opened for %1. Their reports are saved in %2: attach them to your "
+                     "mail from there.")
                       .arg(failed.join("; "), folder));
     if (opened > 0)
-        ui.MsgBox(QString("The mail program was opened for %1, each with their report attached. Nothing is sent until "
-                          "you send it there.")
-                      .arg(opened == 1 ? QString("one student") : QString("%1 students").arg(opened)));
+        ui.MsgBox(tr("The mail program was opened for %n students, each with their report attached. Nothing is sent until "
+                     "you send it there.",
+                     nullptr, opened));
 }
 
 void ReportInfo::PrinterCommand_Click() { m_ctx.ui.PrinterSetup(); }
@@ -435,8 +445,9 @@ void ReportInfo::CancelCommand_Click() {
         st.NeedRefresh = true;
     } else {
         // Typing into a grade sheet whose file is closed would lose every score: it goes.
-        m_ctx.ui.MsgBox("The data file could not be opened again, so the grade sheet has been closed. Nothing "
-                        "typed before was lost; open the file again with File > Open.");
+        //: File > Open is the menu path, in the menus' words
+        m_ctx.ui.MsgBox(tr("The data file could not be opened again, so the grade sheet has been closed. Nothing "
+                           "typed before was lost; open the file again with File > Open."));
         m_ctx.forms.get<MDITallyroll>().UnloadChildren();
     }
     hide();

@@ -17,7 +17,7 @@ constexpr int kRowHeight = 375, kRowSpacing = 165;  // twips
 }
 
 ReportTypeForm::ReportTypeForm(Context& ctx) : Form(ctx, nullptr, Qt::Dialog | Qt::WindowCloseButtonHint) {
-    setWindowTitle("Report Type");
+    setWindowTitle(tr("Report Type"));
     // One row per report, the buttons on the right; the window is as large as its rows.
     auto* rows = new QVBoxLayout;
     rows->setSpacing(twips::toPixels(kRowSpacing));
@@ -35,9 +35,9 @@ ReportTypeForm::ReportTypeForm(Context& ctx) : Form(ctx, nullptr, Qt::Dialog | Q
     connect(m_group, &QButtonGroup::idToggled, this, [this](int i, bool checked) {
         if (checked) Opt_Click(i);
     });
-    OKCommand = new QPushButton("OK");
+    OKCommand = new QPushButton(tr("OK"));
     OKCommand->setDefault(true);
-    CancelCommand = new QPushButton("Cancel");
+    CancelCommand = new QPushButton(tr("Cancel"));
     auto* buttons = new QVBoxLayout;
     buttons->addWidget(OKCommand);
     buttons->addWidget(CancelCommand);
@@ -57,19 +57,23 @@ void ReportTypeForm::Form_Activate() {
     st.ReportPath = reportFolder(settings);
     RepFile.clear();
     RepQuery.clear();
-    auto add = [&](const reports::Entry& e) {
+    auto add = [&](const reports::Entry& e, const QString& description) {
         const int k = int(RepFile.size());
         RepFile << e.file;
         RepQuery << e.query;
         if (k < kRows) {
-            Opt[k]->setText(e.description);
+            Opt[k]->setText(description);
             Opt[k]->show();
         }
     };
     if (reports::BuiltIn(Tag).size() > 0) {
         CustomCount = settings.count(Tag);
-        for (int n = 1; n <= CustomCount; ++n) add(settings.custom(Tag, n));
-        for (const reports::Entry& e : reports::BuiltIn(Tag)) add(e);
+        // A custom report is described as the teacher registered it; a built-in one in the teacher's language.
+        for (int n = 1; n <= CustomCount; ++n) {
+            const reports::Entry custom = settings.custom(Tag, n);
+            add(custom, custom.description);
+        }
+        for (const reports::Entry& e : reports::BuiltIn(Tag)) add(e, reports::BuiltInDescription(e));
     }
     EntryCount = int(RepFile.size());
     if (!Opt.isEmpty() && EntryCount > 0) {
@@ -107,8 +111,8 @@ QString ReportTypeForm::reportFolder(reports::Settings& settings) {
         }
     }
     settings.setReportPath(installed);
-    m_ctx.ui.MsgBox(QString("The report folder %1 no longer holds Tallyroll's reports. The reports installed with "
-                            "Tallyroll, in %2, are used from now on.")
+    m_ctx.ui.MsgBox(tr("The report folder %1 no longer holds Tallyroll's reports. The reports installed with "
+                       "Tallyroll, in %2, are used from now on.")
                         .arg(stored, installed));
     return installed;
 }
@@ -116,8 +120,8 @@ QString ReportTypeForm::reportFolder(reports::Settings& settings) {
 bool ReportTypeForm::CheckExist(const QString& FN, int Index) {
     auto& st = m_ctx.state;
     if (QFileInfo(FN).isFile()) return true;
-    m_ctx.ui.MsgBox("Can't find " + FN + ". Please locate the report file.");
-    const auto choice = m_ctx.ui.OpenFile("Report Files|*.RPT", "RPT");
+    m_ctx.ui.MsgBox(tr("Can't find %1. Please locate the report file.").arg(FN));
+    const auto choice = m_ctx.ui.OpenFile(tr("Report Files") + "|*.RPT", "RPT");
     reports::Settings settings;
     if (QFileInfo(RepFile[Index]).isAbsolute()) {
         // A report of the teacher's own, kept elsewhere: only its entry follows it.

@@ -13,7 +13,7 @@ AboutForm::AboutForm(Context& ctx) : Form(ctx, nullptr, Qt::Dialog | Qt::WindowC
     // No caption. An empty title would be filled in with the program's name by the window system,
     // so the title is a blank; screen readers still hear what the window is.
     setWindowTitle(" ");
-    setAccessibleName("About Tallyroll");
+    setAccessibleName(tr("About Tallyroll"));
     setFixedSize(twips::toPixels(3990), twips::toPixels(3360));
     Image1 = new QLabel;
     Image1->setObjectName("Image1");
@@ -48,9 +48,9 @@ void AboutForm::keyPressEvent(QKeyEvent* e) {
     Form::keyPressEvent(e);
 }
 
-void AboutForm::Form_Load() { VersionLabel->setText("Version 2.1 for Windows 32-bit"); }
+void AboutForm::Form_Load() { VersionLabel->setText(tr("Version %1 for Windows 32-bit").arg("2.1")); }
 
-void AboutForm::Image1_Click() { m_ctx.ui.MsgBox("Version 2.01"); }
+void AboutForm::Image1_Click() { m_ctx.ui.MsgBox(tr("Version %1").arg("2.01")); }
 
 bool AboutForm::eventFilter(QObject* watched, QEvent* event) {
     if (watched == Image1 && event->type() == QEvent::MouseButtonRelease) {

@@ -14,30 +14,32 @@
 #include <QVBoxLayout>
 
 BackupsForm::BackupsForm(Context& ctx) : Form(ctx, nullptr, Qt::Dialog) {
-    setWindowTitle("Backups");
+    setWindowTitle(tr("Backups"));
     Caption = new QLabel;
     Caption->setObjectName("Caption");
     Caption->setWordWrap(true);
     Caption->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    FolderLabel = new QLabel("&Also copy each backup to this folder:");
+    FolderLabel = new QLabel(tr("&Also copy each backup to this folder:"));
     FolderBox = new QLineEdit;
     FolderBox->setObjectName("FolderBox");
-    FolderBox->setPlaceholderText("No second folder");
+    FolderBox->setPlaceholderText(tr("No second folder"));
     FolderLabel->setBuddy(FolderBox);
-    ChooseCommand = new QPushButton("&Choose...");
+    ChooseCommand = new QPushButton(tr("&Choose..."));
     ChooseCommand->setObjectName("ChooseCommand");
-    NoneCommand = new QPushButton("&None");
+    NoneCommand = new QPushButton(tr("&None"));
     NoneCommand->setObjectName("NoneCommand");
+    // The folder's name is the one the copies are written to, in every language.
     Note = new QLabel(
-        "Choose a USB stick or a folder this computer keeps in step with another place (a school or "
-        "cloud drive), so that the backups outlive a lost or broken computer. The copies go in its "
-        "folder \"Tallyroll backups\"; whoever can read that folder can read them.");
+        tr("Choose a USB stick or a folder this computer keeps in step with another place (a school or "
+           "cloud drive), so that the backups outlive a lost or broken computer. The copies go in its "
+           "folder \"%1\"; whoever can read that folder can read them.")
+            .arg("Tallyroll backups"));
     Note->setObjectName("Note");
     Note->setWordWrap(true);
-    OKCommand = new QPushButton("OK");
+    OKCommand = new QPushButton(tr("OK"));
     OKCommand->setObjectName("OKCommand");
     OKCommand->setDefault(true);
-    CancelCommand = new QPushButton("Cancel");
+    CancelCommand = new QPushButton(tr("Cancel"));
     CancelCommand->setObjectName("CancelCommand");
 
     auto* folderRow = new QHBoxLayout;
@@ -65,8 +67,8 @@ BackupsForm::BackupsForm(Context& ctx) : Form(ctx, nullptr, Qt::Dialog) {
 }
 
 void BackupsForm::Form_Load() {
-    Caption->setText(QString("Tallyroll keeps copies of each data file in %1, made when the file is opened or "
-                             "closed (at most once an hour) and before a step that changes much.")
+    Caption->setText(tr("Tallyroll keeps copies of each data file in %1, made when the file is opened or "
+                        "closed (at most once an hour) and before a step that changes much.")
                          .arg(QDir::toNativeSeparators(backups::Folder())));
     FolderBox->setText(QDir::toNativeSeparators(m_ctx.state.Backups.secondFolder()));
     FolderBox->setFocus();
@@ -94,15 +96,16 @@ void BackupsForm::OKCommand_Click() {
     if (!folder.isEmpty()) {
         const QString problem = backups::SecondFolderProblem(folder);
         if (!problem.isEmpty()) {
-            m_ctx.ui.MsgBox(QString("Backups cannot be copied there: %1.\n\nIf the folder is on a USB stick or another "
-                                    "drive, connect it first; or choose another folder, or None.")
+            //: None is the button that leaves the second folder out
+            m_ctx.ui.MsgBox(tr("Backups cannot be copied there: %1.\n\nIf the folder is on a USB stick or another "
+                               "drive, connect it first; or choose another folder, or None.")
                                 .arg(problem));
             FolderBox->setFocus();
             return;
         }
     }
     if (!settings::SaveBackupFolder(folder))
-        m_ctx.ui.MsgBox(QString("The choice could not be written to %1; it holds until Tallyroll ends.")
+        m_ctx.ui.MsgBox(tr("The choice could not be written to %1; it holds until Tallyroll ends.")
                             .arg(QDir::toNativeSeparators(settings::GeneralSettingsPath())));
     st.Backups.setSecondFolder(folder);
     hide();

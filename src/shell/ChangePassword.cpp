@@ -10,6 +10,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,33 +19,33 @@
 #include <functional>
 
 ChangePassword::ChangePassword(Context& ctx) : Form(ctx, nullptr, Qt::Dialog | Qt::WindowCloseButtonHint) {
-    setWindowTitle("Enter New Password");
-    PWLabel = new QLabel("Enter the password");
+    setWindowTitle(tr("Enter New Password"));
+    PWLabel = new QLabel(tr("Enter the password"));
     Text1 = new QLineEdit;
     Text1->setObjectName("Text1");
     Text1->setEchoMode(QLineEdit::Password);
-    Label2 = new QLabel("Enter the password again to verify it");
+    Label2 = new QLabel(tr("Enter the password again to verify it"));
     Text2 = new QLineEdit;
     Text2->setObjectName("Text2");
     Text2->setEchoMode(QLineEdit::Password);
     NameByLabel(PWLabel, Text1);
     NameByLabel(Label2, Text2);
     // The limit is said beside the boxes, and a character past it is refused out loud.
-    LimitNote = new QLabel(QString("Up to %1 characters.").arg(passwordLimit()));
+    LimitNote = new QLabel(tr("Up to %n characters.", nullptr, passwordLimit()));
     LimitNote->setObjectName("LimitNote");
     m_notePalette = LimitNote->palette();
     for (QLineEdit* box : {Text1, Text2}) {
         box->setAccessibleDescription(LimitNote->text());
         connect(box, &QLineEdit::textEdited, this, [this, box] { keepWithinLimit(box); });
     }
-    EncryptBox = new QCheckBox("Encrypt the file");
+    EncryptBox = new QCheckBox(tr("Encrypt the file"));
     EncryptBox->setObjectName("EncryptBox");
-    EncryptBox->setAccessibleDescription("Only the password opens an encrypted file and its backups. A forgotten "
-                                         "password cannot be recovered.");
+    EncryptBox->setAccessibleDescription(tr("Only the password opens an encrypted file and its backups. A forgotten "
+                                            "password cannot be recovered."));
     EncryptBox->setToolTip(EncryptBox->accessibleDescription());
-    OKCommand = new QPushButton("OK");
+    OKCommand = new QPushButton(tr("OK"));
     OKCommand->setDefault(true);
-    CancelCommand = new QPushButton("Cancel");
+    CancelCommand = new QPushButton(tr("Cancel"));
     auto* layout = new QGridLayout(this);
     layout->addWidget(PWLabel, 0, 0, 1, 2);
     layout->addWidget(Text1, 1, 0, 1, 2);
@@ -127,18 +128,18 @@ void ChangePassword::OKCommand_Click() {
     Text1->setText(first);
     Text2->setText(second);
     if (first != second) {
-        m_ctx.ui.MsgBox("Passwords did not match. Your password was not changed. Try again or cancel.");
+        m_ctx.ui.MsgBox(tr("Passwords did not match. Your password was not changed. Try again or cancel."));
         return;
     }
     // The file keeps its password in single-byte codes; a character without one would be stored
     // as something else and the file could never be opened again.
     if (!secret::IsStorablePassword(first)) {
-        m_ctx.ui.MsgBox("The password can only use letters, digits and the signs of Western European "
-                        "keyboards. Your password was not changed. Try again or cancel.");
+        m_ctx.ui.MsgBox(tr("The password can only use letters, digits and the signs of Western European "
+                           "keyboards. Your password was not changed. Try again or cancel."));
         return;
     }
     if (first.isEmpty() && EncryptBox->isChecked()) {
-        m_ctx.ui.MsgBox("An encrypted grade book needs a password. Your password was not changed. Try again or cancel.");
+        m_ctx.ui.MsgBox(tr("An encrypted grade book needs a password. Your password was not changed. Try again or cancel."));
         return;
     }
     const QString previous = st.FilePassword;
@@ -152,7 +153,9 @@ void ChangePassword::storePassword(const QString& previous) {
     auto& st = m_ctx.state;
     if (!st.SecurityRS.isOpen()) return;
     // The file as it was, with its old password, is kept first.
-    st.Backups.Copy(st.CurrentDB, st.CurrentDB.Name(), backups::Reason::BeforeChange, "changing the password");
+    //: why a backup was made, noted beside it and shown as "before changing the password"
+    st.Backups.Copy(st.CurrentDB, st.CurrentDB.Name(), backups::Reason::BeforeChange,
+                    QCoreApplication::translate("Backups", "changing the password"));
     // Each step's error is shown and the next step runs; a record set that is no longer valid
     // ends the change quietly.
     const std::function<void()> steps[] = {
@@ -182,12 +185,12 @@ void ChangePassword::storePassword(const QString& previous) {
             for (const auto& step : steps) step();
         });
     } catch (const engine::DbError& e) {
-        m_ctx.ui.MsgBox("ChangePassword - " + e.description() + " The password was not changed.");
+        m_ctx.ui.MsgBox("ChangePassword - " + e.description() + " " + tr("The password was not changed."));
         st.FilePassword = previous;
     }
 }
 
 void ChangePassword::CancelCommand_Click() {
-    m_ctx.ui.MsgBox("Password was not changed.");
+    m_ctx.ui.MsgBox(tr("Password was not changed."));
     hide();
 }

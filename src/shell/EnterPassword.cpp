@@ -10,15 +10,15 @@
 #include <QPushButton>
 
 EnterPassword::EnterPassword(Context& ctx) : Form(ctx, nullptr, Qt::Dialog | Qt::WindowCloseButtonHint) {
-    setWindowTitle("Enter Password");
-    EnterPWLabel = new QLabel("Enter the password.");
+    setWindowTitle(tr("Enter Password"));
+    EnterPWLabel = new QLabel(tr("Enter the password."));
     PWText = new QLineEdit;
     PWText->setObjectName("PWText");
     PWText->setEchoMode(QLineEdit::Password);
     NameByLabel(EnterPWLabel, PWText);
-    Command1 = new QPushButton("OK");
+    Command1 = new QPushButton(tr("OK"));
     Command1->setDefault(true);
-    Command2 = new QPushButton("Help");
+    Command2 = new QPushButton(tr("Help"));
     auto* layout = new QGridLayout(this);
     layout->addWidget(EnterPWLabel, 0, 0, 1, 2);
     layout->addWidget(PWText, 1, 0, 1, 2);
@@ -42,7 +42,7 @@ void EnterPassword::Command1_Click() {
 }
 
 void EnterPassword::setFileName(const QString& fileName) {
-    EnterPWLabel->setText(fileName.isEmpty() ? QString("Enter the password.") : QString("Enter the password of %1.").arg(fileName));
+    EnterPWLabel->setText(fileName.isEmpty() ? tr("Enter the password.") : tr("Enter the password of %1.").arg(fileName));
 }
 
 void EnterPassword::Command2_Click() { m_ctx.ui.ShowHelp(help::kFile, Ui::HelpCommand::Context, help::Password); }

@@ -13,7 +13,7 @@ class HelpItems : public QObject {
 
 public:
     // The student window's Help menu words its first two items differently and has no item for
-    // custom reports (FreeCusRepMenu is null there).
+    // custom reports or the language (FreeCusRepMenu and LanguageMenu are null there).
     enum class Kind { Main, StudentWindow };
 
     HelpItems(Context& ctx, QWidget* owner, Kind kind = Kind::Main);
@@ -22,6 +22,7 @@ public:
     void IndexMenu_Click();
     void FreeCusRepMenu_Click();
     void TechSupportMenu_Click();
+    void LanguageMenu_Click();
     void AboutMenu_Click();
 
     QMenu* menu;
@@ -29,6 +30,7 @@ public:
     QAction* IndexMenu;
     QAction* FreeCusRepMenu;
     QAction* TechSupportMenu;
+    QAction* LanguageMenu;
     QAction* AboutMenu;
 
 private:

@@ -28,6 +28,7 @@ enum Topic : int {
     GradingScale = 51,
     Comments = 52,
     Encryption = 54,
+    Languages = 55,
 };
 
 }  // namespace help

@@ -6,6 +6,7 @@
 #include "data/Encryption.h"
 #include "platform/ui/Ui.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 void MDITallyroll::EncryptMenu_Click() {
@@ -27,23 +28,32 @@ void MDITallyroll::SetEncrypted(bool encrypted) {
     if (!st.isFileOpen() || st.CurrentDB.CipherKey().isNull() != encrypted) return;
     const QString path = st.CurrentDB.Name();
     const QString name = QFileInfo(path).fileName();
-    const QString refused = QString(encrypted ? "%1 was not encrypted: " : "%1 was not decrypted: ").arg(name);
+    auto refused = [&](const QString& why) {
+        return (encrypted ? tr("%1 was not encrypted: %2") : tr("%1 was not decrypted: %2")).arg(name, why);
+    };
     if (encrypted && st.FilePassword.isEmpty()) {
-        ui.MsgBox(refused + "an encrypted grade book needs a password. Give it one with File > Change Password.");
+        //: File > Change Password names the menu and its item
+        ui.MsgBox(tr("%1 was not encrypted: an encrypted grade book needs a password. "
+                     "Give it one with File > Change Password.")
+                      .arg(name));
         return;
     }
     const QString question =
-        encrypted ? QString("Encrypt %1 with its password?\n\nFrom now on the file and its backups open only with the "
-                            "password. A forgotten password cannot be recovered by anyone, not even by the makers "
-                            "of Tallyroll: keep it where you keep your other important passwords.")
+        encrypted ? tr("Encrypt %1 with its password?\n\nFrom now on the file and its backups open only with the "
+                       "password. A forgotten password cannot be recovered by anyone, not even by the makers "
+                       "of Tallyroll: keep it where you keep your other important passwords.")
                         .arg(name)
-                  : QString("Decrypt %1?\n\nAnyone who has the file, or a backup made from now on, can then read "
-                            "every student's scores without the password.")
+                  : tr("Decrypt %1?\n\nAnyone who has the file, or a backup made from now on, can then read "
+                       "every student's scores without the password.")
                         .arg(name);
     if (ui.MsgBox(question, Ui::Buttons::YesNo) != Ui::Answer::Yes) return;
-    if (!st.Backups.Copy(st.CurrentDB, path, backups::Reason::BeforeChange,
-                         encrypted ? "encrypting the file" : "decrypting the file")) {
-        ui.MsgBox(refused + "a backup of it could not be made first.");
+    //: why a backup was made, noted beside it and shown as "before encrypting the file"
+    const QString encrypting = QCoreApplication::translate("Backups", "encrypting the file");
+    //: why a backup was made, noted beside it and shown as "before decrypting the file"
+    const QString decrypting = QCoreApplication::translate("Backups", "decrypting the file");
+    if (!st.Backups.Copy(st.CurrentDB, path, backups::Reason::BeforeChange, encrypted ? encrypting : decrypting)) {
+        ui.MsgBox(encrypted ? tr("%1 was not encrypted: a backup of it could not be made first.").arg(name)
+                            : tr("%1 was not decrypted: a backup of it could not be made first.").arg(name));
         return;
     }
     ui.SetBusy(true);
@@ -54,7 +64,7 @@ void MDITallyroll::SetEncrypted(bool encrypted) {
         part = encryption::WriteBeside(st.CurrentDB, key);
     } catch (const engine::DbError& e) {
         ui.SetBusy(false);
-        ui.MsgBox(refused + e.description());
+        ui.MsgBox(refused(e.description()));
         return;
     }
     // The windows go with the file, which is opened again as what it now is.
@@ -79,21 +89,19 @@ void MDITallyroll::SetEncrypted(bool encrypted) {
     if (opened) rememberOpenFile();
     showOpenedFile();
     if (!failed.isEmpty()) {
-        ui.MsgBox(refused + failed);
+        ui.MsgBox(refused(failed));
         return;
     }
     if (!encrypted) {
-        ui.MsgBox(QString("%1 is no longer encrypted. Its backups made while it was encrypted still open only with "
-                          "its password.").arg(name));
+        ui.MsgBox(tr("%1 is no longer encrypted. Its backups made while it was encrypted still open only with "
+                     "its password.").arg(name));
         return;
     }
-    QString done = QString("%1 is encrypted: it opens only with its password, and so do its backups.").arg(name);
+    QString done = tr("%1 is encrypted: it opens only with its password, and so do its backups.").arg(name);
     if (!plainCopies.isEmpty())
-        done += (plainCopies.size() == 1 ? QString("\n\nOne backup made before could not be encrypted and can still be "
-                                                   "read without the password:\n%1")
-                                         : QString("\n\n%2 backups made before could not be encrypted and can still be "
-                                                   "read without the password:\n%1")
-                                               .arg("%1", QString::number(plainCopies.size())))
-                    .arg(plainCopies.join("\n"));
+        done += "\n\n" +
+                tr("%n backups made before could not be encrypted and can still be read without the password:", nullptr,
+                   int(plainCopies.size())) +
+                "\n" + plainCopies.join("\n");
     ui.MsgBox(done);
 }

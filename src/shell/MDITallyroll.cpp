@@ -41,13 +41,13 @@ MDITallyroll::MDITallyroll(Context& ctx) : Form(ctx, nullptr, Qt::Window) {
     move(room.center() - rect().center());
 
     m_menuBar = new QMenuBar(this);
-    FileMenu = new QMenu("&File", this);
-    NewMenu = FileMenu->addAction("&New");
-    OpenMenu = FileMenu->addAction("&Open");
+    FileMenu = new QMenu(tr("&File"), this);
+    NewMenu = FileMenu->addAction(tr("&New"));
+    OpenMenu = FileMenu->addAction(tr("&Open"));
     FileMenu->addSeparator();
-    BackupsMenu = FileMenu->addAction("Bac&kups...");
-    RestoreBackupMenu = FileMenu->addAction("Restore from &Backup...");
-    ClearHistoryMenu = FileMenu->addAction("Clear &History...");
+    BackupsMenu = FileMenu->addAction(tr("Bac&kups..."));
+    RestoreBackupMenu = FileMenu->addAction(tr("Restore from &Backup..."));
+    ClearHistoryMenu = FileMenu->addAction(tr("Clear &History..."));
     FileMenu->addSeparator();
     for (int i = 0; i < int(m_ctx.state.RecentFiles.size()); ++i) {
         QAction* recent = FileMenu->addAction(QString());
@@ -55,7 +55,7 @@ MDITallyroll::MDITallyroll(Context& ctx) : Form(ctx, nullptr, Qt::Window) {
         RecentMenus << recent;
     }
     m_recentEnd = FileMenu->addSeparator();
-    ExitMenu = FileMenu->addAction("E&xit");
+    ExitMenu = FileMenu->addAction(tr("E&xit"));
     // The desktop's key for quitting, and Ctrl+Q where the desktop names none.
     QList<QKeySequence> quit = QKeySequence::keyBindings(QKeySequence::Quit);
     if (!quit.contains(QKeySequence(Qt::CTRL | Qt::Key_Q))) quit << QKeySequence(Qt::CTRL | Qt::Key_Q);
@@ -219,13 +219,14 @@ void MDITallyroll::CreateTR() {
         // A file another Tallyroll window is keeping is never replaced: its teacher would go on
         // typing into a file that no longer exists.
         if (const QString holder = engine::Workspace::OtherHolder(st.FileName); !holder.isEmpty()) {
-            ui.MsgBox(QString("CreateTallyroll %1 is open in another Tallyroll window: %2. It cannot be replaced while "
-                              "it is in use: close it there first, or choose another name.")
-                          .arg(st.FileName, holder));
+            ui.MsgBox("CreateTallyroll " + tr("%1 is open in another Tallyroll window: %2. It cannot be replaced while "
+                                              "it is in use: close it there first, or choose another name.")
+                                               .arg(st.FileName, holder));
             keepPrevious();
             return;
         }
-        if (ui.MsgBox(st.FileName + " already exists. Do you want to overwrite it?", Ui::Buttons::YesNo) != Ui::Answer::Yes) {
+        const QString overwrite = tr("%1 already exists. Do you want to overwrite it?").arg(st.FileName);
+        if (ui.MsgBox(overwrite, Ui::Buttons::YesNo) != Ui::Answer::Yes) {
             UnloadChildren();
             datafile::ForgetDataFile(st);
             return;
@@ -242,7 +243,7 @@ void MDITallyroll::CreateTR() {
         // The new file is as private as the one it replaces.
         const QFileDevice::Permissions mode = QFile::permissions(target);
         if (!QFile::remove(target)) {
-            ui.MsgBox("CreateTallyroll The file " + target + " could not be deleted, so it was not overwritten.");
+            ui.MsgBox("CreateTallyroll " + tr("The file %1 could not be deleted, so it was not overwritten.").arg(target));
             keepPrevious();
             return;
         }
@@ -299,9 +300,9 @@ void MDITallyroll::offerBackups(const QString& file) {
     const QStringList copies = backups::CopiesOf(file);
     if (copies.isEmpty()) return;
     const QDateTime newest = backups::TimeOf(file, QFileInfo(copies.first()).fileName());
-    const QString count = copies.size() == 1 ? QString("one backup") : QString("%1 backups").arg(copies.size());
-    if (m_ctx.ui.MsgBox(QString("Tallyroll keeps %1 of %2, the newest made %3. Look at them to restore one?")
-                            .arg(count, QFileInfo(file).fileName(), QLocale().toString(newest, QLocale::ShortFormat)),
+    if (m_ctx.ui.MsgBox(tr("Tallyroll keeps %n backups of %1, the newest made %2. Look at them to restore one?", nullptr,
+                           int(copies.size()))
+                            .arg(QFileInfo(file).fileName(), QLocale().toString(newest, QLocale::ShortFormat)),
                         Ui::Buttons::YesNo) == Ui::Answer::Yes)
         RestoreBackupMenu_Click(file);
 }
@@ -336,21 +337,20 @@ void MDITallyroll::ClearHistoryMenu_Click() {
     auto& st = m_ctx.state;
     if (!st.isFileOpen()) return;
     const QString file = QFileInfo(st.FileName).fileName();
-    if (m_ctx.ui.MsgBox(QString("Clear the history of %1? Every change recorded in the file is removed, and what "
-                                "was done until now can no longer be undone. Scores and classes stay as they are.")
+    if (m_ctx.ui.MsgBox(tr("Clear the history of %1? Every change recorded in the file is removed, and what "
+                           "was done until now can no longer be undone. Scores and classes stay as they are.")
                             .arg(file),
                         Ui::Buttons::YesNo) != Ui::Answer::Yes)
         return;
     st.History.Close();
-    if (!steps::Report(m_ctx.ui, "The history could not be cleared: ", [&] { history::Clear(st.CurrentDB); })) return;
+    if (!steps::Report(m_ctx.ui, tr("The history could not be cleared:") + " ", [&] { history::Clear(st.CurrentDB); })) return;
     st.History.Attach(st.CurrentDB);
     if (!st.History.Problem().isEmpty())
-        m_ctx.ui.MsgBox("The history was cleared, but it cannot be kept: " + st.History.Problem());
+        m_ctx.ui.MsgBox(tr("The history was cleared, but it cannot be kept: %1").arg(st.History.Problem()));
 }
 
 void MDITallyroll::RestoreBackup(const QString& copy, const QString& dataFile) {
     auto& st = m_ctx.state;
-    const QString refused = "The backup was not restored: ";
     try {
         // Never replaced without a copy of it as it is: a grade book through SQLite, a file that no
         // longer is one byte for byte.
@@ -358,20 +358,23 @@ void MDITallyroll::RestoreBackup(const QString& copy, const QString& dataFile) {
         // An encrypted file whose password was not given is kept as it is: it is whole, and stays encrypted.
         if (!kept && !datafile::IsLocked(dataFile) && datafile::WhyNotADataFile(dataFile).isEmpty()) {
             engine::Database now = engine::Workspace::Default().OpenDatabase(dataFile, engine::Workspace::Mode::ReadOnly);
-            kept = st.Backups.Copy(now, dataFile, backups::Reason::BeforeChange, "restoring a backup");
+            //: why a backup was made, noted beside it and shown as "before restoring a backup"
+            kept = st.Backups.Copy(now, dataFile, backups::Reason::BeforeChange,
+                                   QCoreApplication::translate("Backups", "restoring a backup"));
             now.Close();
         } else if (!kept) {
-            kept = backups::KeepAsItIs(dataFile, QDateTime::currentDateTime(),
-                                       "before restoring a backup (it could not be opened)")
-                       .isEmpty();
+            //: why a backup was made, noted beside it
+            const QString why = QCoreApplication::translate("Backups", "before restoring a backup (it could not be opened)");
+            kept = backups::KeepAsItIs(dataFile, QDateTime::currentDateTime(), why).isEmpty();
         }
         if (!kept) {
-            m_ctx.ui.MsgBox(refused + QString("%1 as it is now could not be copied first.").arg(QFileInfo(dataFile).fileName()));
+            m_ctx.ui.MsgBox(tr("The backup was not restored: %1 as it is now could not be copied first.")
+                                .arg(QFileInfo(dataFile).fileName()));
             return;
         }
         backups::PutInPlace(copy, dataFile);
     } catch (const engine::DbError& e) {
-        m_ctx.ui.MsgBox(refused + e.description());
+        m_ctx.ui.MsgBox(tr("The backup was not restored: %1").arg(e.description()));
         return;
     }
     // The restored file may have another password than the one typed last: the prompt names the
@@ -388,7 +391,7 @@ void MDITallyroll::RestoreBackup(const QString& copy, const QString& dataFile) {
         if (result != datafile::OpenResult::Failed) UnloadChildren();
         if (result == datafile::OpenResult::Opened) rememberOpenFile();
         if (result != datafile::OpenResult::WrongPassword ||
-            m_ctx.ui.MsgBox(QString("%1 was restored, but the password was not its password. Try again?").arg(name),
+            m_ctx.ui.MsgBox(tr("%1 was restored, but the password was not its password. Try again?").arg(name),
                             Ui::Buttons::YesNo) != Ui::Answer::Yes)
             break;
     }
@@ -401,11 +404,11 @@ void MDITallyroll::OpenBackupAsCopy(const QString& copy) {
     if (!choice) return;
     const QString target = choice->path;
     if (QFileInfo::exists(target)) {
-        m_ctx.ui.MsgBox(QString("%1 already exists. Choose a new name for the copy.").arg(target));
+        m_ctx.ui.MsgBox(tr("%1 already exists. Choose a new name for the copy.").arg(target));
         return;
     }
     if (!QFile::copy(copy, target)) {
-        m_ctx.ui.MsgBox(QString("The backup could not be copied to %1.").arg(target));
+        m_ctx.ui.MsgBox(tr("The backup could not be copied to %1.").arg(target));
         return;
     }
     QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
@@ -426,14 +429,16 @@ std::optional<QString> MDITallyroll::saveCopy() {
     const QString target = choice->path;
     const QString holder = engine::Workspace::OtherHolder(target);
     try {
+        //: completes "The grade book could not be saved to <file>: "
         if (!holder.isEmpty())
-            throw engine::DbError(engine::ErrGeneral, QString("it is open in another Tallyroll window: %1.").arg(holder));
+            throw engine::DbError(engine::ErrGeneral, tr("it is open in another Tallyroll window: %1.").arg(holder));
         // The save dialog has asked about replacing a file that is there.
+        //: completes "The grade book could not be saved to <file>: "
         if (QFileInfo::exists(target) && !QFile::remove(target))
-            throw engine::DbError(engine::ErrGeneral, "the file there could not be replaced.");
+            throw engine::DbError(engine::ErrGeneral, tr("the file there could not be replaced."));
         st.CurrentDB.CopyTo(target);
     } catch (const engine::DbError& e) {
-        ui.MsgBox(QString("The grade book could not be saved to %1: %2").arg(target, e.description()));
+        ui.MsgBox(tr("The grade book could not be saved to %1: %2").arg(target, e.description()));
         return std::nullopt;
     }
     return target;
@@ -456,8 +461,8 @@ void MDITallyroll::OfferToKeepMovedFile() {
     steps::Ignore([&] { moved = st.CurrentDB.isOpen() && st.CurrentDB.HasMoved(); });
     if (!moved) return;
     // Closing lets go of the last hold on a grade book that was deleted: the teacher may keep it.
-    const QString question = QString("%1 was moved or deleted while it was open. Tallyroll still holds everything "
-                                     "stored in it.\n\nSave it to a new file before it is closed?")
+    const QString question = tr("%1 was moved or deleted while it was open. Tallyroll still holds everything "
+                                "stored in it.\n\nSave it to a new file before it is closed?")
                                  .arg(QFileInfo(st.FileName).fileName());
     if (m_ctx.ui.MsgBox(question, Ui::Buttons::YesNo) == Ui::Answer::Yes) saveCopy();
 }
@@ -484,7 +489,7 @@ void MDITallyroll::openRecent(const QString& file) {
     auto& files = m_ctx.state.RecentFiles;
     if (file.isEmpty()) return;
     if (!QFileInfo(file).isFile()) {
-        m_ctx.ui.MsgBox(QString("The file %1 no longer exists. It is taken off the list of recent files.").arg(file));
+        m_ctx.ui.MsgBox(tr("The file %1 no longer exists. It is taken off the list of recent files.").arg(file));
         recent::Forget(files, file);
         showRecentFiles();
         return;
@@ -545,7 +550,7 @@ void MDITallyroll::OpenSample() {
             demo::Generate(file, demo::SchoolYear());
         } catch (const engine::DbError& e) {
             ui.SetBusy(false);
-            ui.MsgBox(QString("The sample grade book could not be made in %1: %2").arg(folder, e.description()));
+            ui.MsgBox(tr("The sample grade book could not be made in %1: %2").arg(folder, e.description()));
             return;
         }
         ui.SetBusy(false);

@@ -18,26 +18,31 @@
 #include <QVBoxLayout>
 
 RestoreForm::RestoreForm(Context& ctx) : Form(ctx, nullptr, Qt::Dialog) {
-    setWindowTitle("Restore from Backup");
+    setWindowTitle(tr("Restore from Backup"));
     Caption = new QLabel;
     Caption->setObjectName("Caption");
     Caption->setWordWrap(true);
-    ListLabel = new QLabel("&Backups, newest first:");
-    Table = RowList({"Made", "Where", "Why", "Classes", "Students", "Scores", "Last score / note"}, "Backups, newest first:");
+    ListLabel = new QLabel(tr("&Backups, newest first:"));
+    // The columns: when a copy was made, where it is, why it was made, what it holds.
+    Table = RowList({tr("Made", "backups column: when the copy was made"), tr("Where", "backups column: where the copy is"),
+                     tr("Why", "backups column: why the copy was made"), tr("Classes", "backups column: how many"),
+                     tr("Students", "backups column: how many"), tr("Scores", "backups column: how many"),
+                     tr("Last score / note", "backups column: the date of the latest score")},
+                    tr("Backups, newest first:"));
     Table->horizontalHeader()->setSectionResizeMode(6, QHeaderView::Stretch);
     ListLabel->setBuddy(Table);
-    Note = new QLabel("A backup opens with the password the file had when the copy was made.");
+    Note = new QLabel(tr("A backup opens with the password the file had when the copy was made."));
     Note->setObjectName("Note");
     Note->setWordWrap(true);
-    RestoreCommand = new QPushButton("&Restore");
+    RestoreCommand = new QPushButton(tr("&Restore"));
     RestoreCommand->setObjectName("RestoreCommand");
-    OpenCopyCommand = new QPushButton("Open as a &Copy...");
+    OpenCopyCommand = new QPushButton(tr("Open as a &Copy..."));
     OpenCopyCommand->setObjectName("OpenCopyCommand");
-    OtherFileCommand = new QPushButton("&Other File...");
+    OtherFileCommand = new QPushButton(tr("&Other File..."));
     OtherFileCommand->setObjectName("OtherFileCommand");
-    FolderCommand = new QPushButton("Open a Copy from a &Folder...");
+    FolderCommand = new QPushButton(tr("Open a Copy from a &Folder..."));
     FolderCommand->setObjectName("FolderCommand");
-    CloseCommand = new QPushButton("Close");
+    CloseCommand = new QPushButton(tr("Close"));
     CloseCommand->setObjectName("CloseCommand");
     CloseCommand->setDefault(true);
 
@@ -67,24 +72,39 @@ RestoreForm::RestoreForm(Context& ctx) : Form(ctx, nullptr, Qt::Dialog) {
 void RestoreForm::showFor(const QString& dataFile) {
     m_dataFile = dataFile;
     if (dataFile.isEmpty()) {
-        list({}, "No grade book has been opened here yet, so there are no backups of one to list. Other File lists the "
-                 "backups of a data file; Open a Copy from a Folder lists those in a folder, such as a memory stick.");
+        //: Other File and Open a Copy from a Folder are the window's buttons
+        const QString none = tr("No grade book has been opened here yet, so there are no backups of one to list. Other File "
+                                "lists the backups of a data file; Open a Copy from a Folder lists those in a folder, such as "
+                                "a memory stick.");
+        list({}, none);
         return;
     }
     const QString second = m_ctx.state.Backups.secondFolder();
     const QString folder = backups::FolderFor(dataFile);
     const QString name = QFileInfo(dataFile).fileName();
     const QStringList copies = backups::CopiesEverywhere(dataFile, second);
-    QString where = folder;
-    if (!second.isEmpty()) where += QString(" and in %1").arg(QFileInfo(backups::SecondFolderFor(second, dataFile)).absolutePath());
-    list(copies, copies.isEmpty()
-                     ? QString("There is no backup of %1 yet. Tallyroll makes one when the file is opened or closed (at "
-                               "most once an hour) and before a step that changes much; they are kept in %2. Copies "
-                               "from elsewhere (a memory stick) are opened with Open a Copy from a Folder.")
-                           .arg(name, where)
-                     : QString("The backups of %1, kept in %2. Restore puts the chosen one in the file's place (the "
-                               "file as it is now is kept as a backup first); Open as a Copy opens it under a new name.")
-                           .arg(name, where));
+    const QString elsewhere =
+        second.isEmpty() ? QString() : QFileInfo(backups::SecondFolderFor(second, dataFile)).absolutePath();
+    QString caption;
+    if (copies.isEmpty() && second.isEmpty())
+        //: Open a Copy from a Folder is one of the window's buttons
+        caption = tr("There is no backup of %1 yet. Tallyroll makes one when the file is opened or closed (at most once an "
+                     "hour) and before a step that changes much; they are kept in %2. Copies from elsewhere (a memory "
+                     "stick) are opened with Open a Copy from a Folder.");
+    else if (copies.isEmpty())
+        //: Open a Copy from a Folder is one of the window's buttons
+        caption = tr("There is no backup of %1 yet. Tallyroll makes one when the file is opened or closed (at most once an "
+                     "hour) and before a step that changes much; they are kept in %2 and in %3. Copies from elsewhere (a "
+                     "memory stick) are opened with Open a Copy from a Folder.");
+    else if (second.isEmpty())
+        //: Restore and Open as a Copy are the window's buttons
+        caption = tr("The backups of %1, kept in %2. Restore puts the chosen one in the file's place (the file as it is now "
+                     "is kept as a backup first); Open as a Copy opens it under a new name.");
+    else
+        //: Restore and Open as a Copy are the window's buttons
+        caption = tr("The backups of %1, kept in %2 and in %3. Restore puts the chosen one in the file's place (the file as "
+                     "it is now is kept as a backup first); Open as a Copy opens it under a new name.");
+    list(copies, second.isEmpty() ? caption.arg(name, folder) : caption.arg(name, folder, elsewhere));
 }
 
 void RestoreForm::FolderCommand_Click() {
@@ -92,18 +112,23 @@ void RestoreForm::FolderCommand_Click() {
     const auto folder = m_ctx.ui.ChooseFolder(start);
     if (!folder) return;
     const QStringList copies = backups::CopiesUnder(*folder);
-    list(copies, copies.isEmpty() ? QString("There are no backups in %1.").arg(QDir::toNativeSeparators(*folder))
-                                  : QString("The backups in %1. Open as a Copy opens one under a new name; a backup of "
-                                            "%2 can also be restored in its place.")
-                                        .arg(QDir::toNativeSeparators(*folder), QFileInfo(m_dataFile).fileName()));
+    const QString shown = QDir::toNativeSeparators(*folder);
+    if (copies.isEmpty()) {
+        list(copies, tr("There are no backups in %1.").arg(shown));
+        return;
+    }
+    //: Open as a Copy is one of the window's buttons
+    list(copies, tr("The backups in %1. Open as a Copy opens one under a new name; a backup of %2 can also be restored in "
+                    "its place.")
+                     .arg(shown, QFileInfo(m_dataFile).fileName()));
 }
 
 QString RestoreForm::whereIs(const QString& copy) const {
     const QString folder = QFileInfo(copy).absolutePath();
-    if (folder == QFileInfo(backups::FolderFor(backups::DataFileNameOf(copy))).absoluteFilePath()) return "this computer";
+    if (folder == QFileInfo(backups::FolderFor(backups::DataFileNameOf(copy))).absoluteFilePath()) return tr("this computer");
     const QString second = m_ctx.state.Backups.secondFolder();
     if (!second.isEmpty() && folder == QFileInfo(backups::SecondFolderFor(second, backups::DataFileNameOf(copy))).absoluteFilePath())
-        return "second folder: " + QDir::toNativeSeparators(second);
+        return tr("second folder: %1").arg(QDir::toNativeSeparators(second));
     return QDir::toNativeSeparators(folder);
 }
 
@@ -128,11 +153,11 @@ void RestoreForm::list(const QStringList& copies, const QString& caption) {
             made += " (" + backups::DataFileNameOf(m_copies[r]) + ")";
         const QString why = backups::WhyMade(m_copies[r]);
         const QStringList cells =
-            c.locked ? QStringList{made, whereIs(m_copies[r]), why, "", "", "", "Encrypted: opens with its password"}
+            c.locked ? QStringList{made, whereIs(m_copies[r]), why, "", "", "", tr("Encrypted: opens with its password")}
             : c.problem.isEmpty()
                 ? QStringList{made, whereIs(m_copies[r]), why, QString::number(c.classes), QString::number(c.students),
                               QString::number(c.scores), c.lastScore.isValid() ? runtime::FormatShortDate(c.lastScore) : QString()}
-                : QStringList{made, whereIs(m_copies[r]), why, "", "", "", "Cannot be restored: " + c.problem};
+                : QStringList{made, whereIs(m_copies[r]), why, "", "", "", tr("Cannot be restored: %1").arg(c.problem)};
         for (int col = 0; col < cells.size(); ++col) Table->setItem(r, col, new QTableWidgetItem(cells[col]));
     }
     Table->resizeColumnsToContents();
@@ -164,8 +189,8 @@ void RestoreForm::RestoreCommand_Click() {
     const int row = Table->currentRow();
     if (row < 0 || row >= m_copies.size()) return;
     const QString question =
-        QString("Put the backup of %1 in the place of %2?\n\nThe file as it is now is kept as a backup first. The "
-                "backup opens with the password the file had then.")
+        tr("Put the backup of %1 in the place of %2?\n\nThe file as it is now is kept as a backup first. The "
+           "backup opens with the password the file had then.")
             .arg(Table->item(row, 0)->text(), QFileInfo(m_dataFile).fileName());
     if (m_ctx.ui.MsgBox(question, Ui::Buttons::YesNo) != Ui::Answer::Yes) return;
     choose(Action::Restore);

@@ -8,22 +8,23 @@
 
 StartPanel::StartPanel(QWidget* parent) : QWidget(parent) {
     setObjectName("StartPanel");
-    setAccessibleName("Start");
-    auto* title = new QLabel("Welcome to Tallyroll");
+    //: the start panel's name, for screen readers
+    setAccessibleName(tr("Start"));
+    auto* title = new QLabel(tr("Welcome to Tallyroll"));
     QFont big = title->font();
     big.setPointSizeF(big.pointSizeF() * 1.6);
     big.setBold(true);
     title->setFont(big);
-    auto* line = new QLabel("Keep a class's students, assignments and scores in a grade book file.");
+    auto* line = new QLabel(tr("Keep a class's students, assignments and scores in a grade book file."));
     line->setWordWrap(true);
-    NewCommand = new QPushButton("&New Grade Book...");
-    OpenCommand = new QPushButton("&Open...");
-    SampleCommand = new QPushButton("Try a &Sample Grade Book");
-    HelpCommand = new QPushButton("&Getting Started");
+    NewCommand = new QPushButton(tr("&New Grade Book..."));
+    OpenCommand = new QPushButton(tr("&Open..."));
+    SampleCommand = new QPushButton(tr("Try a &Sample Grade Book"));
+    HelpCommand = new QPushButton(tr("&Getting Started"));
     // A grade book that will not open, or a laptop lost: the backups are reached from here too.
-    RestoreCommand = new QPushButton("&Restore from Backup...");
-    SampleCommand->setToolTip("A school year of four classes, to look around in before you make your own");
-    m_recentLabel = new QLabel("Open again:");
+    RestoreCommand = new QPushButton(tr("&Restore from Backup..."));
+    SampleCommand->setToolTip(tr("A school year of four classes, to look around in before you make your own"));
+    m_recentLabel = new QLabel(tr("Open again:"));
     m_recent = new QVBoxLayout;
 
     auto* column = new QVBoxLayout;
@@ -64,7 +65,7 @@ void StartPanel::setRecentFiles(const QStringList& files) {
         if (file.isEmpty()) continue;
         const QFileInfo info(file);
         auto* b = new QPushButton(QString("%1   (%2)").arg(info.fileName(), QDir::toNativeSeparators(info.absolutePath())));
-        b->setAccessibleName("Open " + info.fileName());
+        b->setAccessibleName(tr("Open %1").arg(info.fileName()));
         b->setToolTip(file);
         connect(b, &QPushButton::clicked, this, [this, file] { emit recentRequested(file); });
         m_recent->addWidget(b);

@@ -2,6 +2,7 @@
 
 #include "platform/runtime/Runtime.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <algorithm>
 #include <cmath>
@@ -96,16 +97,33 @@ QString Figure(const std::optional<double>& value) {
 }
 
 QString AveragesCaption(const Class& c) {
-    return QString("Class averages (%1)").arg(runtime::Counted(c.averages.size(), "student", "students"));
+    //: Title of the histogram of the class's averages; %n is how many students have one
+    return QCoreApplication::translate("ClassStatistics", "Class averages (%n students)", nullptr, int(c.averages.size()));
 }
 
 QString PercentagesCaption(const Assignment& a) {
-    return QString("Percentages on %1 (%2)").arg(a.description, runtime::Counted(a.percents.size(), "score", "scores"));
+    //: Title of the histogram of an assignment's scores in percent; %1 is the assignment, %n how many scores count
+    return QCoreApplication::translate("ClassStatistics", "Percentages on %1 (%n scores)", nullptr, int(a.percents.size()))
+        .arg(a.description);
 }
 
-const QStringList& TableHeadings() {
-    static const QStringList headings{"Assignment", "Date", "Out of", "Scored", "Excused", "Mean", "Median", "Lowest", "Highest"};
-    return headings;
+QStringList TableHeadings() {
+    return {QCoreApplication::translate("ClassStatistics", "Assignment"),
+            QCoreApplication::translate("ClassStatistics", "Date"),
+            //: Column heading: the assignment's maximum points
+            QCoreApplication::translate("ClassStatistics", "Out of"),
+            //: Column heading: how many students on the roster have a score that counts
+            QCoreApplication::translate("ClassStatistics", "Scored"),
+            //: Column heading: how many scores are excused (not counted)
+            QCoreApplication::translate("ClassStatistics", "Excused"),
+            //: Column heading: the mean of the points scored
+            QCoreApplication::translate("ClassStatistics", "Mean"),
+            //: Column heading: the median of the points scored
+            QCoreApplication::translate("ClassStatistics", "Median"),
+            //: Column heading: the lowest points scored
+            QCoreApplication::translate("ClassStatistics", "Lowest"),
+            //: Column heading: the highest points scored
+            QCoreApplication::translate("ClassStatistics", "Highest")};
 }
 
 QStringList TableRow(const Assignment& a) {
@@ -113,7 +131,8 @@ QStringList TableRow(const Assignment& a) {
     return {a.description,
             a.date.isValid() ? runtime::FormatShortDate(a.date) : QString(),
             a.maximumPoints.isNull() ? QString() : runtime::FormatSingle(a.maximumPoints.toDouble()),
-            QString("%1 of %2").arg(s.scored).arg(s.roster),
+            //: How many on the roster scored, of how many are on it: "24 of 26"
+            QCoreApplication::translate("ClassStatistics", "%1 of %2").arg(s.scored).arg(s.roster),
             QString::number(s.excused),
             Figure(s.mean),
             Figure(s.median),
@@ -123,7 +142,11 @@ QStringList TableRow(const Assignment& a) {
 
 QString AsText(const Class& c) {
     const auto number = Figure;
-    QStringList lines{"Assignment\tDate\tOut of\tScored\tOn roster\tExcused\tMean\tMedian\tLowest\tHighest"};
+    // The table's headings, with the size of the roster beside how many scored.
+    QStringList headings = TableHeadings();
+    //: Column heading: how many students are on the class's roster
+    headings.insert(4, QCoreApplication::translate("ClassStatistics", "On roster"));
+    QStringList lines{headings.join('\t')};
     for (const Assignment& a : c.assignments) {
         const Summary& s = a.summary;
         lines << QStringList{a.description,

@@ -57,7 +57,7 @@ QString PercentagesCaption(const Assignment& a);
 QString Figure(const std::optional<double>& value);
 
 // The statistics table as the window and the printout show it: its headings, and an assignment's row.
-const QStringList& TableHeadings();
+QStringList TableHeadings();
 QStringList TableRow(const Assignment& a);
 
 // The table as text for a spreadsheet: a heading line, then a line per assignment, tab separated.

@@ -38,28 +38,30 @@ QChartView* chartView(const char* name) {
 }  // namespace
 
 StatisticsForm::StatisticsForm(Context& ctx) : Form(ctx, nullptr, Qt::Dialog) {
-    setWindowTitle("Statistics");
+    setWindowTitle(tr("Statistics"));
     Caption = new QLabel;
     Caption->setObjectName("Caption");
     Caption->setWordWrap(true);
     // Its accessible name says which class, once one is shown.
-    Table = RowList(stats::TableHeadings(), "Assignments");
-    // Widths for what the columns hold (a date, "200 of 200", a figure), set once: measuring every
-    // cell of a large class would cost more than filling it.
+    const QStringList headings = stats::TableHeadings();
+    Table = RowList(headings, tr("Assignments"));
+    // Widths for what the columns hold (a date, "200 of 200", a figure; nothing where the heading is
+    // wider), set once: measuring every cell of a large class would cost more than filling it.
     const QFontMetrics metrics(Table->font());
     const int pad = 2 * metrics.horizontalAdvance(' ') + 8;
-    const QString widest[] = {"", runtime::FormatShortDate(QDate(2026, 12, 31)), "1000", "200 of 200", "Excused",
-                              "100.00", "Median", "100.00", "Highest"};
+    const QString widest[] = {"", runtime::FormatShortDate(QDate(2026, 12, 31)), "1000",
+                              QCoreApplication::translate("ClassStatistics", "%1 of %2").arg(200).arg(200), "",
+                              "100.00", "", "100.00", ""};
     for (int c = 1; c < Table->columnCount(); ++c)
-        Table->setColumnWidth(c, std::max(metrics.horizontalAdvance(widest[c]), metrics.horizontalAdvance(stats::TableHeadings()[c])) + pad);
+        Table->setColumnWidth(c, std::max(metrics.horizontalAdvance(widest[c]), metrics.horizontalAdvance(headings[c])) + pad);
     Table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     AveragesChart = chartView("AveragesChart");
     AssignmentChart = chartView("AssignmentChart");
-    CopyCommand = new QPushButton("&Copy");
+    CopyCommand = new QPushButton(tr("&Copy"));
     CopyCommand->setObjectName("CopyCommand");
-    PrintCommand = new QPushButton("&Print...");
+    PrintCommand = new QPushButton(tr("&Print..."));
     PrintCommand->setObjectName("PrintCommand");
-    CloseCommand = new QPushButton("Close");
+    CloseCommand = new QPushButton(tr("Close"));
     CloseCommand->setObjectName("CloseCommand");
     CloseCommand->setDefault(true);
 
@@ -93,21 +95,24 @@ void StatisticsForm::showClass(std::int32_t classId, std::int32_t assignmentId) 
         m_className = st.ClassesRS.NoMatch() ? QString() : st.ClassesRS.field("ClassName").toString();
         m_class = stats::ForClass(st.CurrentDB, classId);
     } catch (const engine::DbError& e) {
-        m_ctx.ui.MsgBox("The statistics could not be read: " + e.description());
+        m_ctx.ui.MsgBox(tr("The statistics could not be read: %1").arg(e.description()));
     }
-    setWindowTitle("Statistics - " + m_className);
-    Caption->setText(QString("How %1 did on each assignment (%2 on the roster; excused scores are left out). "
-                             "Choose an assignment to see its percentages.")
-                         .arg(m_className, runtime::Counted(m_class.roster, "student", "students")));
+    //: %1 is the class's name
+    setWindowTitle(tr("Statistics - %1").arg(m_className));
+    //: %1 is the class's name, %n how many students are on its roster
+    Caption->setText(tr("How %1 did on each assignment (%n students on the roster; excused scores are left out). "
+                        "Choose an assignment to see its percentages.",
+                        nullptr, m_class.roster)
+                         .arg(m_className));
     // Named short, as a screen reader says the name at each visit; the caption is its description.
-    Table->setAccessibleName("Assignments of " + m_className);
+    Table->setAccessibleName(tr("Assignments of %1").arg(m_className));
     Table->setAccessibleDescription(Caption->text());
     fillTable();
     showHistogram(AveragesChart, stats::AveragesCaption(m_class), m_class.averages);
     int row = 0;
     for (int i = 0; i < m_class.assignments.size(); ++i)
         if (m_class.assignments[i].id == assignmentId) row = i;
-    if (m_class.assignments.isEmpty()) showHistogram(AssignmentChart, "No assignments", {});
+    if (m_class.assignments.isEmpty()) showHistogram(AssignmentChart, tr("No assignments"), {});
     else if (Table->currentRow() == row) rowChosen();  // the row stays: its histogram is drawn again
     else Table->setCurrentCell(row, 0);
     Table->setFocus();
@@ -131,7 +136,8 @@ void StatisticsForm::showHistogram(QChartView* view, const QString& title, const
     auto* series = chart->series().isEmpty() ? nullptr : qobject_cast<QBarSeries*>(chart->series().first());
     if (!series) {
         // Made once per chart; later histograms change only the bars and the scale.
-        auto* set = new QBarSet("Students");
+        //: The bars of a histogram: how many students are in each bin
+        auto* set = new QBarSet(tr("Students"));
         QStringList categories;
         for (int b = 0; b < 10; ++b) {
             *set << 0;
@@ -142,12 +148,12 @@ void StatisticsForm::showHistogram(QChartView* view, const QString& title, const
         chart->addSeries(series);
         auto* x = new QBarCategoryAxis;
         x->append(categories);
-        x->setTitleText("Percent, in bins of 10 from the number shown");
+        x->setTitleText(tr("Percent, in bins of 10 from the number shown"));
         auto* y = new QValueAxis;
         y->setTickType(QValueAxis::TicksDynamic);
         y->setTickAnchor(0);
         y->setLabelFormat("%d");
-        y->setTitleText("Students");
+        y->setTitleText(tr("Students"));
         chart->addAxis(x, Qt::AlignBottom);
         chart->addAxis(y, Qt::AlignLeft);
         series->attachAxis(x);
@@ -185,7 +191,7 @@ void StatisticsForm::PrintCommand_Click() {
     QString error;
     const auto doc = stats::Printout(m_class, m_className, Table->currentRow(), QDate::currentDate(), &error);
     if (!doc) {
-        m_ctx.ui.MsgBox("The statistics could not be printed: " + error);
+        m_ctx.ui.MsgBox(tr("The statistics could not be printed: %1").arg(error));
         return;
     }
     m_ctx.ui.ShowReport(report::PrintableReport(*doc));

@@ -3,6 +3,7 @@
 #include "platform/runtime/Runtime.h"
 #include "reportengine/PageStore.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace stats {
@@ -59,9 +60,14 @@ public:
         m_page = {};
         m_page.items << text(0, kTop, kWidth, 22, m_title, Qt::AlignLeft, {16, true, false});
         m_page.items << line(0, kTop + 25, kWidth);
-        m_page.items << text(0, 792 - 40, kWidth / 2, 12, "Printed " + runtime::FormatShortDate(m_today), Qt::AlignLeft, {8});
-        m_page.items << text(kWidth / 2, 792 - 40, kWidth / 2, 12, "Page " + QString::number(m_number + 1) + " of " + report::kPagesMark,
-                             Qt::AlignRight, {8});
+        //: Page footer: %1 is the date the statistics were printed
+        const QString printed =
+            QCoreApplication::translate("StatisticsReport", "Printed %1").arg(runtime::FormatShortDate(m_today));
+        //: Page footer: the page's number, then how many pages there are
+        const QString number =
+            QCoreApplication::translate("StatisticsReport", "Page %1 of %2").arg(QString::number(m_number + 1), report::kPagesMark);
+        m_page.items << text(0, 792 - 40, kWidth / 2, 12, printed, Qt::AlignLeft, {8});
+        m_page.items << text(kWidth / 2, 792 - 40, kWidth / 2, 12, number, Qt::AlignRight, {8});
         y = kTop + 34;
     }
     bool finish(QString* error) {
@@ -100,7 +106,8 @@ void histogram(report::Page& page, double top, const QString& caption, const std
 
 std::optional<report::Document> Printout(const Class& c, const QString& className, int histogramOf, QDate today,
                                          QString* error) {
-    const QString title = "Assignment Statistics - " + className;
+    //: %1 is the class's name
+    const QString title = QCoreApplication::translate("StatisticsReport", "Assignment Statistics - %1").arg(className);
     Pages pages(title, today);
     if (!pages.open(error)) return std::nullopt;
     auto headings = [&] {
@@ -125,7 +132,8 @@ std::optional<report::Document> Printout(const Class& c, const QString& classNam
         pages.y += kRow;
     }
     if (c.assignments.isEmpty()) {
-        pages.page().items << text(0, pages.y + 2, kWidth, 14, "The class has no assignments.", Qt::AlignLeft, {9, false, true});
+        const QString none = QCoreApplication::translate("StatisticsReport", "The class has no assignments.");
+        pages.page().items << text(0, pages.y + 2, kWidth, 14, none, Qt::AlignLeft, {9, false, true});
         pages.y += kRow;
     }
     // The charts keep together: on this page when they fit, else on the next.

@@ -4,6 +4,7 @@
 #include "data/ListNames.h"
 #include "platform/runtime/Runtime.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 namespace plot {
@@ -74,10 +75,17 @@ DataSets FillDataSets(ProgramState& st, int studentId, QStringList* errors) {
                 // Extra credit (0 points) has no percentage of its own, but raises the average.
                 const double max = maximum.toDouble();
                 const std::optional<double> percent = max != 0.0 ? std::optional(100.0 * score.toDouble() / max) : std::nullopt;
-                QString what = QString("%1, %2: %3 of %4")
-                                   .arg(a.field("Description").toString(), runtime::FormatShortDate(date),
-                                        runtime::FormatSingle(score.toDouble()), runtime::FormatSingle(max));
-                if (percent) what += ", " + runtime::FormatPercent(*percent / 100.0);
+                const QString description = a.field("Description").toString(), day = runtime::FormatShortDate(date),
+                              scored = runtime::FormatSingle(score.toDouble()), outOf = runtime::FormatSingle(max);
+                QString what;
+                if (percent) {
+                    //: A plotted point: the assignment, its date, the points scored of the maximum points, the percentage
+                    what = QCoreApplication::translate("Plot", "%1, %2: %3 of %4, %5")
+                               .arg(description, day, scored, outOf, runtime::FormatPercent(*percent / 100.0));
+                } else {
+                    //: A plotted point of extra credit (0 maximum points): the assignment, its date, the points scored
+                    what = QCoreApplication::translate("Plot", "%1, %2: %3 of %4").arg(description, day, scored, outOf);
+                }
                 points.append({DayNumber(date), percent, 100.0 * running.value(), what});
                 plotted << a.field("AssignmentID").toInt();
             }

@@ -33,11 +33,14 @@
 
 namespace {
 
-constexpr const char* kGridOn = "Grid On";
-constexpr const char* kGridOff = "Grid Off";
-
 // Whole numbers are rounded half to even throughout the plot's layout.
 int roundEven(double v) { return int(std::nearbyint(v)); }
+
+// A plotted point with its class, as its tool tip and a screen reader say it.
+QString pointText(const QString& className, const plot::Point& point) {
+    //: A class's name, then one of its plotted points: "Biology: Quiz 3, 9/12/2026: 8 of 10, 80.00%"
+    return QCoreApplication::translate("StudentInfo", "%1: %2").arg(className, point.what);
+}
 
 QLineEdit* box(const char* name, int maxLength) {
     auto* b = new QLineEdit;
@@ -49,17 +52,19 @@ QLineEdit* box(const char* name, int maxLength) {
 }  // namespace
 
 StudentInfo::StudentInfo(Context& ctx) : Form(ctx, nullptr, Qt::SubWindow) {
-    setWindowTitle("Student Information");
+    setWindowTitle(tr("Student Information"));
 
     // The student's fields: names and ID on the first line, the notes below them.
     Frame1 = new QGroupBox(this);
-    Label1 = new QLabel("First Name");
+    Label1 = new QLabel(tr("First Name"));
     FirstNameText = box("FirstNameText", schema::TextSize("Students", "FirstName"));
-    Label2 = new QLabel("Last Name");
+    Label2 = new QLabel(tr("Last Name"));
     LastNameText = box("LastNameText", schema::TextSize("Students", "LastName"));
-    IDLabel = new QLabel("ID");
+    //: The student's ID: the school's number for the student
+    IDLabel = new QLabel(tr("ID"));
     IDText = box("IDText", schema::TextSize("Students", "ID"));
-    Label5 = new QLabel("Notes");
+    //: The teacher's notes on the student
+    Label5 = new QLabel(tr("Notes"));
     NotesText = new QPlainTextEdit;
     NotesText->setObjectName("NotesText");
     NotesText->setTabChangesFocus(true);
@@ -73,9 +78,10 @@ StudentInfo::StudentInfo(Context& ctx) : Form(ctx, nullptr, Qt::SubWindow) {
     fields->addWidget(IDText, 0, 5);
     fields->addWidget(Label5, 1, 0, Qt::AlignRight | Qt::AlignTop);
     fields->addWidget(NotesText, 1, 1, 1, 5);
-    EmailLabel = new QLabel("E-mail");
+    EmailLabel = new QLabel(tr("E-mail"));
     EmailText = box("EmailText", 254);
-    EmailText->setPlaceholderText("name@school.org");
+    //: An example address, shown in the empty e-mail box
+    EmailText->setPlaceholderText(tr("name@school.org"));
     fields->addWidget(EmailLabel, 2, 0, Qt::AlignRight);
     fields->addWidget(EmailText, 2, 1, 1, 3);
     fields->setColumnStretch(1, 2);
@@ -94,7 +100,8 @@ StudentInfo::StudentInfo(Context& ctx) : Form(ctx, nullptr, Qt::SubWindow) {
     // far as the user's font needs; the window grows around it to hold the date labels.
     Picture1 = new PlotBox(this);
     Picture1->setObjectName("Picture1");
-    Picture1->setAccessibleName("Plot");
+    //: The picture of the student's scores or averages over time
+    Picture1->setAccessibleName(tr("Plot"));
     Picture1->setMouseTracking(true);  // the point under the pointer is told without a click
     const QFontMetrics metrics = fontMetrics();
     const int line = metrics.height() + 1;
@@ -110,22 +117,26 @@ StudentInfo::StudentInfo(Context& ctx) : Form(ctx, nullptr, Qt::SubWindow) {
     setMinimumSize(designed);
     resize(designed);
 
-    EndProgram = new QAction("E&xit", this);
-    StudentsMenu = new QAction("&Students", this);
-    PlotMenu = new QMenu("&Plot", this);
-    AddClassesMenu = PlotMenu->addAction("Add/Remove Classes");
+    //: Closes the student window
+    EndProgram = new QAction(tr("E&xit"), this);
+    //: Shows another student in this window
+    StudentsMenu = new QAction(tr("&Students"), this);
+    //: Menu title: the plot of the student's scores or averages
+    PlotMenu = new QMenu(tr("&Plot"), this);
+    AddClassesMenu = PlotMenu->addAction(tr("Add/Remove Classes"));
     PlotMenu->addSeparator();
-    PlotScoresMenu = PlotMenu->addAction("Plot Scores");
+    PlotScoresMenu = PlotMenu->addAction(tr("Plot Scores"));
     PlotScoresMenu->setCheckable(true);
     PlotScoresMenu->setChecked(true);
-    PlotCumAveMenu = PlotMenu->addAction("Plot Cumulative Averages");
+    PlotCumAveMenu = PlotMenu->addAction(tr("Plot Cumulative Averages"));
     PlotCumAveMenu->setCheckable(true);
     PlotMenu->addSeparator();
-    GridOnOff = PlotMenu->addAction(kGridOn);
+    GridOnOff = PlotMenu->addAction(QString());
+    showGrid(false);
     PlotMenu->addSeparator();
     // For a parent conversation: the plot on paper, in a PDF or as a picture.
-    PrintPlotMenu = PlotMenu->addAction("&Print Plot...");
-    SavePlotMenu = PlotMenu->addAction("Save Plot as P&icture...");
+    PrintPlotMenu = PlotMenu->addAction(tr("&Print Plot..."));
+    SavePlotMenu = PlotMenu->addAction(tr("Save Plot as P&icture..."));
     Help = new HelpItems(ctx, this, HelpItems::Kind::StudentWindow);
     HelpMenu = Help->menu;
 
@@ -156,7 +167,8 @@ void StudentInfo::Form_Load() {
                     QColor(0, 255, 255), QColor(221, 160, 0), QColor(0, 0, 0)};
     GridColor = QColor(80, 80, 80);
     AxisColor = Qt::black;
-    AxisTitle = "Average";
+    //: The plot's vertical axis, written down its side one letter under another
+    AxisTitle = tr("Average");
 }
 
 void StudentInfo::Form_Resize() {
@@ -230,10 +242,15 @@ void StudentInfo::storeField(const QString& field, const QString& value) {
     if (m_ctx.state.Loading) return;
     auto& rs = m_ctx.state.StudentsRS;
     // The keystrokes in one box are one step to undo.
-    static const QHash<QString, QString> captions{{"FirstName", "First Name"}, {"LastName", "Last Name"}, {"ID", "ID"}, {"Notes", "Notes"}};
-    m_ctx.state.History.Continue(QString("student %1 %2").arg(ShownStudentID).arg(field),
-                                 QString("%1 of %2 %3").arg(captions.value(field), FirstNameText->text(), LastNameText->text()));
-    steps::Report(m_ctx.ui, "The student could not be changed: ", [&] {
+    static const QHash<QString, const char*> captions{{"FirstName", QT_TRANSLATE_NOOP("StudentInfo", "First Name")},
+                                                      {"LastName", QT_TRANSLATE_NOOP("StudentInfo", "Last Name")},
+                                                      {"ID", QT_TRANSLATE_NOOP("StudentInfo", "ID")},
+                                                      {"Notes", QT_TRANSLATE_NOOP("StudentInfo", "Notes")}};
+    //: Undo step: the box typed in ("Notes"), then the student's first and last name
+    const QString what = tr("%1 of %2 %3").arg(tr(captions.value(field)), FirstNameText->text(), LastNameText->text());
+    m_ctx.state.History.Continue(QString("student %1 %2").arg(ShownStudentID).arg(field), what);
+    //: Followed by the reason
+    steps::Report(m_ctx.ui, tr("The student could not be changed: "), [&] {
         rs.setIndex("StudentID");
         rs.Seek("=", ShownStudentID);
         rs.Edit();
@@ -279,11 +296,14 @@ void StudentInfo::EmailText_Finished() {
     if (typed == stored) return;
     if (!typed.isEmpty() && !email::IsAddress(typed)) {
         EmailText->setText(stored);
-        m_ctx.ui.MsgBox(QString("\"%1\" is not an e-mail address (such as name@school.org), so it was not stored.").arg(typed));
+        m_ctx.ui.MsgBox(tr("\"%1\" is not an e-mail address (such as name@school.org), so it was not stored.").arg(typed));
         return;
     }
-    const history::StepGuard step(st.History, QString("E-mail of %1 %2").arg(FirstNameText->text(), LastNameText->text()));
-    steps::Report(m_ctx.ui, "The e-mail address could not be stored: ", [&] { email::Set(st.CurrentDB, ShownStudentID, typed); });
+    //: Undo step: %1 %2 are the student's first and last name
+    const history::StepGuard step(st.History, tr("E-mail of %1 %2").arg(FirstNameText->text(), LastNameText->text()));
+    //: Followed by the reason
+    steps::Report(m_ctx.ui, tr("The e-mail address could not be stored: "),
+                  [&] { email::Set(st.CurrentDB, ShownStudentID, typed); });
 }
 
 void StudentInfo::EndProgram_Click() { hideWindow(); }
@@ -310,16 +330,16 @@ void StudentInfo::PlotAll() {
     DrawSeries();
     DrawDateLabels();
     DrawAxisTitle();
-    if (GridOnOff->text() == kGridOff) DrawGrid();
+    if (m_gridShown) DrawGrid();
     // A screen reader reads the points the plot shows.
     QStringList points;
     int k = 0;
     for (int c = 0; c < Data.points.size() && k < 6; ++c) {
         if (!Data.selected.value(c)) continue;
         ++k;
-        for (const plot::Point& p : Data.points[c]) points << Data.names.value(c) + ": " + p.what;
+        for (const plot::Point& p : Data.points[c]) points << pointText(Data.names.value(c), p);
     }
-    Picture1->setAccessibleDescription(points.isEmpty() ? QString("No scores to plot.") : points.join("; "));
+    Picture1->setAccessibleDescription(points.isEmpty() ? tr("No scores to plot.") : points.join("; "));
     m_ctx.ui.SetBusy(false);
     update();
 }
@@ -362,7 +382,18 @@ void StudentInfo::DrawSeries() {
 }
 
 void StudentInfo::DrawDateLabels() {
-    static const char* months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    // Under the first date of each month.
+    static const struct {
+        const char* text;
+        const char* comment;
+    } months[] = {
+        QT_TRANSLATE_NOOP3("StudentInfo", "Jan", "short month"), QT_TRANSLATE_NOOP3("StudentInfo", "Feb", "short month"),
+        QT_TRANSLATE_NOOP3("StudentInfo", "Mar", "short month"), QT_TRANSLATE_NOOP3("StudentInfo", "Apr", "short month"),
+        QT_TRANSLATE_NOOP3("StudentInfo", "May", "short month"), QT_TRANSLATE_NOOP3("StudentInfo", "Jun", "short month"),
+        QT_TRANSLATE_NOOP3("StudentInfo", "Jul", "short month"), QT_TRANSLATE_NOOP3("StudentInfo", "Aug", "short month"),
+        QT_TRANSLATE_NOOP3("StudentInfo", "Sep", "short month"), QT_TRANSLATE_NOOP3("StudentInfo", "Oct", "short month"),
+        QT_TRANSLATE_NOOP3("StudentInfo", "Nov", "short month"), QT_TRANSLATE_NOOP3("StudentInfo", "Dec", "short month")
+    };
     const int left = twips::fromPixels(Picture1->x());
     const int top = twips::fromPixels(Picture1->y());
     const int width = twips::fromPixels(Picture1->width());
@@ -378,7 +409,7 @@ void StudentInfo::DrawDateLabels() {
         const int y = roundEven(top + height + h0 / 2.0);
         formPrint(x, y, " " + digits);
         if (j == 0 || d.month() != previous.month()) {
-            formPrint(x, y + h0, months[d.month() - 1]);
+            formPrint(x, y + h0, tr(months[d.month() - 1].text, months[d.month() - 1].comment));
             formPrint(x, y + 2 * h0, QString("%1").arg(d.year() % 100, 2, 10, QChar('0')));
         }
         previous = d;
@@ -434,13 +465,18 @@ void StudentInfo::PlotScoresMenu_Click() {
 void StudentInfo::PlotCumAveMenu_Click() { PlotScoresMenu_Click(); }
 
 void StudentInfo::GridOnOff_Click() {
-    if (GridOnOff->text() == kGridOff) {
-        GridOnOff->setText(kGridOn);
+    if (m_gridShown) {
+        showGrid(false);
         Picture1->Refresh();
     } else {
-        GridOnOff->setText(kGridOff);
+        showGrid(true);
         DrawGrid();
     }
+}
+
+void StudentInfo::showGrid(bool shown) {
+    m_gridShown = shown;
+    GridOnOff->setText(shown ? tr("Grid Off") : tr("Grid On"));
 }
 
 QImage StudentInfo::plotPicture() {
@@ -451,7 +487,7 @@ QImage StudentInfo::plotPicture() {
 
 QString StudentInfo::plotTitle() const {
     const QString name = LastNameText->text() + ", " + FirstNameText->text();
-    return (m_plotScores ? QString("Scores of %1") : QString("Cumulative averages of %1")).arg(name);
+    return (m_plotScores ? tr("Scores of %1") : tr("Cumulative averages of %1")).arg(name);
 }
 
 void StudentInfo::PrintPlotMenu_Click() {
@@ -460,7 +496,7 @@ void StudentInfo::PrintPlotMenu_Click() {
 }
 
 void StudentInfo::SavePlotMenu_Click() {
-    const auto choice = m_ctx.ui.SaveFile("PNG Pictures|*.png", "png", files::NamePart(plotTitle()) + ".png");
+    const auto choice = m_ctx.ui.SaveFile(tr("PNG Pictures") + "|*.png", "png", files::NamePart(plotTitle()) + ".png");
     if (!choice) return;
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -468,11 +504,11 @@ void StudentInfo::SavePlotMenu_Click() {
     plotPicture().save(&buffer, "PNG");
     const bool existed = QFileInfo::exists(choice->path);
     if (const auto failed = files::WriteWhole(choice->path, bytes))
-        m_ctx.ui.MsgBox(failed->message(QString("The plot could not be saved to %1.").arg(choice->path), existed));
+        m_ctx.ui.MsgBox(failed->message(tr("The plot could not be saved to %1.").arg(choice->path), existed));
 }
 
 void StudentInfo::Picture1_Paint() {
-    if (GridOnOff->text() == kGridOff) DrawGrid();
+    if (m_gridShown) DrawGrid();
 }
 
 void StudentInfo::printReadout(double x, double y) {
@@ -504,7 +540,7 @@ QString StudentInfo::pointNear(double x, double y) const {
             const double distance = QLineF(at, pointer).length();
             if (distance <= best) {
                 best = distance;
-                what = Data.names.value(c) + ": " + p.what;
+                what = pointText(Data.names.value(c), p);
             }
         }
     }
@@ -528,7 +564,7 @@ void StudentInfo::Picture1_MouseUp(Qt::MouseButtons button, double, double) {
     Picture1->setPersistent(false);
     Picture1->Cls();
     Picture1->setPersistent(true);
-    GridOnOff->setText(kGridOn);
+    showGrid(false);
 }
 
 // ---------------------------------------------------------------------------------------------

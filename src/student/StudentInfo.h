@@ -106,6 +106,8 @@ protected:
 
 private:
     void storeField(const QString& field, const QString& value);
+    // Notes whether the grid is shown; the menu entry offers the other.
+    void showGrid(bool shown);
     void hideWindow();
     void printReadout(double x, double y);
     // What the plotted point near a place of the plot is, with its class; empty when none is near.
@@ -122,4 +124,5 @@ private:
     QImage m_surface;
     QMargins m_plotMargins;  // the window's room around the plot
     bool m_plotScores = true;
+    bool m_gridShown = false;
 };

@@ -1,7 +1,9 @@
 #include "OtherProgram.h"
+#include "platform/i18n/Languages.h"
 
 #include <QApplication>
 #include <QLocale>
+#include <cstdio>
 #include <gtest/gtest.h>
 
 // The leak checker of the sanitizer build leaves alone what libcups keeps and never frees: the
@@ -19,6 +21,11 @@ int main(int argc, char** argv) {
     // Expected dates and numbers are written for one locale, whatever the machine's; tests of
     // other locales set theirs.
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    // English as the program speaks it, its plural forms included.
+    if (!languages::Install("en")) {
+        fprintf(stderr, "The English catalogue (share/tallyroll/translations/tallyroll_en.qm) is missing.\n");
+        return 1;
+    }
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -36,53 +36,6 @@
 
 namespace {
 
-// What of the window's texts does not fit the room it is given.
-QStringList cutTexts(QWidget* window) {
-    QStringList cut;
-    auto visible = [&](QWidget* w) { return w->isVisibleTo(window) && w->width() > 0; };
-    for (QLabel* l : window->findChildren<QLabel*>()) {
-        if (!visible(l) || l->text().isEmpty() || l->textFormat() == Qt::RichText) continue;
-        const QRect room = l->contentsRect();
-        // A label's mnemonic mark takes no room: "&Show" shows "Show".
-        QString shown = l->text();
-        shown.replace(QRegularExpression("&(.)"), "\\1");
-        const bool fits = l->wordWrap() ? l->heightForWidth(room.width()) <= room.height() + 1
-                                        : l->fontMetrics().horizontalAdvance(shown) <= room.width();
-        if (!fits) cut << "label '" + l->text() + "'";
-    }
-    for (QAbstractButton* b : window->findChildren<QAbstractButton*>()) {
-        if (!visible(b) || b->text().isEmpty()) continue;
-        if (b->sizeHint().width() > b->width()) cut << "button '" + b->text() + "'";
-    }
-    for (QGroupBox* g : window->findChildren<QGroupBox*>()) {
-        if (!visible(g) || g->title().isEmpty()) continue;
-        if (g->fontMetrics().horizontalAdvance(g->title()) + 16 > g->width()) cut << "frame '" + g->title() + "'";
-    }
-    for (QLineEdit* e : window->findChildren<QLineEdit*>()) {
-        if (!visible(e) || e->text().isEmpty() || e->echoMode() != QLineEdit::Normal) continue;
-        const int room = e->contentsRect().width() - 2 * e->textMargins().left() - 4;
-        // Only short values must show whole; a long description scrolls in its box as typed.
-        if (e->text().size() <= 12 && e->fontMetrics().horizontalAdvance(e->text()) > room) cut << "box '" + e->text() + "'";
-    }
-    for (GridControl* grid : window->findChildren<GridControl*>()) {
-        if (!visible(grid)) continue;
-        QTableView* t = grid->table();
-        const QFontMetrics header = t->horizontalHeader()->fontMetrics();
-        const int twoLines = 2 * header.lineSpacing();
-        for (int c = 0; c < grid->Cols(); ++c) {
-            const QString heading = grid->TextMatrix(0, c);
-            const QRect need = header.boundingRect(QRect(0, 0, t->columnWidth(c) - 6, 1000), Qt::TextWordWrap, heading);
-            if (need.height() > twoLines || need.width() > t->columnWidth(c) - 6) cut << "heading '" + heading + "'";
-            if (t->horizontalHeader()->height() < twoLines) cut << "heading row lower than two lines";
-            for (int r = 1; r < grid->Rows(); ++r) {
-                const QString text = grid->TextMatrix(r, c);
-                if (t->fontMetrics().horizontalAdvance(text) + 6 > t->columnWidth(c)) cut << "cell '" + text + "'";
-            }
-        }
-    }
-    return cut;
-}
-
 class LayoutTest : public WindowsTest, public ::testing::WithParamInterface<int> {
 protected:
     void SetUp() override {
@@ -112,7 +65,7 @@ TEST_P(LayoutTest, NoTextIsCutOff) {
     const report::PrintableReport pages(fixtures::BlankReport("Class summary"));
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     ForEveryWindow(*this, pages, [&](const CatalogueWindow&, QWidget* window) {
-        EXPECT_EQ(cutTexts(window), QStringList());
+        EXPECT_EQ(CutTexts(window), QStringList());
         if (window->isWindow()) {
             EXPECT_LE(window->height(), screen.height()) << "fits the screen";
         }

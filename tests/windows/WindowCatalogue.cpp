@@ -26,7 +26,18 @@
 #include "shell/EnterPassword.h"
 #include "shell/RestoreForm.h"
 #include "statistics/StatisticsForm.h"
+#include "shell/LanguageForm.h"
+#include "gradesheet/CommentForm.h"
 #include "student/StudentInfo.h"
+#include "platform/ui/GridControl.h"
+
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QTableView>
 
 namespace {
 
@@ -116,6 +127,12 @@ QList<CatalogueWindow> EveryWindow(WindowsTest& t, const report::PrintableReport
          }},
         {"preview", [&pages](Context& c) -> QWidget* { return new PreviewWindow(pages, c.ui); }},
         {"help", [](Context&) -> QWidget* { return new HelpViewer; }},
+        {"language", registered<LanguageForm>()},
+        {"comment", [](Context& c) -> QWidget* {
+             auto& d = c.forms.get<CommentForm>();
+             d.showFor("Lee, Ann", "Presentation of the project", {"Great thesis; cite your sources", true});
+             return &d;
+         }},
     };
 }
 
@@ -135,4 +152,51 @@ void ForEveryWindow(WindowsTest& t, const report::PrintableReport& pages,
         // The report criteria close the file for their snapshot; it is opened again as their Close does.
         if (!t.ctx->state.isFileOpen()) openDataFile(t.ctx->state, t.ui, t.path("w.TLR"));
     }
+}
+
+// What of the window's texts does not fit the room it is given.
+QStringList CutTexts(QWidget* window) {
+    QStringList cut;
+    auto visible = [&](QWidget* w) { return w->isVisibleTo(window) && w->width() > 0; };
+    for (QLabel* l : window->findChildren<QLabel*>()) {
+        if (!visible(l) || l->text().isEmpty() || l->textFormat() == Qt::RichText) continue;
+        const QRect room = l->contentsRect();
+        // A label's mnemonic mark takes no room: "&Show" shows "Show".
+        QString shown = l->text();
+        shown.replace(QRegularExpression("&(.)"), "\\1");
+        const bool fits = l->wordWrap() ? l->heightForWidth(room.width()) <= room.height() + 1
+                                        : l->fontMetrics().horizontalAdvance(shown) <= room.width();
+        if (!fits) cut << "label '" + l->text() + "'";
+    }
+    for (QAbstractButton* b : window->findChildren<QAbstractButton*>()) {
+        if (!visible(b) || b->text().isEmpty()) continue;
+        if (b->sizeHint().width() > b->width()) cut << "button '" + b->text() + "'";
+    }
+    for (QGroupBox* g : window->findChildren<QGroupBox*>()) {
+        if (!visible(g) || g->title().isEmpty()) continue;
+        if (g->fontMetrics().horizontalAdvance(g->title()) + 16 > g->width()) cut << "frame '" + g->title() + "'";
+    }
+    for (QLineEdit* e : window->findChildren<QLineEdit*>()) {
+        if (!visible(e) || e->text().isEmpty() || e->echoMode() != QLineEdit::Normal) continue;
+        const int room = e->contentsRect().width() - 2 * e->textMargins().left() - 4;
+        // Only short values must show whole; a long description scrolls in its box as typed.
+        if (e->text().size() <= 12 && e->fontMetrics().horizontalAdvance(e->text()) > room) cut << "box '" + e->text() + "'";
+    }
+    for (GridControl* grid : window->findChildren<GridControl*>()) {
+        if (!visible(grid)) continue;
+        QTableView* t = grid->table();
+        const QFontMetrics header = t->horizontalHeader()->fontMetrics();
+        const int twoLines = 2 * header.lineSpacing();
+        for (int c = 0; c < grid->Cols(); ++c) {
+            const QString heading = grid->TextMatrix(0, c);
+            const QRect need = header.boundingRect(QRect(0, 0, t->columnWidth(c) - 6, 1000), Qt::TextWordWrap, heading);
+            if (need.height() > twoLines || need.width() > t->columnWidth(c) - 6) cut << "heading '" + heading + "'";
+            if (t->horizontalHeader()->height() < twoLines) cut << "heading row lower than two lines";
+            for (int r = 1; r < grid->Rows(); ++r) {
+                const QString text = grid->TextMatrix(r, c);
+                if (t->fontMetrics().horizontalAdvance(text) + 6 > t->columnWidth(c)) cut << "cell '" + text + "'";
+            }
+        }
+    }
+    return cut;
 }

@@ -27,3 +27,7 @@ QList<CatalogueWindow> EveryWindow(WindowsTest& test, const report::PrintableRep
 // Shows each window in turn as it would be shown, runs `check` on it, and puts it away again.
 void ForEveryWindow(WindowsTest& test, const report::PrintableReport& pages,
                     const std::function<void(const CatalogueWindow&, QWidget*)>& check);
+
+// What of the window's texts does not fit the room it is given: labels, buttons, frame titles, short
+// values in boxes, grid headings and cells.
+QStringList CutTexts(QWidget* window);

@@ -1,6 +1,7 @@
 #include "Cipher.h"
 #include "DbError.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QHash>
 #include <QMutex>
@@ -60,7 +61,7 @@ Key Derive(const QString& password, const QByteArray& salt) {
     QByteArray key(kKeySize, '\0');
     if (PKCS5_PBKDF2_HMAC(secret.constData(), int(secret.size()), reinterpret_cast<const unsigned char*>(salt.constData()),
                           int(salt.size()), kRounds, EVP_sha512(), kKeySize, reinterpret_cast<unsigned char*>(key.data())) != 1)
-        throw DbError(ErrGeneral, "The key could not be derived from the password.");
+        throw DbError(ErrGeneral, QCoreApplication::translate("Engine", "The key could not be derived from the password."));
     QMutexLocker lock(&guard());
     derived().insert(id, key);
     return {key, salt};
@@ -69,7 +70,7 @@ Key Derive(const QString& password, const QByteArray& salt) {
 Key NewKey(const QString& password) {
     QByteArray salt(kSaltSize, '\0');
     if (RAND_bytes(reinterpret_cast<unsigned char*>(salt.data()), kSaltSize) != 1)
-        throw DbError(ErrGeneral, "No random salt could be made for the key.");
+        throw DbError(ErrGeneral, QCoreApplication::translate("Engine", "No random salt could be made for the key."));
     return Derive(password, salt);
 }
 

@@ -3,6 +3,7 @@
 #include "Engine.h"
 #include "platform/runtime/Runtime.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <fcntl.h>
 #include <unistd.h>
@@ -16,7 +17,7 @@ bool Database::isReadOnly() const { return isOpen() && m_impl->readOnly; }
 QString Database::Name() const { return m_impl ? m_impl->path : QString(); }
 
 DatabaseImpl& Database::impl() const {
-    if (!m_impl) throw DbError(ErrObjectInvalid, "Object invalid or no longer set.");
+    if (!m_impl) throw DbError(ErrObjectInvalid, QCoreApplication::translate("Engine", "Object invalid or no longer set."));
     m_impl->ensureOpen();
     return *m_impl;
 }
@@ -172,7 +173,8 @@ const char* kQueryTextMark = "/* query text: ";
 }
 
 void Database::CreateQueryDef(const QString& name, const QString& sql) {
-    if (sql.contains("*/")) throw DbError(ErrSyntax, "A stored query's text cannot contain '*/'.");
+    if (sql.contains("*/"))
+        throw DbError(ErrSyntax, QCoreApplication::translate("Engine", "A stored query's text cannot contain '*/'."));
     impl().exec(QString("CREATE VIEW %1 AS %2%3 */ %4")
                     .arg(quoteName(name), kQueryTextMark, sql, dialect::translate(sql)));
     impl().invalidateStatements();
@@ -180,7 +182,9 @@ void Database::CreateQueryDef(const QString& name, const QString& sql) {
 
 void Database::DeleteQueryDef(const QString& name) {
     if (!impl().objectExists("view", name))
-        throw DbError(ErrObjectNotFound, QString("The database engine could not find the object '%1'.").arg(name));
+        throw DbError(ErrObjectNotFound,
+                      QCoreApplication::translate("Engine", "The database engine could not find the object '%1'.")
+                          .arg(name));
     impl().exec("DROP VIEW " + quoteName(name));
     impl().invalidateStatements();
 }
@@ -190,7 +194,9 @@ QString Database::QueryDefSql(const QString& name) const {
         "SELECT sql FROM sqlite_master WHERE type = 'view' AND name = ? COLLATE NOCASE"));
     bindValue(st.get(), 1, name, Kind::Text);
     if (!st.step())
-        throw DbError(ErrObjectNotFound, QString("The database engine could not find the object '%1'.").arg(name));
+        throw DbError(ErrObjectNotFound,
+                      QCoreApplication::translate("Engine", "The database engine could not find the object '%1'.")
+                          .arg(name));
     const QString def = readValue(st.get(), 0, Kind::Text).toString();
     const int start = def.indexOf(kQueryTextMark);
     if (start < 0) return def.section(" AS ", 1);
@@ -207,7 +213,8 @@ QStringList Database::QueryDefNames() const {
 
 void Database::BeginTrans() {
     auto& d = impl();
-    if (d.inTransaction) throw DbError(ErrGeneral, "A transaction is already in progress.");
+    if (d.inTransaction)
+        throw DbError(ErrGeneral, QCoreApplication::translate("Engine", "A transaction is already in progress."));
     d.begin();
 }
 
@@ -315,18 +322,23 @@ void Database::ExportTo(const QString& path, const cipher::Key& key) const {
     } catch (const DbError& e) {
         QFile::remove(path);
         if (e.number() == ErrDiskFull) throw;
-        throw DbError(ErrGeneral, QString("The file '%1' could not be written: %2").arg(path, e.description()));
+        throw DbError(ErrGeneral,
+                      QCoreApplication::translate("Engine", "The file '%1' could not be written: %2")
+                          .arg(path, e.description()));
     }
     if (!Copying::FlushToDisk(path)) {
         QFile::remove(path);
-        throw DbError(ErrGeneral, QString("The file '%1' could not be written to the disk.").arg(path));
+        throw DbError(ErrGeneral,
+                      QCoreApplication::translate("Engine", "The file '%1' could not be written to the disk.").arg(path));
     }
 }
 
 void Database::Rekey(const cipher::Key& key, const std::function<void()>& alongWith) {
     auto& d = impl();
-    if (d.key.isNull() || key.isNull()) throw DbError(ErrNotSupported, "Only an encrypted file takes a new key.");
-    if (d.inTransaction) throw DbError(ErrGeneral, "A transaction is already in progress.");
+    if (d.key.isNull() || key.isNull())
+        throw DbError(ErrNotSupported, QCoreApplication::translate("Engine", "Only an encrypted file takes a new key."));
+    if (d.inTransaction)
+        throw DbError(ErrGeneral, QCoreApplication::translate("Engine", "A transaction is already in progress."));
     d.exec("BEGIN IMMEDIATE");
     d.inTransaction = true;
     try {
@@ -350,7 +362,8 @@ void Database::CopyTo(const QString& path) const {
     Copying copy(*this, path);
     if (!copy.Step(-1)) impl().fail(SQLITE_BUSY);
     if (!Copying::FlushToDisk(path))
-        throw DbError(ErrGeneral, QString("The copy '%1' could not be written to the disk.").arg(path));
+        throw DbError(ErrGeneral,
+                      QCoreApplication::translate("Engine", "The copy '%1' could not be written to the disk.").arg(path));
 }
 
 Database::Copying::Copying(const Database& source, const QString& path) : m_source(source.m_impl), m_path(path) {
@@ -371,7 +384,8 @@ Database::Copying::Copying(const Database& source, const QString& path) : m_sour
         sqlite3_close_v2(m_target);
         m_target = nullptr;
         QFile::remove(path);
-        throw DbError(ErrGeneral, QString("The copy '%1' could not be written: %2.").arg(path, why));
+        throw DbError(ErrGeneral,
+                      QCoreApplication::translate("Engine", "The copy '%1' could not be written: %2.").arg(path, why));
     }
 }
 
@@ -393,7 +407,8 @@ bool Database::Copying::Step(int pages) {
     if (failed != SQLITE_OK) {
         QFile::remove(m_path);
         throw DbError((failed & 0xff) == SQLITE_FULL ? ErrDiskFull : ErrGeneral,
-                      QString("The copy '%1' could not be written: %2.").arg(m_path, QString::fromUtf8(sqlite3_errstr(failed))));
+                      QCoreApplication::translate("Engine", "The copy '%1' could not be written: %2.")
+                          .arg(m_path, QString::fromUtf8(sqlite3_errstr(failed))));
     }
     m_done = true;
     return true;

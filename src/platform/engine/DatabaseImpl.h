@@ -4,6 +4,7 @@
 #include "DbError.h"
 #include "Values.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QLockFile>
 #include <QString>
@@ -39,7 +40,7 @@ public:
     ~DatabaseImpl() { close(); }
 
     void ensureOpen() const {
-        if (!db) throw DbError(ErrObjectInvalid, "Object invalid or no longer set.");
+        if (!db) throw DbError(ErrObjectInvalid, QCoreApplication::translate("Engine", "Object invalid or no longer set."));
     }
 
     void close() {
@@ -59,40 +60,57 @@ public:
         const QString message = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
         if (primary == SQLITE_CONSTRAINT) failConstraint(rc, message, context);
         if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
-            throw DbError(ErrLocked, QString("Another program is using the file '%1' at the moment.").arg(path));
+            throw DbError(ErrLocked,
+                          QCoreApplication::translate("Engine", "Another program is using the file '%1' at the moment.")
+                              .arg(path));
         if (primary == SQLITE_FULL)
-            throw DbError(ErrDiskFull, QString("The disk that holds the file '%1' is full.").arg(path));
+            throw DbError(ErrDiskFull,
+                          QCoreApplication::translate("Engine", "The disk that holds the file '%1' is full.").arg(path));
         if (primary == SQLITE_CANTOPEN || primary == SQLITE_IOERR)
-            throw DbError(ErrCannotWrite, QString("The folder that holds the file '%1' cannot be written in.").arg(path));
+            throw DbError(ErrCannotWrite,
+                          QCoreApplication::translate("Engine", "The folder that holds the file '%1' cannot be written in.")
+                              .arg(path));
         if (rc == SQLITE_READONLY_DBMOVED)
-            throw DbError(ErrFileMoved, QString("The file '%1' was moved or deleted while it was open.").arg(path));
+            throw DbError(ErrFileMoved,
+                          QCoreApplication::translate("Engine", "The file '%1' was moved or deleted while it was open.")
+                              .arg(path));
         // A page of an encrypted file that fails its check was changed since it was written (the
         // key itself was checked on the first page when the file was opened). SQLCipher says so
         // as a corrupt file, or as an error without words of its own.
         const bool unexplained = primary == SQLITE_ERROR && message == QString::fromUtf8(sqlite3_errstr(SQLITE_ERROR));
         if (!key.isNull() && (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || unexplained))
-            throw DbError(ErrDamaged, "The file is damaged or was changed outside Tallyroll.");
+            throw DbError(ErrDamaged,
+                          QCoreApplication::translate("Engine", "The file is damaged or was changed outside Tallyroll."));
         if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT)
-            throw DbError(ErrUnrecognizedFormat, QString("Unrecognized database format '%1'.").arg(path));
+            throw DbError(ErrUnrecognizedFormat,
+                          QCoreApplication::translate("Engine", "Unrecognized database format '%1'.").arg(path));
         if (primary == SQLITE_READONLY)
-            throw DbError(ErrReadOnly, "Cannot update. Database or object is read-only.");
+            throw DbError(ErrReadOnly,
+                          QCoreApplication::translate("Engine", "Cannot update. Database or object is read-only."));
         if (message.startsWith("no such table"))
             throw DbError(ErrObjectNotFound,
-                          QString("The database engine could not find the object '%1'.").arg(message.section(':', 1).trimmed()));
+                          QCoreApplication::translate("Engine", "The database engine could not find the object '%1'.")
+                              .arg(message.section(':', 1).trimmed()));
         if (primary == SQLITE_ERROR) throw DbError(ErrSyntax, message);
         throw DbError(ErrGeneral, message);
     }
 
     [[noreturn]] void failConstraint(int rc, const QString& message, const QString& table) const {
-        if (rc == SQLITE_CONSTRAINT_FOREIGNKEY) {
-            const QString related = table.isEmpty() ? QString() : QString(" in table '%1'").arg(table);
+        if (rc == SQLITE_CONSTRAINT_FOREIGNKEY && table.isEmpty())
             throw DbError(ErrRelatedRecordRequired,
-                          QString("You cannot add or change a record because a related record is required%1.").arg(related));
-        }
+                          QCoreApplication::translate(
+                              "Engine", "You cannot add or change a record because a related record is required."));
+        if (rc == SQLITE_CONSTRAINT_FOREIGNKEY)
+            throw DbError(ErrRelatedRecordRequired,
+                          QCoreApplication::translate(
+                              "Engine", "You cannot add or change a record because a related record is required in table '%1'.")
+                              .arg(table));
         if (rc == SQLITE_CONSTRAINT_UNIQUE || rc == SQLITE_CONSTRAINT_PRIMARYKEY)
             throw DbError(ErrDuplicateKey,
-                          "The changes you requested to the table were not successful because they would create "
-                          "duplicate values in the index, primary key, or relationship.");
+                          QCoreApplication::translate("Engine",
+                                                      "The changes you requested to the table were not successful because "
+                                                      "they would create duplicate values in the index, primary key, or "
+                                                      "relationship."));
         if (rc == SQLITE_CONSTRAINT_CHECK) {
             // Check constraints are named <Field>_<rule> so that the refusal can name the field.
             const QString name = message.section(':', 1).trimmed();
@@ -100,16 +118,22 @@ public:
             const QString rule = name.section('_', -1);
             const QString qualified = table.isEmpty() ? field : table + "." + field;
             if (rule == "empty")
-                throw DbError(ErrZeroLengthString, QString("Field '%1' can't be a zero-length string.").arg(qualified),
+                throw DbError(ErrZeroLengthString,
+                              QCoreApplication::translate("Engine", "Field '%1' can't be a zero-length string.").arg(qualified),
                               qualified);
             if (rule == "size")
                 throw DbError(ErrFieldTooSmall,
-                              QString("The field '%1' is too small to accept the amount of data you attempted to add.")
+                              QCoreApplication::translate(
+                                  "Engine", "The field '%1' is too small to accept the amount of data you attempted to add.")
                                   .arg(qualified),
                               qualified);
             if (rule == "range")
-                throw DbError(ErrNumericOverflow, QString("Numeric field overflow in field '%1'.").arg(qualified), qualified);
-            throw DbError(ErrConversion, QString("Data type conversion error in field '%1'.").arg(qualified), qualified);
+                throw DbError(ErrNumericOverflow,
+                              QCoreApplication::translate("Engine", "Numeric field overflow in field '%1'.").arg(qualified),
+                              qualified);
+            throw DbError(ErrConversion,
+                          QCoreApplication::translate("Engine", "Data type conversion error in field '%1'.").arg(qualified),
+                          qualified);
         }
         throw DbError(ErrGeneral, message);
     }

@@ -1,5 +1,7 @@
 #include "RecordsetImpl.h"
 
+#include <QCoreApplication>
+
 namespace engine {
 namespace {
 
@@ -37,19 +39,20 @@ public:
 
     void moveFirst() override {
         db();
-        if (m_rows.isEmpty()) throw DbError(ErrNoCurrentRecord, "No current record.");
+        if (m_rows.isEmpty()) throw DbError(ErrNoCurrentRecord, QCoreApplication::translate("Engine", "No current record."));
         go(0);
     }
 
     void moveLast() override {
         db();
-        if (m_rows.isEmpty()) throw DbError(ErrNoCurrentRecord, "No current record.");
+        if (m_rows.isEmpty()) throw DbError(ErrNoCurrentRecord, QCoreApplication::translate("Engine", "No current record."));
         go(int(m_rows.size()) - 1);
     }
 
     void moveNext() override {
         db();
-        if (m_position == Position::AfterLast || m_rows.isEmpty()) throw DbError(ErrNoCurrentRecord, "No current record.");
+        if (m_position == Position::AfterLast || m_rows.isEmpty())
+            throw DbError(ErrNoCurrentRecord, QCoreApplication::translate("Engine", "No current record."));
         if (m_index + 1 >= m_rows.size()) {
             m_index = int(m_rows.size());
             m_position = Position::AfterLast;
@@ -61,14 +64,16 @@ public:
     int recordCount() const override { return int(m_rows.size()); }
 
     QString bookmark() const override {
-        if (m_position != Position::At) throw DbError(ErrNoCurrentRecord, "No current record.");
+        if (m_position != Position::At)
+            throw DbError(ErrNoCurrentRecord, QCoreApplication::translate("Engine", "No current record."));
         return QString::number(m_index);
     }
 
     void setBookmark(const QString& b) override {
         bool ok = false;
         const int i = b.toInt(&ok);
-        if (!ok || i < 0 || i >= m_rows.size()) throw DbError(ErrGeneral, "Not a valid bookmark.");
+        if (!ok || i < 0 || i >= m_rows.size())
+            throw DbError(ErrGeneral, QCoreApplication::translate("Engine", "Not a valid bookmark."));
         go(i);
     }
 

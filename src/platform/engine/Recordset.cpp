@@ -2,10 +2,12 @@
 #include "Engine.h"
 #include "RecordsetImpl.h"
 
+#include <QCoreApplication>
+
 namespace engine {
 
 RecordsetImpl& Recordset::impl() const {
-    if (!m_impl) throw DbError(ErrObjectInvalid, "Object invalid or no longer set.");
+    if (!m_impl) throw DbError(ErrObjectInvalid, QCoreApplication::translate("Engine", "Object invalid or no longer set."));
     m_impl->db();
     return *m_impl;
 }

@@ -2,6 +2,7 @@
 
 #include "DatabaseImpl.h"
 
+#include <QCoreApplication>
 #include <QSet>
 #include <QStringList>
 #include <memory>
@@ -22,29 +23,35 @@ public:
     QList<Kind> kinds;
 
     DatabaseImpl& db() const {
-        if (!open || !m_db || !m_db->db) throw DbError(ErrObjectInvalid, "Object invalid or no longer set.");
+        if (!open || !m_db || !m_db->db)
+            throw DbError(ErrObjectInvalid, QCoreApplication::translate("Engine", "Object invalid or no longer set."));
         return *m_db;
     }
 
     int column(const QString& name) const {
         for (int i = 0; i < names.size(); ++i)
             if (names[i].compare(name, Qt::CaseInsensitive) == 0) return i;
-        throw DbError(ErrItemNotFound, QString("Item '%1' not found in this collection.").arg(name));
+        throw DbError(ErrItemNotFound,
+                      QCoreApplication::translate("Engine", "Item '%1' not found in this collection.").arg(name));
     }
 
     QVariant field(const QString& name) const {
         db();
         const int c = column(name);
         if (m_mode != EditMode::None) return m_buffer[c];
-        if (m_position == Position::Deleted) throw DbError(ErrRecordDeleted, "Record is deleted.");
-        if (m_position != Position::At) throw DbError(ErrNoCurrentRecord, "No current record.");
+        if (m_position == Position::Deleted)
+            throw DbError(ErrRecordDeleted, QCoreApplication::translate("Engine", "Record is deleted."));
+        if (m_position != Position::At)
+            throw DbError(ErrNoCurrentRecord, QCoreApplication::translate("Engine", "No current record."));
         return m_current[c];
     }
 
     void setField(const QString& name, const QVariant& value) {
         db();
         const int c = column(name);
-        if (m_mode == EditMode::None) throw DbError(ErrUpdateWithoutEdit, "Update or CancelUpdate without AddNew or Edit.");
+        if (m_mode == EditMode::None)
+            throw DbError(ErrUpdateWithoutEdit,
+                          QCoreApplication::translate("Engine", "Update or CancelUpdate without AddNew or Edit."));
         m_buffer[c] = value;
         m_dirty.insert(c);
     }
@@ -66,7 +73,9 @@ public:
     virtual int recordCount() const = 0;
     virtual QString bookmark() const = 0;
     virtual void setBookmark(const QString& b) = 0;
-    virtual QString lastModified() const { throw DbError(ErrNoCurrentRecord, "No current record."); }
+    virtual QString lastModified() const {
+        throw DbError(ErrNoCurrentRecord, QCoreApplication::translate("Engine", "No current record."));
+    }
     virtual void setIndex(const QString&) { notSupported(); }
     virtual QString index() const { return {}; }
     virtual void seek(const QString&, const QVariantList&) { notSupported(); }
@@ -78,10 +87,11 @@ public:
 
 protected:
     [[noreturn]] static void notSupported() {
-        throw DbError(ErrNotSupported, "Operation is not supported for this type of object.");
+        throw DbError(ErrNotSupported,
+                      QCoreApplication::translate("Engine", "Operation is not supported for this type of object."));
     }
     [[noreturn]] static void notUpdatable() {
-        throw DbError(ErrReadOnly, "Cannot update. Database or object is read-only.");
+        throw DbError(ErrReadOnly, QCoreApplication::translate("Engine", "Cannot update. Database or object is read-only."));
     }
 
     std::shared_ptr<DatabaseImpl> m_db;

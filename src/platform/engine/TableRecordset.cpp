@@ -1,5 +1,6 @@
 #include "RecordsetImpl.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace engine {
@@ -11,7 +12,9 @@ public:
     TableRecordset(std::shared_ptr<DatabaseImpl> dbImpl, const QString& table) : RecordsetImpl(std::move(dbImpl)) {
         auto& d = db();
         if (!d.objectExists("table", table))
-            throw DbError(ErrObjectNotFound, QString("The database engine could not find the object '%1'.").arg(table));
+            throw DbError(ErrObjectNotFound,
+                          QCoreApplication::translate("Engine", "The database engine could not find the object '%1'.")
+                              .arg(table));
         m_table = table;
         DatabaseImpl::Statement st(d, d.prepare("SELECT name, type, pk FROM pragma_table_info(?)"));
         bindValue(st.get(), 1, table, Kind::Text);
@@ -46,7 +49,8 @@ public:
             while (st.step()) cols << readValue(st.get(), 0, Kind::Text).toString();
         }
         if (cols.isEmpty())
-            throw DbError(ErrItemNotFound, QString("'%1' isn't an index in this table.").arg(name));
+            throw DbError(ErrItemNotFound,
+                          QCoreApplication::translate("Engine", "'%1' isn't an index in this table.").arg(name));
         QList<int> columns;
         for (const QString& c : cols) columns << column(c);
         m_indexCache.insert(name, columns);
@@ -68,7 +72,8 @@ public:
     QString index() const override { return m_index; }
 
     void seek(const QString& comparison, const QVariantList& keys) override {
-        if (m_indexColumns.isEmpty()) throw DbError(ErrGeneral, "Operation invalid without a current index.");
+        if (m_indexColumns.isEmpty())
+            throw DbError(ErrGeneral, QCoreApplication::translate("Engine", "Operation invalid without a current index."));
         if (comparison != "=") notSupported();
         const int used = int(std::min(keys.size(), m_indexColumns.size()));
         DatabaseImpl::Statement st(db(), db().prepare(m_seekSql[used - 1]));
@@ -96,23 +101,26 @@ public:
 
     QString bookmark() const override {
         db();
-        if (m_position == Position::Deleted) throw DbError(ErrRecordDeleted, "Record is deleted.");
-        if (m_position != Position::At) throw DbError(ErrNoCurrentRecord, "No current record.");
+        if (m_position == Position::Deleted)
+            throw DbError(ErrRecordDeleted, QCoreApplication::translate("Engine", "Record is deleted."));
+        if (m_position != Position::At)
+            throw DbError(ErrNoCurrentRecord, QCoreApplication::translate("Engine", "No current record."));
         return QString::number(m_rowid);
     }
 
     void setBookmark(const QString& b) override {
         bool ok = false;
         const qint64 rowid = b.toLongLong(&ok);
-        if (!ok) throw DbError(ErrGeneral, "Not a valid bookmark.");
+        if (!ok) throw DbError(ErrGeneral, QCoreApplication::translate("Engine", "Not a valid bookmark."));
         if (!loadRowid(rowid)) {
             m_position = Position::Deleted;
-            throw DbError(ErrRecordDeleted, "Record is deleted.");
+            throw DbError(ErrRecordDeleted, QCoreApplication::translate("Engine", "Record is deleted."));
         }
     }
 
     QString lastModified() const override {
-        if (m_lastModified < 0) throw DbError(ErrNoCurrentRecord, "No current record.");
+        if (m_lastModified < 0)
+            throw DbError(ErrNoCurrentRecord, QCoreApplication::translate("Engine", "No current record."));
         return QString::number(m_lastModified);
     }
 
@@ -125,8 +133,10 @@ public:
 
     void edit() override {
         db();
-        if (m_position == Position::Deleted) throw DbError(ErrRecordDeleted, "Record is deleted.");
-        if (m_position != Position::At) throw DbError(ErrNoCurrentRecord, "No current record.");
+        if (m_position == Position::Deleted)
+            throw DbError(ErrRecordDeleted, QCoreApplication::translate("Engine", "Record is deleted."));
+        if (m_position != Position::At)
+            throw DbError(ErrNoCurrentRecord, QCoreApplication::translate("Engine", "No current record."));
         m_mode = EditMode::Edit;
         m_buffer = m_current;
         m_dirty.clear();
@@ -134,7 +144,9 @@ public:
 
     void update() override {
         auto& d = db();
-        if (m_mode == EditMode::None) throw DbError(ErrUpdateWithoutEdit, "Update or CancelUpdate without AddNew or Edit.");
+        if (m_mode == EditMode::None)
+            throw DbError(ErrUpdateWithoutEdit,
+                          QCoreApplication::translate("Engine", "Update or CancelUpdate without AddNew or Edit."));
         QList<int> dirty(m_dirty.begin(), m_dirty.end());
         std::sort(dirty.begin(), dirty.end());
         if (m_mode == EditMode::Edit && dirty.isEmpty()) {
@@ -174,8 +186,10 @@ public:
 
     void deleteRecord() override {
         auto& d = db();
-        if (m_position == Position::Deleted) throw DbError(ErrRecordDeleted, "Record is deleted.");
-        if (m_position != Position::At) throw DbError(ErrNoCurrentRecord, "No current record.");
+        if (m_position == Position::Deleted)
+            throw DbError(ErrRecordDeleted, QCoreApplication::translate("Engine", "Record is deleted."));
+        if (m_position != Position::At)
+            throw DbError(ErrNoCurrentRecord, QCoreApplication::translate("Engine", "No current record."));
         cancelUpdate();
         d.change([&] {
             DatabaseImpl::Statement st(d, d.prepare("DELETE FROM " + quoteName(m_table) + " WHERE rowid = ?"));
@@ -236,7 +250,7 @@ private:
         cancelUpdate();
         if (!st.step()) {
             m_position = Position::None;
-            throw DbError(ErrNoCurrentRecord, "No current record.");
+            throw DbError(ErrNoCurrentRecord, QCoreApplication::translate("Engine", "No current record."));
         }
         take(st.get());
     }
@@ -245,7 +259,7 @@ private:
     void step() {
         db();
         if (m_position == Position::None || m_position == Position::AfterLast)
-            throw DbError(ErrNoCurrentRecord, "No current record.");
+            throw DbError(ErrNoCurrentRecord, QCoreApplication::translate("Engine", "No current record."));
         QStringList cols, marks;
         for (int c : m_indexColumns) cols << quoteName(names[c]), marks << "?";
         cols << "rowid";
@@ -283,7 +297,9 @@ private:
                 break;
             }
         }
-        return QString("You cannot add or change a record because a related record is required in table '%1'.").arg(missing);
+        return QCoreApplication::translate(
+                   "Engine", "You cannot add or change a record because a related record is required in table '%1'.")
+            .arg(missing);
     }
 
     QString m_table;

@@ -3,6 +3,7 @@
 #include "DbError.h"
 #include "platform/runtime/Runtime.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <cmath>
 
@@ -22,7 +23,9 @@ Kind kindOf(const char* declared) {
     return Kind::Any;
 }
 
-[[noreturn]] void conversionError() { throw DbError(ErrConversion, "Data type conversion error."); }
+[[noreturn]] void conversionError() {
+    throw DbError(ErrConversion, QCoreApplication::translate("Engine", "Data type conversion error."));
+}
 
 QVariant storedValue(const QVariant& value, Kind kind) {
     if (value.isNull() || !value.isValid()) return {};
@@ -42,14 +45,16 @@ QVariant storedValue(const QVariant& value, Kind kind) {
     switch (kind) {
         case Kind::Single: {
             const double v = asNumber();
-            if (!runtime::FitsSingle(v)) throw DbError(ErrNumericOverflow, "Numeric field overflow.");
+            if (!runtime::FitsSingle(v))
+                throw DbError(ErrNumericOverflow, QCoreApplication::translate("Engine", "Numeric field overflow."));
             return runtime::ToSingle(v);
         }
         case Kind::Long:
         case Kind::Integer: {
             const double v = std::nearbyint(asNumber());
             const double limit = kind == Kind::Long ? 2147483647.0 : 32767.0;
-            if (!(v >= -limit - 1 && v <= limit)) throw DbError(ErrNumericOverflow, "Numeric field overflow.");
+            if (!(v >= -limit - 1 && v <= limit))
+                throw DbError(ErrNumericOverflow, QCoreApplication::translate("Engine", "Numeric field overflow."));
             return int(v);
         }
         case Kind::Boolean:

@@ -33,7 +33,9 @@ std::shared_ptr<DatabaseImpl> connect(const QString& path, int flags, cipher::Ke
     if (rc != SQLITE_OK) {
         sqlite3_close_v2(impl->db);
         impl->db = nullptr;
-        throw DbError(ErrCannotOpen, QString("Cannot open the file '%1': %2.").arg(path, QString::fromUtf8(sqlite3_errstr(rc))));
+        throw DbError(ErrCannotOpen,
+                      QCoreApplication::translate("Engine", "Cannot open the file '%1': %2.")
+                          .arg(path, QString::fromUtf8(sqlite3_errstr(rc))));
     }
     static bool quiet = false;
     if (!quiet) {
@@ -50,13 +52,16 @@ std::shared_ptr<DatabaseImpl> connect(const QString& path, int flags, cipher::Ke
     const bool encrypted = cipher::LooksEncrypted(path);
     if (encrypted && key.isNull()) key = cipher::Known(cipher::SaltOf(path));
     if (encrypted && key.isNull())
-        throw DbError(ErrNotValidPassword, QString("The file '%1' is encrypted: it opens only with its password.").arg(path));
+        throw DbError(ErrNotValidPassword,
+                      QCoreApplication::translate("Engine", "The file '%1' is encrypted: it opens only with its password.")
+                          .arg(path));
     if (encrypted) {
         impl->key = key;
         impl->exec("PRAGMA key = \"" + QString::fromLatin1(key.literal()) + "\"");
         // The first page tells a wrong key: nothing of the file can be read with it.
         const int first = sqlite3_exec(impl->db, "SELECT COUNT(*) FROM sqlite_master", nullptr, nullptr, nullptr);
-        if ((first & 0xff) == SQLITE_NOTADB) throw DbError(ErrNotValidPassword, "Not a valid password.");
+        if ((first & 0xff) == SQLITE_NOTADB)
+            throw DbError(ErrNotValidPassword, QCoreApplication::translate("Engine", "Not a valid password."));
     }
     return impl;
 }
@@ -136,8 +141,11 @@ QString Workspace::OtherHolder(const QString& path) {
     if (probe.error() != QLockFile::LockFailedError) return {};
     qint64 pid = 0;
     QString host, program;
-    if (!probe.getLockInfo(&pid, &host, &program)) return "another program";
-    return QString("%1 (process %2 on %3)").arg(program.isEmpty() ? "another program" : program).arg(pid).arg(host);
+    const QString another = QCoreApplication::translate("Engine", "another program");
+    if (!probe.getLockInfo(&pid, &host, &program)) return another;
+    //: who holds a file: a program's name, its process number and the computer it runs on
+    return QCoreApplication::translate("Engine", "%1 (process %2 on %3)")
+        .arg(program.isEmpty() ? another : program, QString::number(pid), host);
 }
 
 bool Workspace::WasLeftOpen(const QString& path) {
@@ -148,13 +156,17 @@ bool Workspace::WasLeftOpen(const QString& path) {
 }
 
 void Workspace::CreatePrivateFile(const QString& path) {
-    if (QFileInfo::exists(path)) throw DbError(ErrDatabaseExists, "Database already exists.");
+    if (QFileInfo::exists(path))
+        throw DbError(ErrDatabaseExists, QCoreApplication::translate("Engine", "Database already exists."));
     // A grade book is the teacher's alone: the file is made readable by its owner only, from the
     // moment it exists (SQLite's journals take the same mode).
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
-        if (QFileInfo::exists(path)) throw DbError(ErrDatabaseExists, "Database already exists.");
-        throw DbError(ErrCannotOpen, QString("Cannot create the file '%1': %2.").arg(path, file.errorString()));
+        if (QFileInfo::exists(path))
+            throw DbError(ErrDatabaseExists, QCoreApplication::translate("Engine", "Database already exists."));
+        throw DbError(ErrCannotOpen,
+                      QCoreApplication::translate("Engine", "Cannot create the file '%1': %2.")
+                          .arg(path, file.errorString()));
     }
 }
 
@@ -177,7 +189,8 @@ Database Workspace::CreateDatabase(const QString& path, const QString& locale) {
 }
 
 Database Workspace::OpenDatabase(const QString& path, Mode mode, const cipher::Key& key) {
-    if (!QFileInfo(path).isFile()) throw DbError(ErrFileNotFound, QString("Could not find file '%1'.").arg(path));
+    if (!QFileInfo(path).isFile())
+        throw DbError(ErrFileNotFound, QCoreApplication::translate("Engine", "Could not find file '%1'.").arg(path));
     const bool readOnly = mode == Mode::ReadOnly;
     auto impl = connect(path, readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE, key);
     impl->readOnly = readOnly;
@@ -193,9 +206,11 @@ Database Workspace::OpenDatabase(const QString& path, Mode mode, const cipher::K
         } catch (const DbError& e) {
             if (e.number() != ErrReadOnly && e.number() != ErrCannotOpen) throw;
             throw DbError(ErrReadOnly,
-                          QString("The file '%1' was left in the middle of a change by a program that stopped, and "
-                                  "the change can only be undone where the file can be written to. Copy the file, "
-                                  "together with '%2' beside it, to a folder you can change, and open it there.")
+                          QCoreApplication::translate("Engine",
+                                                      "The file '%1' was left in the middle of a change by a program that "
+                                                      "stopped, and the change can only be undone where the file can be "
+                                                      "written to. Copy the file, together with '%2' beside it, to a folder "
+                                                      "you can change, and open it there.")
                               .arg(path, QFileInfo(path).fileName() + "-journal"));
         }
         impl = connect(path, SQLITE_OPEN_READONLY, key);
@@ -204,7 +219,8 @@ Database Workspace::OpenDatabase(const QString& path, Mode mode, const cipher::K
     // Reading the catalogue tells a database from any other file before anything is written.
     impl->exec("SELECT COUNT(*) FROM sqlite_master");
     if (!readOnly && sqlite3_db_readonly(impl->db, "main") == 1)
-        throw DbError(ErrReadOnly, QString("The file '%1' can only be read, not changed.").arg(path));
+        throw DbError(ErrReadOnly,
+                      QCoreApplication::translate("Engine", "The file '%1' can only be read, not changed.").arg(path));
     impl->exec("PRAGMA foreign_keys = ON");
     if (!readOnly) {
         impl->exec("PRAGMA journal_mode = DELETE");

@@ -1,5 +1,6 @@
 #include "Files.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -52,9 +53,12 @@ std::optional<Failure> putInPlace(int fd, const QString& part, const QString& pa
 }  // namespace
 
 QString Failure::message(const QString& what, bool earlierFileKept) const {
-    return QString("%1 %2 Nothing was written%3. %4")
-        .arg(what, why, earlierFileKept ? "; the file that was there is as it was" : "", todo)
-        .trimmed();
+    //: %1 says what could not be written, %2 why, %3 what to do: each a whole sentence
+    const QString kept =
+        QCoreApplication::translate("Files", "%1 %2 Nothing was written; the file that was there is as it was. %3");
+    //: %1 says what could not be written, %2 why, %3 what to do: each a whole sentence
+    const QString plain = QCoreApplication::translate("Files", "%1 %2 Nothing was written. %3");
+    return (earlierFileKept ? kept : plain).arg(what, why, todo).trimmed();
 }
 
 Failure FailureOf(int error, const QString& path) {
@@ -62,26 +66,36 @@ Failure FailureOf(int error, const QString& path) {
     switch (error) {
         case ENOSPC:
         case EDQUOT:
-            return {QString("The disk that holds %1 is full.").arg(folder), "Make room on it, or choose another disk, and try again."};
+            return {QCoreApplication::translate("Files", "The disk that holds %1 is full.").arg(folder),
+                    QCoreApplication::translate("Files", "Make room on it, or choose another disk, and try again.")};
         case EROFS:
-            return {QString("The disk that holds %1 can only be read.").arg(folder), "Choose another disk, and try again."};
+            return {QCoreApplication::translate("Files", "The disk that holds %1 can only be read.").arg(folder),
+                    QCoreApplication::translate("Files", "Choose another disk, and try again.")};
         case EACCES:
         case EPERM:
-            return {QString("You may not write in the folder %1.").arg(folder),
-                    "Choose a folder of your own, such as your Documents, and try again."};
+            return {QCoreApplication::translate("Files", "You may not write in the folder %1.").arg(folder),
+                    QCoreApplication::translate("Files",
+                                                "Choose a folder of your own, such as your Documents, and try again.")};
         case ENOENT:
         case ENOTDIR:
-            return {QString("The folder %1 is not there (any more).").arg(folder), "Choose another folder, and try again."};
+            return {QCoreApplication::translate("Files", "The folder %1 is not there (any more).").arg(folder),
+                    QCoreApplication::translate("Files", "Choose another folder, and try again.")};
         case EISDIR:
-            return {QString("%1 is a folder.").arg(QDir::toNativeSeparators(path)), "Choose another name, and try again."};
+            return {QCoreApplication::translate("Files", "%1 is a folder.").arg(QDir::toNativeSeparators(path)),
+                    QCoreApplication::translate("Files", "Choose another name, and try again.")};
         case ENAMETOOLONG:
-            return {"The name is too long for the disk.", "Choose a shorter name, and try again."};
+            return {QCoreApplication::translate("Files", "The name is too long for the disk."),
+                    QCoreApplication::translate("Files", "Choose a shorter name, and try again.")};
         case EIO:
-            return {QString("The disk that holds %1 failed while it was written.").arg(folder),
-                    "Check the disk (a memory stick may have been pulled out), and try again."};
-        default:
-            return {QString("The system refused the file (%1).").arg(QString::fromLocal8Bit(std::strerror(error))),
-                    "Choose another folder or disk, and try again."};
+            return {QCoreApplication::translate("Files", "The disk that holds %1 failed while it was written.").arg(folder),
+                    QCoreApplication::translate(
+                        "Files", "Check the disk (a memory stick may have been pulled out), and try again.")};
+        default: {
+            const QString system = QString::fromLocal8Bit(std::strerror(error));
+            //: %1 is the system's own words for the error
+            return {QCoreApplication::translate("Files", "The system refused the file (%1).").arg(system),
+                    QCoreApplication::translate("Files", "Choose another folder or disk, and try again.")};
+        }
     }
 }
 
@@ -95,7 +109,8 @@ Failure FailureIn(const QString& path) {
     }
     if (::access(native(folder).constData(), W_OK) != 0) return FailureOf(errno, path);
     if (QFileInfo(path).isDir()) return FailureOf(EISDIR, path);
-    return {"The file could not be written.", "Choose another folder or disk, and try again."};
+    return {QCoreApplication::translate("Files", "The file could not be written."),
+            QCoreApplication::translate("Files", "Choose another folder or disk, and try again.")};
 }
 
 std::optional<Failure> WriteWhole(const QString& path, const QByteArray& bytes) {

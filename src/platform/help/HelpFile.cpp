@@ -46,6 +46,11 @@ bool HelpFile::parse(const QString& text, QString* error) {
     return true;
 }
 
+void HelpFile::translateWith(const HelpFile& translation) {
+    for (Topic& t : m_topics)
+        if (const Topic* translated = translation.topic(t.context)) t = *translated;
+}
+
 const HelpFile::Topic* HelpFile::topic(int context) const {
     for (const Topic& t : m_topics)
         if (t.context == context) return &t;

@@ -25,6 +25,10 @@ public:
     bool load(const QString& path, QString* error = nullptr);
     bool parse(const QString& text, QString* error = nullptr);
 
+    // Puts each topic of a translation in the place of the topic of the same number; a topic the
+    // translation lacks stays as it is, and one only the translation has is left out.
+    void translateWith(const HelpFile& translation);
+
     const QList<Topic>& topics() const { return m_topics; }
     const Topic* topic(int context) const;
     // Every keyword with the topics it leads to, sorted without regard to case.

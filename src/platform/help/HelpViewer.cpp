@@ -9,12 +9,12 @@
 #include <QVBoxLayout>
 
 HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
-    setWindowTitle("Tallyroll Help");
+    setWindowTitle(tr("Tallyroll Help"));
     resize(820, 560);
     auto* left = new QWidget;
     auto* leftLayout = new QVBoxLayout(left);
     leftLayout->setContentsMargins(0, 0, 0, 0);
-    auto* prompt = new QLabel("Type a word to look for:");
+    auto* prompt = new QLabel(tr("Type a word to look for:"));
     leftLayout->addWidget(prompt);
     m_search = new QLineEdit;
     m_search->setObjectName("HelpSearch");
@@ -22,7 +22,7 @@ HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
     m_search->setAccessibleName(prompt->text());
     leftLayout->addWidget(m_search);
     m_keywords = new QListWidget;
-    m_keywords->setAccessibleName("Keywords");
+    m_keywords->setAccessibleName(tr("Keywords"));
     leftLayout->addWidget(m_keywords);
     m_browser = new QTextBrowser;
     m_browser->setOpenLinks(false);
@@ -43,10 +43,13 @@ HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
     });
 }
 
-bool HelpViewer::open(const QString& path, QString* error) {
-    if (path == m_path && !m_file.topics().isEmpty()) return true;
+bool HelpViewer::open(const QString& path, const QString& translationPath, QString* error) {
+    if (path == m_path && translationPath == m_translationPath && !m_file.topics().isEmpty()) return true;
     if (!m_file.load(path, error)) return false;
+    HelpFile translation;
+    if (!translationPath.isEmpty() && translation.load(translationPath)) m_file.translateWith(translation);
     m_path = path;
+    m_translationPath = translationPath;
     fillIndex(m_search->text());
     return true;
 }

@@ -16,7 +16,10 @@ class HelpViewer : public QWidget {
 public:
     explicit HelpViewer(QWidget* parent = nullptr);
 
-    bool open(const QString& path, QString* error = nullptr);
+    // Reads the help file, and the translation of its topics when one is named and can be read
+    // (topics it lacks stay in the file's language).
+    bool open(const QString& path, const QString& translationPath, QString* error = nullptr);
+    bool open(const QString& path, QString* error = nullptr) { return open(path, {}, error); }
     bool showTopic(int context);
     void showIndex(const QString& key = {});
 
@@ -27,7 +30,7 @@ private:
     void fillIndex(const QString& filter);
 
     HelpFile m_file;
-    QString m_path;
+    QString m_path, m_translationPath;
     int m_current = -1;
     QLineEdit* m_search;
     QListWidget* m_keywords;

@@ -20,24 +20,24 @@
 
 PreviewWindow::PreviewWindow(const Printable& pages, Ui& ui, const QList<Ui::PreviewCommand>& commands, QWidget* parent)
     : QDialog(parent), m_pages(pages), m_ui(ui) {
-    setWindowTitle(pages.title().isEmpty() ? "Report" : pages.title());
+    setWindowTitle(pages.title().isEmpty() ? tr("Report") : pages.title());
     // As large as a page at the chosen zoom, but never larger than the screen.
     const QRect screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry()
                                                           : QRect(0, 0, 1024, 768);
     resize(std::min(760, screen.width() - 40), std::min(900, screen.height() - 60));
-    PreviousCommand = new QPushButton("< Previous");
-    NextCommand = new QPushButton("Next >");
+    PreviousCommand = new QPushButton(tr("< Previous"));
+    NextCommand = new QPushButton(tr("Next >"));
     PageLabel = new QLabel;
     ZoomBox = new QComboBox;
-    ZoomBox->setAccessibleName("Zoom");
+    ZoomBox->setAccessibleName(tr("Zoom"));
     // It opens with the page as wide as the window, so that a line is read without scrolling.
-    ZoomBox->addItem("Fit width", kFitWidth);
+    ZoomBox->addItem(tr("Fit width"), kFitWidth);
     for (int zoom : {50, 75, 100, 125, 150, 200}) ZoomBox->addItem(QString("%1%").arg(zoom), zoom);
     ZoomBox->setCurrentIndex(0);
-    PrintCommand = new QPushButton("Print...");
+    PrintCommand = new QPushButton(tr("Print..."));
     PrintCommand->setShortcut(QKeySequence::Print);
-    ExportCommand = new QPushButton("Export PDF...");
-    CloseCommand = new QPushButton("Close");
+    ExportCommand = new QPushButton(tr("Export PDF..."));
+    CloseCommand = new QPushButton(tr("Close"));
     auto* bar = new QHBoxLayout;
     for (QWidget* w : std::initializer_list<QWidget*>{PreviousCommand, NextCommand, PageLabel, ZoomBox})
         bar->addWidget(w);
@@ -54,7 +54,7 @@ PreviewWindow::PreviewWindow(const Printable& pages, Ui& ui, const QList<Ui::Pre
     // With a printer: which paper the report goes on.
     const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
     PrinterNote = new QLabel(QPrinterInfo::availablePrinterNames().isEmpty()
-                                 ? QString("No printer is set up; the report can be saved as PDF.")
+                                 ? tr("No printer is set up; the report can be saved as PDF.")
                                  : printing::PaperNote(m_pages.pageSize(), printer.defaultPageSize()));
     PrinterNote->setVisible(!PrinterNote->text().isEmpty());
     m_image = new QLabel;
@@ -87,7 +87,7 @@ void PreviewWindow::showPage(int index) {
     m_page = std::clamp(index, 0, std::max(0, count - 1));
     const double dotsPerPoint = this->dotsPerPoint();
     m_image->setPixmap(QPixmap::fromImage(printing::RenderPage(m_pages, m_page, dotsPerPoint)));
-    PageLabel->setText(QString("Page %1 of %2").arg(count ? m_page + 1 : 0).arg(count));
+    PageLabel->setText(tr("Page %1 of %2").arg(count ? m_page + 1 : 0).arg(count));
     PreviousCommand->setEnabled(m_page > 0);
     NextCommand->setEnabled(m_page + 1 < count);
 }
@@ -121,16 +121,17 @@ void PreviewWindow::printReport() {
     QString error;
     if (!printing::Print(m_pages, printer, m_page, &error)) {
         const QString where = printer.outputFileName().isEmpty() ? printer.printerName() : QString();
-        m_ui.MsgBox("The report could not be printed" + (where.isEmpty() ? QString() : " on " + where) + ": " + error + ".");
+        m_ui.MsgBox(where.isEmpty() ? tr("The report could not be printed: %1.").arg(error)
+                                    : tr("The report could not be printed on %1: %2.").arg(where, error));
     }
 }
 
 void PreviewWindow::exportPdf() {
     // The report's title as the file's name.
     const QString name = files::NamePart(m_pages.title()).left(200);
-    const auto choice = m_ui.SaveFile("PDF Files|*.pdf", "pdf", name.isEmpty() ? QString() : name + ".pdf");
+    const auto choice = m_ui.SaveFile(tr("PDF Files") + "|*.pdf", "pdf", name.isEmpty() ? QString() : name + ".pdf");
     if (!choice) return;
     const bool existed = QFileInfo::exists(choice->path);
     if (const auto failed = printing::WritePdf(m_pages, choice->path))
-        m_ui.MsgBox(failed->message(QString("The report could not be saved to %1.").arg(choice->path), existed));
+        m_ui.MsgBox(failed->message(tr("The report could not be saved to %1.").arg(choice->path), existed));
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QPageRanges>
 #include <QPageSize>
 #include <QPainter>
@@ -65,9 +66,13 @@ QString PaperNote(const QSizeF& page, const QPageSize& paper) {
     QSizeF size = paper.size(QPageSize::Point);
     if (across != (size.width() > size.height())) size.transpose();
     const int percent = int(std::floor(100 * FitOnPaper(page, size)));
-    QString note = QString("Prints on %1 paper").arg(paper.id() == QPageSize::Custom ? paper.name() : paper.key());
-    if (percent < 100) note += QString(", at %1% of its size so that nothing is cut").arg(percent);
-    return note + ".";
+    const QString name = paper.id() == QPageSize::Custom ? paper.name() : paper.key();
+    if (percent < 100)
+        //: %1 is the paper's name (A4, Letter), %2 a percentage
+        return QCoreApplication::translate("Printing", "Prints on %1 paper, at %2% of its size so that nothing is cut.")
+            .arg(name, QString::number(percent));
+    //: %1 is the paper's name (A4, Letter)
+    return QCoreApplication::translate("Printing", "Prints on %1 paper.").arg(name);
 }
 
 bool Print(const Printable& pages, QPrinter& printer, int current, QString* error) {
@@ -94,16 +99,21 @@ bool Print(const Printable& pages, QPrinter& printer, int current, QString* erro
     const QPageRanges typed = printer.printRange() == QPrinter::PageRange ? printer.pageRanges() : QPageRanges();
     auto wanted = [&](int page) { return typed.isEmpty() || typed.contains(page + 1); };
     while (first <= last && !wanted(first)) ++first;
-    if (first > last) return refused("there is no such page in the report");
+    //: completes "The report could not be printed: "
+    if (first > last) return refused(QCoreApplication::translate("Printing", "there is no such page in the report"));
     printer.setDocName(pages.title());
     // On the paper the printer holds (or the print window chose), turned as the report's pages are.
     const QSizeF report = pages.pageSize();
     printer.setPageOrientation(report.width() > report.height() ? QPageLayout::Landscape : QPageLayout::Portrait);
     printer.setFullPage(true);
     QPainter painter;
-    if (!painter.begin(&printer))
-        return refused(printer.outputFileName().isEmpty() ? "the printer did not take the job"
-                                                          : QString("%1 cannot be written").arg(printer.outputFileName()));
+    if (!painter.begin(&printer)) {
+        //: completes "The report could not be printed: "
+        if (printer.outputFileName().isEmpty())
+            return refused(QCoreApplication::translate("Printing", "the printer did not take the job"));
+        //: completes "The report could not be printed: "; %1 is the file
+        return refused(QCoreApplication::translate("Printing", "%1 cannot be written").arg(printer.outputFileName()));
+    }
     const double unitsPerPoint = printer.resolution() / 72.0;
     const QSizeF paper = printer.pageLayout().fullRect(QPageLayout::Point).size();
     const double fit = FitOnPaper(report, paper);
@@ -114,11 +124,14 @@ bool Print(const Printable& pages, QPrinter& printer, int current, QString* erro
         if (!wanted(i)) continue;
         if (i > first && !printer.newPage()) {
             painter.end();
-            return refused("the printer stopped taking pages");
+            //: completes "The report could not be printed: "
+            return refused(QCoreApplication::translate("Printing", "the printer stopped taking pages"));
         }
         paintScaled(pages, painter, i, fit * unitsPerPoint);
     }
-    if (!painter.end() || printer.printerState() == QPrinter::Error) return refused("the printer did not take the job");
+    if (!painter.end() || printer.printerState() == QPrinter::Error)
+        //: completes "The report could not be printed: "
+        return refused(QCoreApplication::translate("Printing", "the printer did not take the job"));
     // A job for a printer of the print system is handed to it as the painter ends, and Qt does not
     // say whether it was taken: the print system's answer to the last request is asked for here.
     if (printer.outputFormat() == QPrinter::NativeFormat && printer.outputFileName().isEmpty() &&

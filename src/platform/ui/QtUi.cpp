@@ -2,6 +2,7 @@
 
 #include "Form.h"
 #include "platform/help/HelpViewer.h"
+#include "platform/i18n/Languages.h"
 #include "PreviewWindow.h"
 
 #include <QApplication>
@@ -71,8 +72,10 @@ Ui::Answer QtUi::MsgBox(const QString& text, Buttons buttons) {
             break;
         case Buttons::KeepUndo:
             box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-            box.button(QMessageBox::Yes)->setText("&Keep");
-            box.button(QMessageBox::No)->setText("&Undo");
+            //: Keep = leave the change just made as it is
+            box.button(QMessageBox::Yes)->setText(QCoreApplication::translate("QtUi", "&Keep"));
+            //: Undo = take the change just made back
+            box.button(QMessageBox::No)->setText(QCoreApplication::translate("QtUi", "&Undo"));
             box.setDefaultButton(QMessageBox::Yes);
             box.setIcon(QMessageBox::Question);
             break;
@@ -125,7 +128,7 @@ QStringList nameFilters(const QString& filter) {
         const QString other = pattern == pattern.toLower() ? pattern.toUpper() : pattern.toLower();
         filters << QString("%1 (%2 %3)").arg(parts[i], pattern, other);
     }
-    filters << "All Files (*)";
+    filters << QString("%1 (*)").arg(QCoreApplication::translate("QtUi", "All Files"));
     return filters;
 }
 
@@ -159,7 +162,8 @@ void QtUi::Preview(const Printable& report, const QList<PreviewCommand>& command
 namespace {
 class ProgressBar final : public Ui::Progress {
 public:
-    ProgressBar(const QString& label, int total, QWidget* parent) : m_dialog(label, "Cancel", 0, total, parent) {
+    ProgressBar(const QString& label, int total, QWidget* parent)
+        : m_dialog(label, QCoreApplication::translate("QtUi", "Cancel"), 0, total, parent) {
         m_dialog.setWindowTitle(kTitle);
         m_dialog.setWindowModality(Qt::WindowModal);
         m_dialog.setMinimumDuration(0);
@@ -186,7 +190,7 @@ std::optional<Ui::FileChoice> QtUi::OpenFile(const QString& filter, const QStrin
     dialog.setDefaultSuffix(defaultExt);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setLabelText(QFileDialog::Accept, "OK");
+    dialog.setLabelText(QFileDialog::Accept, QCoreApplication::translate("QtUi", "OK"));
     const PointerLifted normal(m_busy);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     const QString path = dialog.selectedFiles().first();
@@ -204,7 +208,9 @@ void QtUi::ShowHelp(const QString& helpFile, HelpCommand command, int context) {
     if (!m_help) m_help = new HelpViewer;
     QString error;
     const QString path = HelpFile::locate(helpFile);
-    if (path.isEmpty() || !m_help->open(path, &error)) return;  // help failures are not the teacher's problem
+    // The topics of the language spoken, where it has them.
+    const QString translation = HelpFile::locate(languages::HelpFileName(helpFile, languages::Current()));
+    if (path.isEmpty() || !m_help->open(path, translation, &error)) return;  // help failures are not the teacher's problem
     if (command == HelpCommand::Context) {
         if (!m_help->showTopic(context)) return;
     } else {
