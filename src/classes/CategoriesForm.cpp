@@ -116,7 +116,7 @@ CategoriesForm::CategoriesForm(Context& ctx) : Form(ctx, nullptr, Qt::Dialog) {
     DeleteCommand->setObjectName("DeleteCommand");
     UpCommand = new QPushButton(tr("Move U&p"));
     UpCommand->setObjectName("UpCommand");
-    DownCommand = new QPushButton(tr("Move Do&wn"));
+    DownCommand = new QPushButton(tr("Move D&own"));
     DownCommand->setObjectName("DownCommand");
     CloseCommand = new QPushButton(tr("Close"));
     CloseCommand->setObjectName("CloseCommand");
@@ -389,7 +389,8 @@ void CategoriesForm::DeleteCommand_Click() {
     const int assignments =
         st.CurrentDB.Select("SELECT count(*) FROM AssignmentCategories WHERE CategoryID = ?", {c.rules.id})[0][0].toInt();
     //: %1 is the category's name, %n how many assignments it has; Other = the assignments in no category
-    const QString question = tr("Delete the category %1? %n The assignments in it will count in Other.", nullptr, assignments)
+    const QString question = (assignments == 0 ? tr("Delete the category %1?")
+                                               : tr("Delete the category %1? Its %n assignments will count in Other.", nullptr, assignments))
                                  .arg(c.name);
     if (m_ctx.ui.MsgBox(question, Ui::Buttons::YesNo) != Ui::Answer::Yes) return;
     //: Why a backup copy was made, noted beside it and listed as "before deleting category Quizzes"

@@ -28,7 +28,10 @@ public:
             //: An error in a report definition file. <report> is the file's own word and stays as it is.
             fail(QCoreApplication::translate("ReportDefinition", "the file does not start with <report>"));
         } else {
-            d.title = attr("title");
+            // A report whose texts the program's catalogue holds (the built-in ones, and copies of
+            // them) prints them in the language spoken; a text changed since prints as written.
+            m_translated = attr("translated") == "true";
+            d.title = text(attr("title"));
             d.source = attr("source");
             d.landscape = attr("orientation") == "landscape";
             static const QStringList sources{"ScoreSummary", "ClassSummary", "NoQuery"};
@@ -103,6 +106,12 @@ private:
 
     QString attr(const char* name) const { return m_xml.attributes().value(QLatin1String(name)).toString(); }
 
+    // A text of the report as it prints: in the language spoken when the report is translated.
+    QString text(const QString& written) const {
+        if (!m_translated || written.isEmpty()) return written;
+        return QCoreApplication::translate("Report", written.toUtf8().constData());
+    }
+
     // Every number of a definition is checked where it is read, so that nothing later meets a
     // size no page could have (a column of width 0, a text a billion points wide).
     double number(const char* name, double fallback, double least, double most) {
@@ -153,7 +162,7 @@ private:
             const auto name = m_xml.name();
             if (name == QLatin1String("text")) {
                 e.kind = Element::Text;
-                e.text = m_xml.readElementText(QXmlStreamReader::ErrorOnUnexpectedElement);
+                e.text = text(m_xml.readElementText(QXmlStreamReader::ErrorOnUnexpectedElement));
                 if (e.text.size() > kMostTextLength)
                     fail(QCoreApplication::translate("ReportDefinition",
                                                      "a text of %1 characters is longer than any page can show (at most %2)")
@@ -170,13 +179,13 @@ private:
             } else if (name == QLatin1String("crosstab")) {
                 e.kind = Element::CrossTab;
                 e.rowField = attr("rows");
-                e.rowTitle = attr("rowtitle");
+                e.rowTitle = text(attr("rowtitle"));
                 e.columnField = attr("columns");
                 e.columnOrder = attr("columnorder");
                 e.valueField = attr("value");
                 e.valueFormat = attr("valueformat");
                 e.rowValue = attr("rowvalue");
-                e.rowValueTitle = attr("rowvaluetitle");
+                e.rowValueTitle = text(attr("rowvaluetitle"));
                 e.rowValueFormat = attr("rowvalueformat");
                 e.columnNote = attr("columnnote");
                 e.excusedField = attr("excused");
@@ -198,6 +207,7 @@ private:
     }
 
     QXmlStreamReader m_xml;
+    bool m_translated = false;
     DefinitionError m_error;
 };
 

@@ -31,6 +31,7 @@ AboutForm::AboutForm(Context& ctx) : Form(ctx, nullptr, Qt::Dialog | Qt::WindowC
     VersionLabel = new QLabel;
     VersionLabel->setObjectName("VersionLabel");
     VersionLabel->setAlignment(Qt::AlignCenter);
+    VersionLabel->setWordWrap(true);
     auto* layout = new QVBoxLayout(this);
     layout->addStretch();
     layout->addWidget(Image1);

@@ -18,6 +18,10 @@ BackupsForm::BackupsForm(Context& ctx) : Form(ctx, nullptr, Qt::Dialog) {
     Caption = new QLabel;
     Caption->setObjectName("Caption");
     Caption->setWordWrap(true);
+    // Set here, so that the window is sized for it before it is shown.
+    Caption->setText(tr("Tallyroll keeps copies of each data file in %1, made when the file is opened or "
+                        "closed (at most once an hour) and before a step that changes much.")
+                         .arg(QDir::toNativeSeparators(backups::Folder())));
     Caption->setTextInteractionFlags(Qt::TextSelectableByMouse);
     FolderLabel = new QLabel(tr("&Also copy each backup to this folder:"));
     FolderBox = new QLineEdit;
@@ -67,9 +71,6 @@ BackupsForm::BackupsForm(Context& ctx) : Form(ctx, nullptr, Qt::Dialog) {
 }
 
 void BackupsForm::Form_Load() {
-    Caption->setText(tr("Tallyroll keeps copies of each data file in %1, made when the file is opened or "
-                        "closed (at most once an hour) and before a step that changes much.")
-                         .arg(QDir::toNativeSeparators(backups::Folder())));
     FolderBox->setText(QDir::toNativeSeparators(m_ctx.state.Backups.secondFolder()));
     FolderBox->setFocus();
 }

@@ -149,6 +149,43 @@ TEST_F(CategoriesByHandTest, CategoriesMadeInTheWindowCountInTheAverages) {
     EXPECT_TRUE(ui.allAnswersUsed());
 }
 
+// Deleting a category asks first, saying how many assignments go to Other in plain words (it
+// said "2 The assignments in it will count in Other."); No keeps it.
+TEST_F(CategoriesByHandTest, DeletingACategorySaysWhereItsAssignmentsGo) {
+    {
+        engine::Database db = engine::Workspace::Default().OpenDatabase(path("class.TLR"));
+        categories::AddTables(db);
+        QList<int> ids;
+        for (const char* name : {"Quizzes", "Tests", "Projects"}) {
+            categories::Stored c;
+            c.name = name;
+            c.rules.weight = 30;
+            ids << categories::Add(db, bio, c);
+        }
+        categories::Assign(db, q1, ids[0], false);
+        categories::Assign(db, q2, ids[0], false);
+        categories::Assign(db, q3, ids[1], false);
+        db.Close();
+    }
+    GradeForm* f = openFromTheMenu();
+    ASSERT_TRUE(f);
+    ui.onModal([&](Form& form) {
+        auto& w = dynamic_cast<CategoriesForm&>(form);
+        user::activate(&w);
+        for (int row = 0; row < 3; ++row) {
+            user::click(w.Table->viewport(), w.Table->visualItemRect(w.Table->item(row, 0)).center());
+            ui.answerMsgBox(Ui::Answer::No);
+            user::click(w.DeleteCommand);
+        }
+        user::click(w.CloseCommand);
+    });
+    choose({"Classes", "Categories..."});
+    EXPECT_EQ(ui.messages, (QStringList{"Delete the category Quizzes? Its 2 assignments will count in Other.",
+                                        "Delete the category Tests? Its assignment will count in Other.",
+                                        "Delete the category Projects?"}));
+    EXPECT_EQ(fileValue("SELECT count(*) FROM Categories").toInt(), 3) << "No keeps each";
+}
+
 // Another program deletes a category while the teacher works: the scores typed go on being stored
 // with averages that count the category's assignments as uncategorised, and choosing the deleted
 // category from a list shown before says why it is not stored and changes nothing.

@@ -142,8 +142,10 @@ void ForEveryWindow(WindowsTest& t, const report::PrintableReport& pages,
         SCOPED_TRACE(w.what.toStdString());
         QWidget* window = w.show(*t.ctx);
         ASSERT_NE(window, nullptr);
-        window->show();
         auto* form = qobject_cast<Form*>(window);
+        // A dialog takes the size its contents ask for, as it does when the program shows it.
+        if (form && form->isDialog()) form->adjustSize();
+        window->show();
         if (form && form->isDialog()) form->Activate();
         user::waitUntilIdle();
         check(w, window);

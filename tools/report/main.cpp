@@ -1,4 +1,6 @@
 #include "data/DataFile.h"
+#include "data/Settings.h"
+#include "platform/i18n/Languages.h"
 #include "platform/ui/Printing.h"
 #include "reportengine/Painter.h"
 #include "reportengine/ReportEngine.h"
@@ -44,6 +46,8 @@ QString readPassword() {
 int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    // The built-in reports print in the language the program speaks for this teacher.
+    languages::Install(languages::SpokenFor(settings::LanguageChoice()));
     QTextStream err(stderr);
     std::optional<QString> given;
     const QStringList args = takePassword(app.arguments().mid(1), &given);

@@ -11,10 +11,6 @@
 
 namespace runtime {
 
-QString Counted(qsizetype n, const QString& one, const QString& many) {
-    return QString("%1 %2").arg(n).arg(n == 1 ? one : many);
-}
-
 QString Trim(const QString& text) {
     int b = 0;
     int e = text.size();

@@ -19,9 +19,6 @@ QString Trim(const QString& text);
 // outside the basic plane (an emoji) is one, never cut in half. The whole text when it is shorter.
 QString LeftCharacters(const QString& text, qsizetype characters);
 
-// A count with its noun in the singular or the plural: "1 student", "3 students".
-QString Counted(qsizetype n, const QString& one, const QString& many);
-
 // A number as a person types it in the user's locale: optional blanks around, a sign, digits with
 // the locale's decimal separator or '.', an optional exponent. Nothing else.
 std::optional<double> ParseNumber(const QString& text);
