@@ -4,9 +4,8 @@
 <context>
     <name>CategoriesForm</name>
     <message numerus="yes">
-        <source>Delete the category %1? %n The assignments in it will count in Other.</source>
-        <extracomment>%1 is the category's name, %n how many assignments it has; Other = the assignments in no category</extracomment>
-        <translation><numerusform>Delete the category %1? %n The assignment in it will count in Other.</numerusform><numerusform>Delete the category %1? %n The assignments in it will count in Other.</numerusform></translation>
+        <source>Delete the category %1? Its %n assignments will count in Other.</source>
+        <translation><numerusform>Delete the category %1? Its assignment will count in Other.</numerusform><numerusform>Delete the category %1? Its %n assignments will count in Other.</numerusform></translation>
     </message>
 </context>
 <context>

@@ -250,10 +250,6 @@ Si la carpeta está en una memoria USB o en otra unidad, conéctela primero; o e
         <translation>&amp;Subir</translation>
     </message>
     <message>
-        <source>Move Do&amp;wn</source>
-        <translation>&amp;Bajar</translation>
-    </message>
-    <message>
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
@@ -346,11 +342,6 @@ Si la carpeta está en una memoria USB o en otra unidad, conéctela primero; o e
         <extracomment>Undo step: %1 is the category's name</extracomment>
         <translation>Cambiar categoría %1</translation>
     </message>
-    <message numerus="yes">
-        <source>Delete the category %1? %n The assignments in it will count in Other.</source>
-        <extracomment>%1 is the category's name, %n how many assignments it has; Other = the assignments in no category</extracomment>
-        <translation><numerusform>¿Eliminar la categoría %1? Tiene %n actividad, que contará en Otras.</numerusform><numerusform>¿Eliminar la categoría %1? Tiene %n actividades, que contarán en Otras.</numerusform></translation>
-    </message>
     <message>
         <source>deleting category %1</source>
         <extracomment>Why a backup copy was made, noted beside it and listed as "before deleting category Quizzes"</extracomment>
@@ -365,6 +356,19 @@ Si la carpeta está en una memoria USB o en otra unidad, conéctela primero; o e
         <source>Move Category %1</source>
         <extracomment>Undo step: %1 is the category's name</extracomment>
         <translation>Mover categoría %1</translation>
+    </message>
+    <message>
+        <source>Move D&amp;own</source>
+        <translation>&amp;Bajar</translation>
+    </message>
+    <message>
+        <source>Delete the category %1?</source>
+        <extracomment>%1 is the category's name, %n how many assignments it has; Other = the assignments in no category</extracomment>
+        <translation>¿Eliminar la categoría %1?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete the category %1? Its %n assignments will count in Other.</source>
+        <translation><numerusform>¿Eliminar la categoría %1? Su actividad contará en Otras.</numerusform><numerusform>¿Eliminar la categoría %1? Sus %n actividades contarán en Otras.</numerusform></translation>
     </message>
 </context>
 <context>
@@ -383,7 +387,10 @@ Si la carpeta está en una memoria USB o en otra unidad, conéctela primero; o e
     </message>
     <message numerus="yes">
         <source>Up to %n characters.</source>
-        <translation><numerusform>Hasta %n carácter.</numerusform><numerusform>Hasta %n caracteres.</numerusform></translation>
+        <translation>
+            <numerusform>Hasta %n carácter.</numerusform>
+            <numerusform>Hasta %n caracteres.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Encrypt the file</source>
@@ -519,11 +526,17 @@ Si la carpeta está en una memoria USB o en otra unidad, conéctela primero; o e
     <message numerus="yes">
         <source>Row %1 has %n fields, but the first row names %2.</source>
         <extracomment>%2 is how many columns the first row names ("3 columns")</extracomment>
-        <translation><numerusform>La fila %1 tiene %n campo, pero la primera fila nombra %2.</numerusform><numerusform>La fila %1 tiene %n campos, pero la primera fila nombra %2.</numerusform></translation>
+        <translation>
+            <numerusform>La fila %1 tiene %n campo, pero la primera fila nombra %2.</numerusform>
+            <numerusform>La fila %1 tiene %n campos, pero la primera fila nombra %2.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n columns</source>
-        <translation><numerusform>%n columna</numerusform><numerusform>%n columnas</numerusform></translation>
+        <translation>
+            <numerusform>%n columna</numerusform>
+            <numerusform>%n columnas</numerusform>
+        </translation>
     </message>
     <message>
         <source>row %1 (%2)</source>
@@ -573,12 +586,18 @@ Si la carpeta está en una memoria USB o en otra unidad, conéctela primero; o e
     <message numerus="yes">
         <source>Class averages (%n students)</source>
         <extracomment>Title of the histogram of the class's averages; %n is how many students have one</extracomment>
-        <translation><numerusform>Medias del curso (%n alumno)</numerusform><numerusform>Medias del curso (%n alumnos)</numerusform></translation>
+        <translation>
+            <numerusform>Medias del curso (%n alumno)</numerusform>
+            <numerusform>Medias del curso (%n alumnos)</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>Percentages on %1 (%n scores)</source>
         <extracomment>Title of the histogram of an assignment's scores in percent; %1 is the assignment, %n how many scores count</extracomment>
-        <translation><numerusform>Porcentajes en %1 (%n puntuación)</numerusform><numerusform>Porcentajes en %1 (%n puntuaciones)</numerusform></translation>
+        <translation>
+            <numerusform>Porcentajes en %1 (%n puntuación)</numerusform>
+            <numerusform>Porcentajes en %1 (%n puntuaciones)</numerusform>
+        </translation>
     </message>
     <message>
         <source>Assignment</source>
@@ -824,7 +843,10 @@ Si la carpeta está en una memoria USB o en otra unidad, conéctela primero; o e
     <message numerus="yes">
         <source>%1 was not closed properly the last time it was open. %n students' stored averages did not agree with the scores; they have been corrected, in %2.</source>
         <extracomment>%1 is the data file's name, %2 the classes the averages are in</extracomment>
-        <translation><numerusform>%1 no se cerró correctamente la última vez que estuvo abierto. La media guardada de un alumno no concordaba con las puntuaciones; se ha corregido, en %2.</numerusform><numerusform>%1 no se cerró correctamente la última vez que estuvo abierto. Las medias guardadas de %n alumnos no concordaban con las puntuaciones; se han corregido, en %2.</numerusform></translation>
+        <translation>
+            <numerusform>%1 no se cerró correctamente la última vez que estuvo abierto. La media guardada de un alumno no concordaba con las puntuaciones; se ha corregido, en %2.</numerusform>
+            <numerusform>%1 no se cerró correctamente la última vez que estuvo abierto. Las medias guardadas de %n alumnos no concordaban con las puntuaciones; se han corregido, en %2.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Password is incorrect.</source>
@@ -1281,7 +1303,10 @@ Las puntuaciones escritas en las dos ventanas se sobrescriben entre sí. ¿Abrir
     </message>
     <message numerus="yes">
         <source>Paste %n Scores</source>
-        <translation><numerusform>Pegar %n puntuación</numerusform><numerusform>Pegar %n puntuaciones</numerusform></translation>
+        <translation>
+            <numerusform>Pegar %n puntuación</numerusform>
+            <numerusform>Pegar %n puntuaciones</numerusform>
+        </translation>
     </message>
     <message>
         <source>The scores could not be stored: </source>
@@ -1764,7 +1789,10 @@ Sí añade a %2 %3 como alumno nuevo; No incluye a %5 en el curso.</translation>
     <message numerus="yes">
         <source>%1 (%n scores)</source>
         <extracomment>%1 is a step such as "Mark Late", done to several scores at once</extracomment>
-        <translation><numerusform>%1 (%n puntuación)</numerusform><numerusform>%1 (%n puntuaciones)</numerusform></translation>
+        <translation>
+            <numerusform>%1 (%n puntuación)</numerusform>
+            <numerusform>%1 (%n puntuaciones)</numerusform>
+        </translation>
     </message>
     <message>
         <source>The mark could not be stored: </source>
@@ -1786,7 +1814,10 @@ Sí añade a %2 %3 como alumno nuevo; No incluye a %5 en el curso.</translation>
     <message numerus="yes">
         <source>… and %n more</source>
         <extracomment>The names of the students left out of the list shown</extracomment>
-        <translation><numerusform>… y %n más</numerusform><numerusform>… y %n más</numerusform></translation>
+        <translation>
+            <numerusform>… y %n más</numerusform>
+            <numerusform>… y %n más</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n students are without a score for %1:
@@ -1795,15 +1826,18 @@ Sí añade a %2 %3 como alumno nuevo; No incluye a %5 en el curso.</translation>
 
 Give each of them 0 points? Excused students are left alone.</source>
         <extracomment>%1 is the assignment, %2 the list of students</extracomment>
-        <translation><numerusform>Un alumno no tiene puntuación en %1:
+        <translation>
+            <numerusform>Un alumno no tiene puntuación en %1:
 
 %2
 
-¿Ponerle 0 puntos? Los alumnos exentos no se tocan.</numerusform><numerusform>%n alumnos no tienen puntuación en %1:
+¿Ponerle 0 puntos? Los alumnos exentos no se tocan.</numerusform>
+            <numerusform>%n alumnos no tienen puntuación en %1:
 
 %2
 
-¿Poner 0 puntos a cada uno? Los alumnos exentos no se tocan.</numerusform></translation>
+¿Poner 0 puntos a cada uno? Los alumnos exentos no se tocan.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Give Zero to Missing Scores for %1</source>
@@ -1815,7 +1849,10 @@ Give each of them 0 points? Excused students are left alone.</source>
     </message>
     <message numerus="yes">
         <source>… and %n more students</source>
-        <translation><numerusform>… y %n alumno más</numerusform><numerusform>… y %n alumnos más</numerusform></translation>
+        <translation>
+            <numerusform>… y %n alumno más</numerusform>
+            <numerusform>… y %n alumnos más</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n scores are missing in %1:
@@ -1824,15 +1861,18 @@ Give each of them 0 points? Excused students are left alone.</source>
 
 Give each of them 0 points? Excused scores are left alone.</source>
         <extracomment>%1 is the class, %2 the list of students with the assignments they have no score for</extracomment>
-        <translation><numerusform>Falta una puntuación en %1:
+        <translation>
+            <numerusform>Falta una puntuación en %1:
 
 %2
 
-¿Ponerle 0 puntos? Las puntuaciones exentas no se tocan.</numerusform><numerusform>Faltan %n puntuaciones en %1:
+¿Ponerle 0 puntos? Las puntuaciones exentas no se tocan.</numerusform>
+            <numerusform>Faltan %n puntuaciones en %1:
 
 %2
 
-¿Poner 0 puntos a cada una? Las puntuaciones exentas no se tocan.</numerusform></translation>
+¿Poner 0 puntos a cada una? Las puntuaciones exentas no se tocan.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Give Zero to All Missing Scores for %1</source>
@@ -1961,15 +2001,24 @@ Give each of them 0 points? Excused scores are left alone.</source>
     </message>
     <message numerus="yes">
         <source>%n values typed are not stored, marked in the grid.</source>
-        <translation><numerusform>%n valor escrito no se ha guardado; está marcado en la cuadrícula.</numerusform><numerusform>%n valores escritos no se han guardado; están marcados en la cuadrícula.</numerusform></translation>
+        <translation>
+            <numerusform>%n valor escrito no se ha guardado; está marcado en la cuadrícula.</numerusform>
+            <numerusform>%n valores escritos no se han guardado; están marcados en la cuadrícula.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>The file takes changes again. %n values typed while it did not are not stored, marked in the grid.</source>
-        <translation><numerusform>El archivo vuelve a aceptar cambios. %n valor escrito mientras no los aceptaba no se ha guardado; está marcado en la cuadrícula.</numerusform><numerusform>El archivo vuelve a aceptar cambios. %n valores escritos mientras no los aceptaba no se han guardado; están marcados en la cuadrícula.</numerusform></translation>
+        <translation>
+            <numerusform>El archivo vuelve a aceptar cambios. %n valor escrito mientras no los aceptaba no se ha guardado; está marcado en la cuadrícula.</numerusform>
+            <numerusform>El archivo vuelve a aceptar cambios. %n valores escritos mientras no los aceptaba no se han guardado; están marcados en la cuadrícula.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>Store %n Values</source>
-        <translation><numerusform>Guardar %n valor</numerusform><numerusform>Guardar %n valores</numerusform></translation>
+        <translation>
+            <numerusform>Guardar %n valor</numerusform>
+            <numerusform>Guardar %n valores</numerusform>
+        </translation>
     </message>
     <message>
         <source>The values could not be stored: </source>
@@ -2395,7 +2444,10 @@ Save it to a new file and go on working there?</source>
     </message>
     <message numerus="yes">
         <source>the newest %n changes</source>
-        <translation><numerusform>el cambio más reciente</numerusform><numerusform>los %n cambios más recientes</numerusform></translation>
+        <translation>
+            <numerusform>el cambio más reciente</numerusform>
+            <numerusform>los %n cambios más recientes</numerusform>
+        </translation>
     </message>
     <message>
         <source>no changes recorded</source>
@@ -2403,7 +2455,10 @@ Save it to a new file and go on working there?</source>
     </message>
     <message numerus="yes">
         <source>%n changes, newest first</source>
-        <translation><numerusform>%n cambio, el más reciente primero</numerusform><numerusform>%n cambios, los más recientes primero</numerusform></translation>
+        <translation>
+            <numerusform>%n cambio, el más reciente primero</numerusform>
+            <numerusform>%n cambios, los más recientes primero</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1: %2. Choose a change and Restore this value to put back what it replaced.</source>
@@ -2489,12 +2544,18 @@ Save it to a new file and go on working there?</source>
     <message numerus="yes">
         <source>drop lowest %n</source>
         <extracomment>A category's rule: its lowest scores are left out of the average</extracomment>
-        <translation><numerusform>descartar la más baja</numerusform><numerusform>descartar las %n más bajas</numerusform></translation>
+        <translation>
+            <numerusform>descartar la más baja</numerusform>
+            <numerusform>descartar las %n más bajas</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>keep highest %n</source>
         <extracomment>A category's rule: only its highest scores count</extracomment>
-        <translation><numerusform>conservar la más alta</numerusform><numerusform>conservar las %n más altas</numerusform></translation>
+        <translation>
+            <numerusform>conservar la más alta</numerusform>
+            <numerusform>conservar las %n más altas</numerusform>
+        </translation>
     </message>
     <message>
         <source>each assignment equal</source>
@@ -2693,7 +2754,10 @@ Save it to a new file and go on working there?</source>
     <message numerus="yes">
         <source>%n scores for %1 from the column "%2"</source>
         <extracomment>%1 is the assignment, %2 the heading of the file's column</extracomment>
-        <translation><numerusform>%n puntuación para %1 de la columna "%2"</numerusform><numerusform>%n puntuaciones para %1 de la columna "%2"</numerusform></translation>
+        <translation>
+            <numerusform>%n puntuación para %1 de la columna "%2"</numerusform>
+            <numerusform>%n puntuaciones para %1 de la columna "%2"</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 (%2 above the maximum)</source>
@@ -2707,7 +2771,10 @@ Save it to a new file and go on working there?</source>
     </message>
     <message numerus="yes">
         <source>%n conflicts</source>
-        <translation><numerusform>%n conflicto</numerusform><numerusform>%n conflictos</numerusform></translation>
+        <translation>
+            <numerusform>%n conflicto</numerusform>
+            <numerusform>%n conflictos</numerusform>
+        </translation>
     </message>
     <message>
         <source>Read as a table separated by %1, in %2.</source>
@@ -2716,7 +2783,10 @@ Save it to a new file and go on working there?</source>
     </message>
     <message numerus="yes">
         <source>Passed over: %n rows that are not students.</source>
-        <translation><numerusform>Omitida: %n fila que no es un alumno.</numerusform><numerusform>Omitidas: %n filas que no son alumnos.</numerusform></translation>
+        <translation>
+            <numerusform>Omitida: %n fila que no es un alumno.</numerusform>
+            <numerusform>Omitidas: %n filas que no son alumnos.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2782,11 +2852,17 @@ Save it to a new file and go on working there?</source>
     <message numerus="yes">
         <source>%n students for %1: %2 new to this file, %3 already in it, %4 already in the class.</source>
         <extracomment>%1 is the class</extracomment>
-        <translation><numerusform>%n alumno para %1: %2 nuevos en este archivo, %3 ya en él, %4 ya en el curso.</numerusform><numerusform>%n alumnos para %1: %2 nuevos en este archivo, %3 ya en él, %4 ya en el curso.</numerusform></translation>
+        <translation>
+            <numerusform>%n alumno para %1: %2 nuevos en este archivo, %3 ya en él, %4 ya en el curso.</numerusform>
+            <numerusform>%n alumnos para %1: %2 nuevos en este archivo, %3 ya en él, %4 ya en el curso.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n rows give an ID that belongs to a student of another name in this file: shown unticked.</source>
-        <translation><numerusform>%n fila da un ID que pertenece a un alumno con otro nombre en este archivo: se muestra desmarcada.</numerusform><numerusform>%n filas dan un ID que pertenece a un alumno con otro nombre en este archivo: se muestran desmarcadas.</numerusform></translation>
+        <translation>
+            <numerusform>%n fila da un ID que pertenece a un alumno con otro nombre en este archivo: se muestra desmarcada.</numerusform>
+            <numerusform>%n filas dan un ID que pertenece a un alumno con otro nombre en este archivo: se muestran desmarcadas.</numerusform>
+        </translation>
     </message>
     <message>
         <source>You will be asked about each student already in the file.</source>
@@ -2808,7 +2884,10 @@ Save it to a new file and go on working there?</source>
     </message>
     <message numerus="yes">
         <source>%n empty rows</source>
-        <translation><numerusform>%n fila vacía</numerusform><numerusform>%n filas vacías</numerusform></translation>
+        <translation>
+            <numerusform>%n fila vacía</numerusform>
+            <numerusform>%n filas vacías</numerusform>
+        </translation>
     </message>
     <message>
         <source>Passed over, not students: %1.</source>
@@ -2821,7 +2900,10 @@ Save it to a new file and go on working there?</source>
     </message>
     <message numerus="yes">
         <source>%n rows named a student listed before, and were taken as one.</source>
-        <translation><numerusform>%n fila nombraba a un alumno ya enumerado antes y se ha tomado como uno solo.</numerusform><numerusform>%n filas nombraban a un alumno ya enumerado antes y se han tomado como uno solo.</numerusform></translation>
+        <translation>
+            <numerusform>%n fila nombraba a un alumno ya enumerado antes y se ha tomado como uno solo.</numerusform>
+            <numerusform>%n filas nombraban a un alumno ya enumerado antes y se han tomado como uno solo.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2926,7 +3008,10 @@ Cualquiera que tenga el archivo, o una copia de seguridad hecha a partir de ahor
     </message>
     <message numerus="yes">
         <source>%n backups made before could not be encrypted and can still be read without the password:</source>
-        <translation><numerusform>Una copia de seguridad hecha antes no se ha podido cifrar y todavía se puede leer sin la contraseña:</numerusform><numerusform>%n copias de seguridad hechas antes no se han podido cifrar y todavía se pueden leer sin la contraseña:</numerusform></translation>
+        <translation>
+            <numerusform>Una copia de seguridad hecha antes no se ha podido cifrar y todavía se puede leer sin la contraseña:</numerusform>
+            <numerusform>%n copias de seguridad hechas antes no se han podido cifrar y todavía se pueden leer sin la contraseña:</numerusform>
+        </translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -2970,7 +3055,10 @@ Cualquiera que tenga el archivo, o una copia de seguridad hecha a partir de ahor
     </message>
     <message numerus="yes">
         <source>Tallyroll keeps %n backups of %1, the newest made %2. Look at them to restore one?</source>
-        <translation><numerusform>Tallyroll conserva una copia de seguridad de %1, hecha el %2. ¿Verla para restaurarla?</numerusform><numerusform>Tallyroll conserva %n copias de seguridad de %1; la más reciente es del %2. ¿Verlas para restaurar una?</numerusform></translation>
+        <translation>
+            <numerusform>Tallyroll conserva una copia de seguridad de %1, hecha el %2. ¿Verla para restaurarla?</numerusform>
+            <numerusform>Tallyroll conserva %n copias de seguridad de %1; la más reciente es del %2. ¿Verlas para restaurar una?</numerusform>
+        </translation>
     </message>
     <message>
         <source>Clear the history of %1? Every change recorded in the file is removed, and what was done until now can no longer be undone. Scores and classes stay as they are.</source>
@@ -3561,6 +3649,10 @@ Save it to a new file before it is closed?</source>
         <source>Term</source>
         <translation>Trimestre</translation>
     </message>
+    <message>
+        <source>out of {MaximumPoints}</source>
+        <translation>sobre {MaximumPoints}</translation>
+    </message>
 </context>
 <context>
     <name>ReportCatalog</name>
@@ -3714,12 +3806,18 @@ Save it to a new file before it is closed?</source>
     <message numerus="yes">
         <source>Drop lowest %n</source>
         <extracomment>A category's rule printed in a report: its %n lowest scores are left out of its result</extracomment>
-        <translation><numerusform>Descartar la más baja</numerusform><numerusform>Descartar las %n más bajas</numerusform></translation>
+        <translation>
+            <numerusform>Descartar la más baja</numerusform>
+            <numerusform>Descartar las %n más bajas</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>Keep highest %n</source>
         <extracomment>A category's rule printed in a report: only its %n highest scores count in its result</extracomment>
-        <translation><numerusform>Conservar la más alta</numerusform><numerusform>Conservar las %n más altas</numerusform></translation>
+        <translation>
+            <numerusform>Conservar la más alta</numerusform>
+            <numerusform>Conservar las %n más altas</numerusform>
+        </translation>
     </message>
     <message>
         <source>Yes</source>
@@ -3890,12 +3988,18 @@ Save it to a new file before it is closed?</source>
     <message numerus="yes">
         <source>… and %n more</source>
         <extracomment>Ends a list of ten grades when there are more</extracomment>
-        <translation><numerusform>… y %n más</numerusform><numerusform>… y %n más</numerusform></translation>
+        <translation>
+            <numerusform>… y %n más</numerusform>
+            <numerusform>… y %n más</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n grades were typed before the students' averages last changed:</source>
         <extracomment>Followed by a list of the grades, one a line</extracomment>
-        <translation><numerusform>Una calificación se escribió antes del último cambio de la media del alumno:</numerusform><numerusform>%n calificaciones se escribieron antes del último cambio de las medias de los alumnos:</numerusform></translation>
+        <translation>
+            <numerusform>Una calificación se escribió antes del último cambio de la media del alumno:</numerusform>
+            <numerusform>%n calificaciones se escribieron antes del último cambio de las medias de los alumnos:</numerusform>
+        </translation>
     </message>
     <message>
         <source>Show the report cards with the grades as they are? Choose No to look at them first: the grade sheet marks each one in the corner of its cell.</source>
@@ -3904,7 +4008,10 @@ Save it to a new file before it is closed?</source>
     </message>
     <message numerus="yes">
         <source>Saving a report for each of %n students...</source>
-        <translation><numerusform>Guardando un informe para %n alumno...</numerusform><numerusform>Guardando un informe para cada uno de los %n alumnos...</numerusform></translation>
+        <translation>
+            <numerusform>Guardando un informe para %n alumno...</numerusform>
+            <numerusform>Guardando un informe para cada uno de los %n alumnos...</numerusform>
+        </translation>
     </message>
     <message>
         <source>No report was saved.</source>
@@ -3914,15 +4021,24 @@ Save it to a new file before it is closed?</source>
     <message numerus="yes">
         <source>%n reports were saved before it, each whole, in %1.</source>
         <extracomment>Follows the sentence that says why the saving stopped; each report saved before it is a whole file</extracomment>
-        <translation><numerusform>Antes se guardó un informe, completo, en %1.</numerusform><numerusform>Antes se guardaron %n informes, cada uno completo, en %1.</numerusform></translation>
+        <translation>
+            <numerusform>Antes se guardó un informe, completo, en %1.</numerusform>
+            <numerusform>Antes se guardaron %n informes, cada uno completo, en %1.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>Stopped: %n reports were saved in %1, each whole.</source>
-        <translation><numerusform>Detenido: se ha guardado un informe en %1, completo.</numerusform><numerusform>Detenido: se han guardado %n informes en %1, cada uno completo.</numerusform></translation>
+        <translation>
+            <numerusform>Detenido: se ha guardado un informe en %1, completo.</numerusform>
+            <numerusform>Detenido: se han guardado %n informes en %1, cada uno completo.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n reports were saved in %1, one for each student.</source>
-        <translation><numerusform>Se ha guardado %n informe en %1, uno por cada alumno.</numerusform><numerusform>Se han guardado %n informes en %1, uno por cada alumno.</numerusform></translation>
+        <translation>
+            <numerusform>Se ha guardado %n informe en %1, uno por cada alumno.</numerusform>
+            <numerusform>Se han guardado %n informes en %1, uno por cada alumno.</numerusform>
+        </translation>
     </message>
     <message>
         <source>No student of this report has an e-mail address. Give each one in the student window (Students &gt; Student Information), or import a class list with an Email column.</source>
@@ -3931,7 +4047,10 @@ Save it to a new file before it is closed?</source>
     </message>
     <message numerus="yes">
         <source>%n students have no e-mail address and will be skipped:</source>
-        <translation><numerusform>Un alumno no tiene dirección de correo electrónico y se omitirá:</numerusform><numerusform>%n alumnos no tienen dirección de correo electrónico y se omitirán:</numerusform></translation>
+        <translation>
+            <numerusform>Un alumno no tiene dirección de correo electrónico y se omitirá:</numerusform>
+            <numerusform>%n alumnos no tienen dirección de correo electrónico y se omitirán:</numerusform>
+        </translation>
     </message>
     <message>
         <source>Open the mail program for the others?</source>
@@ -3957,7 +4076,10 @@ Save it to a new file before it is closed?</source>
     </message>
     <message numerus="yes">
         <source>The mail program was opened for %n students, each with their report attached. Nothing is sent until you send it there.</source>
-        <translation><numerusform>Se ha abierto el programa de correo para un alumno, con su informe adjunto. No se envía nada hasta que usted lo envíe desde allí.</numerusform><numerusform>Se ha abierto el programa de correo para %n alumnos, cada uno con su informe adjunto. No se envía nada hasta que usted lo envíe desde allí.</numerusform></translation>
+        <translation>
+            <numerusform>Se ha abierto el programa de correo para un alumno, con su informe adjunto. No se envía nada hasta que usted lo envíe desde allí.</numerusform>
+            <numerusform>Se ha abierto el programa de correo para %n alumnos, cada uno con su informe adjunto. No se envía nada hasta que usted lo envíe desde allí.</numerusform>
+        </translation>
     </message>
     <message>
         <source>The data file could not be opened again, so the grade sheet has been closed. Nothing typed before was lost; open the file again with File &gt; Open.</source>
@@ -4257,7 +4379,10 @@ Antes, el archivo tal como está ahora se guarda como copia de seguridad. La cop
     </message>
     <message numerus="yes">
         <source>Row %1 has %2 fields, far more than the %n columns the first row names.</source>
-        <translation><numerusform>La fila %1 tiene %2 campos, muchos más que la %n columna que nombra la primera fila.</numerusform><numerusform>La fila %1 tiene %2 campos, muchos más que las %n columnas que nombra la primera fila.</numerusform></translation>
+        <translation>
+            <numerusform>La fila %1 tiene %2 campos, muchos más que la %n columna que nombra la primera fila.</numerusform>
+            <numerusform>La fila %1 tiene %2 campos, muchos más que las %n columnas que nombra la primera fila.</numerusform>
+        </translation>
     </message>
     <message>
         <source>The file names its columns but holds no students.</source>
@@ -4535,7 +4660,10 @@ Antes, el archivo tal como está ahora se guarda como copia de seguridad. La cop
     <message numerus="yes">
         <source>How %1 did on each assignment (%n students on the roster; excused scores are left out). Choose an assignment to see its percentages.</source>
         <extracomment>%1 is the class's name, %n how many students are on its roster</extracomment>
-        <translation><numerusform>Resultados de %1 en cada actividad (%n alumno en la lista del curso; las puntuaciones exentas quedan fuera). Elija una actividad para ver sus porcentajes.</numerusform><numerusform>Resultados de %1 en cada actividad (%n alumnos en la lista del curso; las puntuaciones exentas quedan fuera). Elija una actividad para ver sus porcentajes.</numerusform></translation>
+        <translation>
+            <numerusform>Resultados de %1 en cada actividad (%n alumno en la lista del curso; las puntuaciones exentas quedan fuera). Elija una actividad para ver sus porcentajes.</numerusform>
+            <numerusform>Resultados de %1 en cada actividad (%n alumnos en la lista del curso; las puntuaciones exentas quedan fuera). Elija una actividad para ver sus porcentajes.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Assignments of %1</source>

@@ -59,12 +59,15 @@ Heading HeadingOf(const QString& heading) {
         {"email", Heading::Email},       {"emailaddress", Heading::Email}, {"mail", Heading::Email},
     };
     const QString key = keyOf(heading);
-    if (const auto found = known.constFind(key); found != known.constEnd()) return *found;
-    // The grade sheet's own export, headed in the teacher's language, reads back too.
+    // The grade sheet's own export, headed in the teacher's language, reads back too; its other
+    // columns are no names, even where a word is one elsewhere (a German grade is a "Note").
     const QStringList own = Sheet().leadingHeadings();
-    if (!key.isEmpty() && key == keyOf(own[0])) return Heading::Last;
-    if (!key.isEmpty() && key == keyOf(own[1])) return Heading::First;
-    if (!key.isEmpty() && key == keyOf(own[2])) return Heading::Id;
+    const QList<Heading> ownKinds{Heading::Last, Heading::First, Heading::Id};
+    for (int c = 0; c < own.size() && !key.isEmpty(); ++c)
+        if (key == keyOf(own[c]) && !known.contains(key)) return ownKinds.value(c, Heading::Other);
+    for (int c = int(ownKinds.size()); c < own.size() && !key.isEmpty(); ++c)
+        if (key == keyOf(own[c])) return Heading::Other;
+    if (const auto found = known.constFind(key); found != known.constEnd()) return *found;
     return Heading::Other;
 }
 

@@ -187,7 +187,7 @@ private:
                 e.rowValue = attr("rowvalue");
                 e.rowValueTitle = text(attr("rowvaluetitle"));
                 e.rowValueFormat = attr("rowvalueformat");
-                e.columnNote = attr("columnnote");
+                e.columnNote = text(attr("columnnote"));
                 e.excusedField = attr("excused");
                 e.lateField = attr("late");
                 e.rowWidth = size("rowwidth", 140);

@@ -4,8 +4,11 @@
 #include "data/ClassCsv.h"
 #include "data/Csv.h"
 #include "data/StudentEmail.h"
+#include "platform/i18n/Languages.h"
 #include "support/Fixtures.h"
 
+#include <QCoreApplication>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 namespace {
@@ -258,4 +261,26 @@ TEST(ClassListCsv, AnEmailColumnGivesTheAddressesThatAreAddresses) {
     classcsv::Import(db, cls, list->students);
     EXPECT_EQ(fixtures::scalar(db, "SELECT group_concat(Email) FROM StudentEmails").toString(), "ann@school.org");
     db.Close();
+}
+
+// The grade sheet exported in German reads back as a class list: its "Nachname", "Vorname" and
+// "ID" are the names, and its "Note" (the grade) is no student's notes, as an English list's
+// "Note" is.
+TEST(ClassListCsv, AGermanExportReadsBackWithoutTakingItsGradesForNotes) {
+    auto english = qScopeGuard([] { languages::Install("en"); });
+    EXPECT_EQ(classcsv::HeadingOf("Note"), classcsv::Heading::Notes);
+    ASSERT_TRUE(languages::Install("de"));
+    const QStringList headings = classcsv::Sheet().leadingHeadings();
+    ASSERT_EQ(QCoreApplication::translate("ClassCsv", "Grade"), "Note") << "the German word for a grade";
+    EXPECT_EQ(classcsv::HeadingOf("Note"), classcsv::Heading::Other);
+    EXPECT_EQ(classcsv::HeadingOf(headings[0]), classcsv::Heading::Last);
+    EXPECT_EQ(classcsv::HeadingOf(headings[1]), classcsv::Heading::First);
+    QString error;
+    const auto list = classcsv::Students({headings + QStringList{"Q1"}, {"Lee", "Ann", "S1", "Biologie", "1. Halbjahr", "81,67", "2+", "9"}},
+                                         &error);
+    ASSERT_TRUE(list) << error.toStdString();
+    ASSERT_EQ(list->students.size(), 1);
+    EXPECT_EQ(list->students[0].last, "Lee");
+    EXPECT_EQ(list->students[0].id, "S1");
+    EXPECT_EQ(list->students[0].notes, "") << "the grade is not taken for notes";
 }

@@ -54,4 +54,13 @@ TEST(Languages, TheProgramAndQtSpeakTheLanguageAndNumbersKeepTheLocale) {
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Cancel");
 }
 
+// English texts are written with their plural; the English catalogue gives the singular.
+TEST(Languages, EnglishCountsReadRight) {
+    ASSERT_TRUE(languages::Install("en"));
+    EXPECT_EQ(QCoreApplication::translate("GradeForm", "Store %n Values", nullptr, 1), "Store 1 Value");
+    EXPECT_EQ(QCoreApplication::translate("GradeForm", "Store %n Values", nullptr, 3), "Store 3 Values");
+    EXPECT_EQ(QCoreApplication::translate("ReportInfo", "%n students have no e-mail address and will be skipped:", nullptr, 1),
+              "One student has no e-mail address and will be skipped:");
+}
+
 }  // namespace

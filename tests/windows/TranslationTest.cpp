@@ -13,6 +13,7 @@
 #include <QGroupBox>
 #include <QKeySequence>
 #include <QLabel>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
@@ -130,6 +131,8 @@ TEST_P(LanguageTest, EveryCaptionFitsAndEachWindowsAcceleratorsAreItsOwn) {
         EXPECT_EQ(CutTexts(window), QStringList());
         EXPECT_EQ(clashes(windowTexts), QStringList()) << "in the window";
         for (QMenu* menu : window->findChildren<QMenu*>()) {
+            // Qt's own menu of a window inside the main window speaks Qt's catalogue.
+            if (qobject_cast<QMdiSubWindow*>(menu->parentWidget())) continue;
             QStringList items;
             for (QAction* a : menu->actions())
                 if (a->isVisible() && !a->isSeparator()) items << a->text();
