@@ -80,6 +80,31 @@ TEST_F(ReportToolTest, AFileWithoutAPasswordNeedsNone) {
     }
 }
 
+// The report tool reads the teacher's own settings (not a folder of its own) and prints the built-in
+// reports in the language chosen there.
+TEST_F(ReportToolTest, TheBuiltInReportsPrintInTheLanguageTheTeacherChose) {
+    createDataFile(path("open.TLR"));
+    QDir().mkpath(path("config/Tallyroll"));
+    QFile settings(path("config/Tallyroll/WINKVT.INI"));
+    ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+    settings.write("[TR]\nLanguage=de\n");
+    settings.close();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("TALLYROLL_WINDIR");
+    environment.insert("XDG_CONFIG_HOME", path("config"));
+    QProcess run;
+    run.setProcessEnvironment(environment);
+    run.start(QCoreApplication::applicationDirPath() + "/tallyroll-report",
+              {QCoreApplication::applicationDirPath() + "/../share/tallyroll/reports/CLSSUM.RPT", path("open.TLR"), path("out.pdf")});
+    ASSERT_TRUE(run.waitForFinished(30000));
+    ASSERT_EQ(run.exitCode(), 0) << run.readAllStandardError().toStdString();
+    QProcess text;
+    text.start("pdftotext", {path("out.pdf"), "-"});
+    ASSERT_TRUE(text.waitForFinished(30000));
+    EXPECT_TRUE(QString::fromUtf8(text.readAllStandardOutput()).contains("Noten und Durchschnitte"));
+    EXPECT_FALSE(QDir(path("config/tallyroll-report")).exists()) << "no settings folder of its own";
+}
+
 class DemoToolTest : public TempFolderTest {};
 
 TEST_F(DemoToolTest, ARefusedPasswordLeavesNoFileBehind) {

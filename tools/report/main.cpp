@@ -46,7 +46,8 @@ QString readPassword() {
 int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    // The built-in reports print in the language the program speaks for this teacher.
+    // The program's settings folder, whose choice of language the built-in reports print in.
+    QGuiApplication::setApplicationName("Tallyroll");
     languages::Install(languages::SpokenFor(settings::LanguageChoice()));
     QTextStream err(stderr);
     std::optional<QString> given;
