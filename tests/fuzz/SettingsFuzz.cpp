@@ -30,8 +30,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     ProgramState st;
     settings::LoadSettings(st);
+    // A recent file is read whole up to the longest path the system takes, never longer.
     for (const QString& file : st.RecentFiles)
-        if (file.size() > 199) std::abort();
+        if (file.size() > settings::kMostPathLength) std::abort();
 
     const reports::Settings reports;
     Q_UNUSED(reports.reportPath());
